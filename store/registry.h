@@ -1,0 +1,60 @@
+// A typed key-value store that stands in for the current user's registry hive.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+class ERegistryException : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Value types, numbered as the registry numbers them.
+enum class RegistryType { String = 1, ExpandString = 2, Dword = 4 };
+
+// One store object per operation sequence: open a key, read or write its values, close it.
+// Key paths use backslashes ("Software\\Tamberlyn\\Quorbel Deluxe"); paths and value names
+// compare without regard to case. The tree lives in one SQLite file.
+class TRegistry
+{
+public:
+    // The user's store: $XDG_CONFIG_HOME (else ~/.config) /Tamberlyn/registry.db.
+    TRegistry();
+    explicit TRegistry(const QString &databaseFile);
+    ~TRegistry();
+    TRegistry(const TRegistry &) = delete;
+    TRegistry &operator=(const TRegistry &) = delete;
+
+    static QString defaultDatabaseFile();
+
+    // False when the key is missing (and create is off) or the store cannot be written.
+    bool OpenKey(const QString &path, bool create);
+    void CloseKey();
+    bool KeyExists(const QString &path);
+    bool DeleteKey(const QString &path);
+
+    bool ValueExists(const QString &name);
+    // Throw ERegistryException when the value is missing or not a REG_DWORD.
+    bool ReadBool(const QString &name);
+    qint32 ReadInteger(const QString &name);
+    // "" for a missing value; throws when it is present but neither REG_SZ nor REG_EXPAND_SZ.
+    QString ReadString(const QString &name);
+
+    // Throw ERegistryException when the store refuses the write.
+    void WriteBool(const QString &name, bool value);
+    void WriteInteger(const QString &name, qint32 value);
+    void WriteString(const QString &name, const QString &value);
+    void WriteExpandString(const QString &name, const QString &value);
+
+    // Groups writes so that either all of them or none reach the file.
+    void BeginTransaction();
+    void CommitTransaction();
+    void RollbackTransaction();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

@@ -1,0 +1,27 @@
+// Loading and saving the configuration record and the window position in the store.
+#pragma once
+
+#include "config.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+inline constexpr auto MainKeyPath = "Software\\Tamberlyn\\Quorbel Deluxe";
+inline constexpr auto ScoresKeyPath = "Software\\Tamberlyn\\Quorbel Deluxe\\Scores";
+
+// The five default rows of the high-score table.
+HighScoreList DefaultHighScores();
+
+// Each operation opens its own store object. A key that cannot be opened makes it do
+// nothing; read failures fall back to defaults as the comments say; a refused write
+// throws ERegistryException.
+void LoadHighScores(TConfigRec &config);               // defaults unless five complete rows are stored
+void SaveHighScores(const TConfigRec &config);         // one transaction: the old table or the new one
+void LoadSoundSettings(TConfigRec &config, const QString &appDir); // all eight defaults on any failure
+void SaveSoundSettings(const TConfigRec &config);      // the eight values in one transaction
+void LoadStatistics(TConfigRec &config);               // all seven 0 on any failure
+void SaveStatistics(const TConfigRec &config);
+std::optional<QPoint> LoadWindowPosition();            // only when both values read
+void SaveWindowPosition(QPoint topLeft);
