@@ -1,0 +1,17 @@
+// A group frame drawn as flat 1-pixel gray lines, with an optional gray bold caption.
+#pragma once
+
+#include <QGroupBox>
+
+class FlatGroupBox : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit FlatGroupBox(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    // The frame is a control of its own: a double click inside it goes no further.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
