@@ -1,0 +1,133 @@
+// Opening the store file: its schema, its shared use by several game processes, and
+// the check that it takes writes.
+#include "storeconnection.h"
+
+#include "sqlitestatement.h"
+#include "storefile.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+namespace {
+
+// "QRBG": marks a database as this game's store, so another program's file is never
+// mistaken for one.
+constexpr qint64 StoreApplicationId = 0x51524247;
+constexpr qint64 StoreSchemaVersion = 1;
+// Long enough to wait out another game process's save, short enough not to hang.
+constexpr int BusyTimeoutMs = 5000;
+
+constexpr auto SchemaSql = R"(
+CREATE TABLE keys (
+    id INTEGER PRIMARY KEY,
+    parent INTEGER REFERENCES keys(id) ON DELETE CASCADE,
+    path TEXT NOT NULL,
+    folded_path TEXT NOT NULL UNIQUE
+);
+CREATE INDEX keys_parent ON keys(parent);
+CREATE TABLE key_values (
+    key INTEGER NOT NULL REFERENCES keys(id) ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    folded_name TEXT NOT NULL,
+    type INTEGER NOT NULL CHECK (type IN (1, 2, 4)),
+    data NOT NULL,
+    PRIMARY KEY (key, folded_name)
+) WITHOUT ROWID;
+)";
+
+qint64 pragmaNumber(sqlite3 *db, const char *sql)
+{
+    SqliteStatement statement(db, sql);
+    return statement.step() ? statement.integer(0) : 0;
+}
+
+[[noreturn]] void throwForeignFile(const char *why)
+{
+    throw SqliteError(SQLITE_NOTADB, QString::fromLatin1(why));
+}
+
+// True when the schema was made just now, on an empty file.
+bool checkOrCreateSchema(sqlite3 *db)
+{
+    SqliteStatement check(db, "PRAGMA quick_check");
+    if (!check.step() || check.text(0) != QLatin1String("ok"))
+        throwForeignFile("The registry store file is damaged");
+
+    const qint64 applicationId = pragmaNumber(db, "PRAGMA application_id");
+    const qint64 version = pragmaNumber(db, "PRAGMA user_version");
+    const qint64 objects = pragmaNumber(db, "SELECT count(*) FROM sqlite_schema");
+    if (applicationId == StoreApplicationId && version == StoreSchemaVersion)
+        return false;
+    if (applicationId != 0 || version != 0 || objects != 0)
+        throwForeignFile("The registry store file belongs to another program");
+
+    // sqlite3_exec runs the several statements of the schema in one go.
+    char *error = nullptr;
+    const int rc = sqlite3_exec(db, SchemaSql, nullptr, nullptr, &error);
+    sqlite3_free(error);
+    if (rc != SQLITE_OK)
+        throwSqliteError(db, rc);
+    execSql(db, "PRAGMA application_id = 0x51524247");
+    execSql(db, "PRAGMA user_version = 1");
+    return true;
+}
+
+void rollbackQuietly(sqlite3 *db)
+{
+    if (!sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// The game opens its key for writing even to read it, so a store that cannot be
+// written must count as one that cannot be opened. A change that is rolled back proves
+// it: the journal has to be made and the write lock taken.
+void prepareConnection(sqlite3 *db)
+{
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    execSql(db, "PRAGMA foreign_keys = ON");
+    execSql(db, "BEGIN IMMEDIATE");
+    try {
+        if (checkOrCreateSchema(db)) {
+            execSql(db, "COMMIT");
+        } else {
+            execSql(db, "CREATE TABLE write_probe (x)");
+            execSql(db, "ROLLBACK");
+        }
+    } catch (const SqliteError &) {
+        rollbackQuietly(db);
+        throw;
+    }
+    // With a write-ahead log, readers and a writer in two game processes do not block
+    // each other. Where the file system cannot share the log's memory, the ordinary
+    // journal and the busy timeout still serve, so a refusal here is not an error.
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
+sqlite3 *openStoreConnection(const QString &file)
+{
+    // One retry: after a damaged file has been set aside, the fresh store must work.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!prepareStoreFile(file))
+            return nullptr;
+        sqlite3 *db = nullptr;
+        const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db,
+                                       SQLITE_OPEN_READWRITE, nullptr);
+        // SQLite falls back to reading alone when the file refuses writes.
+        if (rc != SQLITE_OK || sqlite3_db_readonly(db, "main") != 0) {
+            sqlite3_close_v2(db);
+            return nullptr;
+        }
+        try {
+            prepareConnection(db);
+            return db;
+        } catch (const SqliteError &error) {
+            sqlite3_close_v2(db);
+            if (!error.isDamagedFile() || !setStoreFileAside(file))
+                return nullptr;
+        }
+    }
+    return nullptr;
+}

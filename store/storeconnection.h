@@ -1,0 +1,12 @@
+// Opening the store file: its schema, its shared use by several game processes, and
+// the check that it takes writes.
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+// A connection ready for use, or nullptr when the store cannot be written. A file that
+// is not a store (damaged, or another program's database) is set aside and a fresh
+// store takes its place.
+sqlite3 *openStoreConnection(const QString &file);
