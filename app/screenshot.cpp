@@ -1,0 +1,27 @@
+// Renders the main window to a PNG file, for the README: screenshot <file> [rolls].
+#include "mainfm.h"
+#include "pixelfonts.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPushButton>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <file.png> [rolls]\n", argv[0]);
+        return 2;
+    }
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/appicon.svg")));
+    InstallFontSubstitutes();
+
+    TMainForm mainForm;
+    mainForm.show();
+    const int rolls = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+    for (int i = 0; i < rolls; ++i)
+        mainForm.findChild<QPushButton *>(QStringLiteral("ButtonRoll"))->click();
+    return mainForm.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}

@@ -1,0 +1,76 @@
+// The main window: the dice, the score sheet and the commands of the game.
+#pragma once
+
+#include "config.h"
+#include "game.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class DieImage;
+class Label;
+class QAction;
+class QCheckBox;
+class QMenu;
+class RandomSource;
+class SoundPlayer;
+
+namespace Ui {
+class TMainForm;
+}
+
+class TMainForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    const Game &game() const { return m_game; }
+    // Tests fix the dice and listen to the cues through these.
+    void setRandomSource(std::unique_ptr<RandomSource> random);
+    void setSoundPlayer(std::unique_ptr<SoundPlayer> player);
+
+    TConfigRec Config;
+    QString PlayerName;
+    QString AppDir;
+
+    void StartNewGame();
+    void ButtonRollClick();
+    void Die1MouseUp(DieImage *sender, Qt::MouseButton button, QPoint position);
+    void LabelDie1Click(Label *sender);
+    void ActionUndoExecute();
+    void ActionExitExecute();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void buildMenus();
+    void connectHandlers();
+    QMenu *addMenu(const char *name, int toolButton);
+    void addMenuEntry(QMenu *menu, QAction *action, const char *name);
+    void render();
+    void renderDice();
+    void renderRow(int row);
+    void renderBonusRow();
+
+    std::unique_ptr<Ui::TMainForm> ui;
+    Game m_game;
+    std::unique_ptr<RandomSource> m_random;
+    std::unique_ptr<SoundPlayer> m_sound;
+
+    std::array<DieImage *, DiceCount + 1> DiceImages{};
+    std::array<QCheckBox *, DiceCount + 1> HoldBoxes{};
+    std::array<Label *, Row::BonusQuorbel + 1> NameLabels{};
+    std::array<Label *, Row::BonusQuorbel + 1> ValueLabels{};
+    std::array<QPixmap, 6> ImagesDice;
+    QAction *MenuUndoLast = nullptr;
+};
