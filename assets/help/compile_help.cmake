@@ -1,0 +1,20 @@
+# Runs chmcmd on the help project so that a failed compile leaves no help file behind.
+get_filename_component(output_dir ${HELP_FILE} DIRECTORY)
+file(REMOVE ${HELP_FILE})
+execute_process(
+    COMMAND ${CHMCMD} ${PROJECT_FILE}
+    WORKING_DIRECTORY ${output_dir}
+    RESULT_VARIABLE result
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE output
+)
+# chmcmd leaves an empty file behind when a page is missing.
+if(NOT result EQUAL 0 OR NOT EXISTS ${HELP_FILE})
+    file(REMOVE ${HELP_FILE})
+    message(FATAL_ERROR "chmcmd failed (${result}):\n${output}")
+endif()
+file(SIZE ${HELP_FILE} size)
+if(size EQUAL 0)
+    file(REMOVE ${HELP_FILE})
+    message(FATAL_ERROR "chmcmd wrote an empty help file:\n${output}")
+endif()
