@@ -1,0 +1,164 @@
+// The game's help window: a tree of contents beside the page, with back and forward.
+#include "helpviewer.h"
+
+#include "chmfile.h"
+#include "helpbrowser.h"
+#include "helpcontents.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QPointer<HelpViewer> &OpenViewer()
+{
+    static QPointer<HelpViewer> viewer;
+    return viewer;
+}
+
+// The page a URL shows, without its anchor or a leading "/".
+QString PagePath(const QUrl &url)
+{
+    const QString path = url.path();
+    return path.startsWith(u'/') ? path.mid(1) : path;
+}
+
+} // namespace
+
+QString HelpFileFor(const QString &executablePath)
+{
+    const qsizetype nameStart = executablePath.lastIndexOf(u'/') + 1;
+    const qsizetype dot = executablePath.lastIndexOf(u'.');
+    const QString stem = dot >= nameStart ? executablePath.left(dot) : executablePath;
+    return stem + QStringLiteral(".chm");
+}
+
+HelpViewer *HelpViewer::showHelp(QWidget *owner, const QString &chmFile)
+{
+    if (HelpViewer *viewer = OpenViewer()) {
+        if (viewer->isMinimized())
+            viewer->showNormal();
+        viewer->show();
+        viewer->raise();
+        viewer->activateWindow();
+        return viewer;
+    }
+
+    auto file = std::make_unique<ChmFile>(chmFile);
+    if (!file->contains(QString::fromLatin1(IntroductionPage)))
+        return nullptr;
+
+    auto *viewer = new HelpViewer(std::move(file), owner);
+    OpenViewer() = viewer;
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+    return viewer;
+}
+
+HelpViewer::HelpViewer(std::unique_ptr<ChmFile> file, QWidget *owner)
+    : QMainWindow(owner, Qt::Window)
+    , m_file(std::move(file))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(QStringLiteral("Quorbel Deluxe Help"));
+    resize(780, 540);
+
+    m_browser = new HelpBrowser(*m_file, this);
+    m_browser->setObjectName(QStringLiteral("HelpBrowser"));
+    m_browser->setAccessibleName(QStringLiteral("Help page"));
+
+    m_contents = new QTreeWidget(this);
+    m_contents->setObjectName(QStringLiteral("HelpContents"));
+    m_contents->setAccessibleName(QStringLiteral("Contents"));
+    m_contents->setHeaderHidden(true);
+    m_contents->setRootIsDecorated(true);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(m_contents);
+    splitter->addWidget(m_browser);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({210, 570});
+    setCentralWidget(splitter);
+
+    auto *back = new QAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"), this);
+    back->setObjectName(QStringLiteral("actionBack"));
+    back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    back->setEnabled(false);
+    auto *forward = new QAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"), this);
+    forward->setObjectName(QStringLiteral("actionForward"));
+    forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    forward->setEnabled(false);
+
+    auto *toolBar = addToolBar(QStringLiteral("Navigation"));
+    toolBar->setObjectName(QStringLiteral("HelpToolBar"));
+    toolBar->setMovable(false);
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBar->addAction(back);
+    toolBar->addAction(forward);
+
+    connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
+    connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpViewer::BrowserSourceChanged);
+    connect(m_contents, &QTreeWidget::itemClicked, this, &HelpViewer::ContentsItemClick);
+    connect(m_contents, &QTreeWidget::itemActivated, this, &HelpViewer::ContentsItemClick);
+
+    fillContents();
+    m_browser->setSource(QUrl(QString::fromLatin1(IntroductionPage)));
+    m_browser->setFocus();
+}
+
+// The page view reads from the file to its last moment, so it goes before the file does.
+HelpViewer::~HelpViewer()
+{
+    delete takeCentralWidget();
+}
+
+void HelpViewer::fillContents()
+{
+    const QStringList sitemaps = m_file->files().filter(QStringLiteral(".hhc"), Qt::CaseInsensitive);
+    if (sitemaps.isEmpty())
+        return;
+    const QList<HelpTopic> topics = ParseSitemap(m_file->read(sitemaps.first()).value_or(QByteArray()));
+
+    // parents[d] is the last entry seen at depth d, so a deeper entry hangs under it.
+    std::vector<QTreeWidgetItem *> parents;
+    for (const HelpTopic &topic : topics) {
+        const auto depth = std::min(static_cast<size_t>(topic.depth), parents.size());
+        parents.resize(depth);
+        auto *item = depth == 0 ? new QTreeWidgetItem(m_contents) : new QTreeWidgetItem(parents.back());
+        item->setText(0, topic.name);
+        item->setData(0, Qt::UserRole, topic.local);
+        parents.push_back(item);
+    }
+    m_contents->expandAll();
+}
+
+void HelpViewer::ContentsItemClick(QTreeWidgetItem *item)
+{
+    const QString page = item->data(0, Qt::UserRole).toString();
+    if (!page.isEmpty())
+        m_browser->setSource(QUrl(page));
+}
+
+void HelpViewer::BrowserSourceChanged(const QUrl &source)
+{
+    const QString page = PagePath(source);
+    for (QTreeWidgetItemIterator it(m_contents); *it; ++it) {
+        if (PagePath(QUrl((*it)->data(0, Qt::UserRole).toString())).compare(page, Qt::CaseInsensitive) == 0) {
+            m_contents->setCurrentItem(*it);
+            return;
+        }
+    }
+}

@@ -1,0 +1,44 @@
+// The game's help window: the pages of the compiled help file with their table of contents.
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+class ChmFile;
+class HelpBrowser;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QUrl;
+
+// The help file of an executable: its full path with the extension changed to ".chm".
+QString HelpFileFor(const QString &executablePath);
+
+// One help window per program; it belongs to its owner and closes for good when closed.
+class HelpViewer : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr auto IntroductionPage = "Introduction.htm";
+
+    // Opens the help file at its introduction, or brings the open help window to the front.
+    // A help file that is missing or cannot be read opens nothing and says nothing.
+    static HelpViewer *showHelp(QWidget *owner, const QString &chmFile);
+
+    ~HelpViewer() override;
+
+    HelpBrowser *browser() const { return m_browser; }
+    QTreeWidget *contents() const { return m_contents; }
+
+private:
+    HelpViewer(std::unique_ptr<ChmFile> file, QWidget *owner);
+
+    void fillContents();
+    void ContentsItemClick(QTreeWidgetItem *item);
+    void BrowserSourceChanged(const QUrl &source);
+
+    std::unique_ptr<ChmFile> m_file;
+    HelpBrowser *m_browser = nullptr;
+    QTreeWidget *m_contents = nullptr;
+};
