@@ -1,0 +1,418 @@
+// Tests of the compiled help file and the help window.
+#include "chmfile.h"
+#include "helpbrowser.h"
+#include "helpcontents.h"
+#include "helpviewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+const QString HelpFile = QStringLiteral(QUORBEL_HELP_FILE);
+const QString SourceDir = QStringLiteral(QUORBEL_HELP_SOURCE_DIR);
+
+// Every file the help project compiles, as listed in its [FILES] section.
+QStringList ProjectFiles()
+{
+    QFile project(SourceDir + QStringLiteral("/Quorbel.hhp"));
+    if (!project.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList files;
+    bool inFiles = false;
+    while (!project.atEnd()) {
+        const QString line = QString::fromUtf8(project.readLine()).trimmed();
+        if (line.startsWith(u'['))
+            inFiles = line == u"[FILES]";
+        else if (inFiles && !line.isEmpty())
+            files.append(line);
+    }
+    return files;
+}
+
+// A point on the given link text, scrolled into view, in the browser's viewport.
+QPoint LinkPoint(QTextBrowser *browser, const QString &text)
+{
+    QTextCursor cursor = browser->document()->find(text);
+    if (cursor.isNull())
+        return {-1, -1};
+    cursor.setPosition(cursor.selectionStart() + 1);
+    browser->setTextCursor(cursor);
+    browser->ensureCursorVisible();
+    return browser->cursorRect(cursor).center();
+}
+
+QList<HelpViewer *> OpenViewers()
+{
+    QList<HelpViewer *> viewers;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *viewer = qobject_cast<HelpViewer *>(widget); viewer && viewer->isVisible())
+            viewers.append(viewer);
+    }
+    return viewers;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(HelpTopic)
+
+// Takes the URLs the help window hands to the system.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void openUrl(const QUrl &url) { urls.append(url); }
+};
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void helpFileHoldsEveryPage_data();
+    void helpFileHoldsEveryPage();
+    void contentsCoverEveryPage();
+    void parseSitemap_data();
+    void parseSitemap();
+    void helpFileFor_data();
+    void helpFileFor();
+
+    void opensAtIntroduction();
+    void linkLeadsToItsPage();
+    void backAndForward();
+    void contentsEntryOpensItsPage();
+    void externalLinkGoesToTheSystem();
+    void unusableFileOpensNothing_data();
+    void unusableFileOpensNothing();
+    void secondShowRaisesTheSameWindow();
+    void closedViewerOpensAfresh();
+
+private:
+    HelpViewer *openViewer();
+
+    std::unique_ptr<QWidget> m_owner;
+};
+
+void TestHelp::init()
+{
+    m_owner = std::make_unique<QWidget>();
+    m_owner->setWindowTitle(QStringLiteral("Owner"));
+    m_owner->resize(200, 100);
+    m_owner->show();
+}
+
+// The viewer belongs to its owner, so each test starts with none open.
+void TestHelp::cleanup()
+{
+    m_owner.reset();
+    QVERIFY(OpenViewers().isEmpty());
+}
+
+HelpViewer *TestHelp::openViewer()
+{
+    HelpViewer *viewer = HelpViewer::showHelp(m_owner.get(), HelpFile);
+    if (viewer)
+        viewer->activateWindow();
+    return viewer;
+}
+
+void TestHelp::helpFileHoldsEveryPage_data()
+{
+    QTest::addColumn<QString>("page");
+    const QStringList files = ProjectFiles();
+    QVERIFY(files.contains(u"Introduction.htm"_qs));
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << file;
+    QTest::newRow("Contents.hhc") << QStringLiteral("Contents.hhc");
+}
+
+void TestHelp::helpFileHoldsEveryPage()
+{
+    QFETCH(QString, page);
+    QFile source(SourceDir + u'/' + page);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+
+    const ChmFile file(HelpFile);
+    QVERIFY(file.isOpen());
+    QVERIFY(file.contains(page));
+    const auto stored = file.read(page);
+    QVERIFY(stored.has_value());
+    QCOMPARE(*stored, source.readAll());
+}
+
+void TestHelp::contentsCoverEveryPage()
+{
+    const ChmFile file(HelpFile);
+    const QList<HelpTopic> topics = ParseSitemap(file.read(QStringLiteral("Contents.hhc")).value_or(QByteArray()));
+    QVERIFY(!topics.isEmpty());
+    QCOMPARE(topics.first(), (HelpTopic{QStringLiteral("Introduction"), QStringLiteral("Introduction.htm"), 0}));
+
+    QStringList listed;
+    for (const HelpTopic &topic : topics) {
+        QVERIFY2(file.contains(topic.local), qPrintable(topic.local));
+        listed.append(topic.local);
+    }
+    for (const QString &page : ProjectFiles()) {
+        if (page.endsWith(u".htm"))
+            QVERIFY2(listed.contains(page), qPrintable(page));
+    }
+}
+
+void TestHelp::parseSitemap_data()
+{
+    QTest::addColumn<QByteArray>("sitemap");
+    QTest::addColumn<QList<HelpTopic>>("topics");
+
+    QTest::newRow("nested lists")
+        << QByteArray("<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Book\">"
+                      "<param name=\"Local\" value=\"Book.htm\"></OBJECT>"
+                      "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Page\">"
+                      "<param name=\"Local\" value=\"Page.htm\"></OBJECT></UL>"
+                      "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Last\">"
+                      "<param name=\"Local\" value=\"Last.htm\"></OBJECT></UL>")
+        << QList<HelpTopic>{{u"Book"_qs, u"Book.htm"_qs, 0}, {u"Page"_qs, u"Page.htm"_qs, 1}, {u"Last"_qs, u"Last.htm"_qs, 0}};
+    QTest::newRow("lower case, loose quoting")
+        << QByteArray("<ul><li><object type='text/sitemap'><param name=Name value='A &amp; B'>"
+                      "<param name=local value=ab.htm></object></ul>")
+        << QList<HelpTopic>{{u"A & B"_qs, u"ab.htm"_qs, 0}};
+    QTest::newRow("entities")
+        << QByteArray("<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"&quot;Quotes&quot; &#38; &#x41;&lt;&gt;\">"
+                      "</OBJECT></UL>")
+        << QList<HelpTopic>{{u"\"Quotes\" & A<>"_qs, QString(), 0}};
+    QTest::newRow("site properties and comments skipped")
+        << QByteArray("<!-- <UL><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Hidden\"></OBJECT> -->"
+                      "<OBJECT type=\"text/site properties\"><param name=\"Name\" value=\"Props\"></OBJECT>"
+                      "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Shown\">"
+                      "<param name=\"Local\" value=\"Shown.htm\"></OBJECT></UL>")
+        << QList<HelpTopic>{{u"Shown"_qs, u"Shown.htm"_qs, 0}};
+    QTest::newRow("entry without a name skipped")
+        << QByteArray("<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Local\" value=\"x.htm\"></OBJECT></UL>")
+        << QList<HelpTopic>{};
+    QTest::newRow("stray closing list")
+        << QByteArray("</UL></UL><UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Top\"></OBJECT></UL>")
+        << QList<HelpTopic>{{u"Top"_qs, QString(), 0}};
+    QTest::newRow("not a sitemap") << QByteArray("\xff\xfe garbage <<>>") << QList<HelpTopic>{};
+}
+
+void TestHelp::parseSitemap()
+{
+    QFETCH(QByteArray, sitemap);
+    QFETCH(QList<HelpTopic>, topics);
+    QCOMPARE(ParseSitemap(sitemap), topics);
+}
+
+void TestHelp::helpFileFor_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("helpFile");
+    QTest::newRow("no extension") << u"/usr/games/Quorbel"_qs << u"/usr/games/Quorbel.chm"_qs;
+    QTest::newRow("extension replaced") << u"/opt/quorbel/Quorbel.exe"_qs << u"/opt/quorbel/Quorbel.chm"_qs;
+    QTest::newRow("dot in a folder") << u"/opt/quorbel.d/Quorbel"_qs << u"/opt/quorbel.d/Quorbel.chm"_qs;
+    QTest::newRow("last extension only") << u"/opt/Quorbel.1.0"_qs << u"/opt/Quorbel.1.chm"_qs;
+    QTest::newRow("bare name") << u"Quorbel"_qs << u"Quorbel.chm"_qs;
+}
+
+void TestHelp::helpFileFor()
+{
+    QFETCH(QString, executable);
+    QFETCH(QString, helpFile);
+    QCOMPARE(HelpFileFor(executable), helpFile);
+}
+
+void TestHelp::opensAtIntroduction()
+{
+    HelpViewer *viewer = openViewer();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->windowTitle(), u"Quorbel Deluxe Help"_qs);
+    QCOMPARE(viewer->browser()->source(), QUrl(u"Introduction.htm"_qs));
+    QVERIFY(viewer->browser()->toPlainText().contains(u"Welcome to Quorbel Deluxe"));
+
+    // The heading takes its navy from the style sheet inside the help file.
+    const QTextBlock heading = viewer->browser()->document()->begin();
+    QCOMPARE(heading.text(), u"Welcome to Quorbel Deluxe"_qs);
+    QCOMPARE(heading.begin().fragment().charFormat().foreground().color(), QColor(0, 0, 128));
+
+    QCOMPARE(viewer->contents()->currentItem()->text(0), u"Introduction"_qs);
+    QVERIFY(!viewer->findChild<QAction *>(u"actionBack"_qs)->isEnabled());
+    QVERIFY(!viewer->findChild<QAction *>(u"actionForward"_qs)->isEnabled());
+}
+
+void TestHelp::linkLeadsToItsPage()
+{
+    HelpViewer *viewer = openViewer();
+    QVERIFY(viewer);
+    QTextBrowser *browser = viewer->browser();
+
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, LinkPoint(browser, u"How to play"_qs));
+    QTRY_COMPARE(browser->source(), QUrl(u"HowToPlay.htm"_qs));
+    QVERIFY(browser->toPlainText().contains(u"A turn"));
+    QCOMPARE(viewer->contents()->currentItem()->text(0), u"How to Play"_qs);
+
+    // A link to an anchor of another page.
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, LinkPoint(browser, u"Scoring"_qs));
+    QTRY_COMPARE(browser->source(), QUrl(u"Scoring.htm"_qs));
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, LinkPoint(browser, u"Full House"_qs));
+    QTRY_COMPARE(browser->source(), QUrl(u"RightSection.htm#fullhouse"_qs));
+    QVERIFY(browser->toPlainText().contains(u"Large Straight"));
+}
+
+void TestHelp::backAndForward()
+{
+    HelpViewer *viewer = openViewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QTextBrowser *browser = viewer->browser();
+    auto *back = viewer->findChild<QAction *>(u"actionBack"_qs);
+    auto *forward = viewer->findChild<QAction *>(u"actionForward"_qs);
+
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, LinkPoint(browser, u"Undo"_qs));
+    QTRY_COMPARE(browser->source(), QUrl(u"Undo.htm"_qs));
+    QVERIFY(back->isEnabled());
+    QVERIFY(!forward->isEnabled());
+
+    QTest::keyClick(viewer, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(browser->source(), QUrl(u"Introduction.htm"_qs));
+    QVERIFY(!back->isEnabled());
+    QVERIFY(forward->isEnabled());
+
+    QTest::keyClick(viewer, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(browser->source(), QUrl(u"Undo.htm"_qs));
+
+    // The same through the toolbar's buttons.
+    QToolButton *backButton = nullptr;
+    QToolButton *forwardButton = nullptr;
+    for (auto *button : viewer->findChildren<QToolButton *>()) {
+        if (button->defaultAction() == back)
+            backButton = button;
+        else if (button->defaultAction() == forward)
+            forwardButton = button;
+    }
+    QVERIFY(backButton && forwardButton);
+    QTest::mouseClick(backButton, Qt::LeftButton);
+    QCOMPARE(browser->source(), QUrl(u"Introduction.htm"_qs));
+    QTest::mouseClick(forwardButton, Qt::LeftButton);
+    QCOMPARE(browser->source(), QUrl(u"Undo.htm"_qs));
+    QVERIFY(!forward->isEnabled());
+
+    // With the page focused, the keys still go one page at a time.
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, LinkPoint(browser, u"Menus and shortcuts"_qs));
+    QTRY_COMPARE(browser->source(), QUrl(u"MenusAndShortcuts.htm"_qs));
+    browser->setFocus();
+    QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(browser->source(), QUrl(u"Undo.htm"_qs));
+    QTest::keyClick(browser, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(browser->source(), QUrl(u"MenusAndShortcuts.htm"_qs));
+}
+
+void TestHelp::contentsEntryOpensItsPage()
+{
+    HelpViewer *viewer = openViewer();
+    QVERIFY(viewer);
+    QTreeWidget *tree = viewer->contents();
+    const auto items = tree->findItems(u"Bonus Quorbel"_qs, Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first()->parent()->text(0), u"Scoring"_qs);
+
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(items.first()).center());
+    QTRY_COMPARE(viewer->browser()->source(), QUrl(u"BonusQuorbel.htm"_qs));
+    QVERIFY(viewer->browser()->toPlainText().contains(u"The take-back"));
+}
+
+void TestHelp::externalLinkGoesToTheSystem()
+{
+    HelpViewer *viewer = openViewer();
+    QVERIFY(viewer);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(u"https"_qs, &catcher, "openUrl");
+    QTextBrowser *browser = viewer->browser();
+    browser->setSource(QUrl(u"Introduction.htm"_qs));
+    browser->setHtml(u"<p><a href=\"https://www.tamberlyn.example/\">home page</a></p>"_qs);
+
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, LinkPoint(browser, u"home page"_qs));
+    QDesktopServices::unsetUrlHandler(u"https"_qs);
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(u"https://www.tamberlyn.example/"_qs)});
+    QVERIFY(browser->toPlainText().contains(u"home page"));
+}
+
+void TestHelp::unusableFileOpensNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("create");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("not a help file") << QByteArray("ITSF this is not what it seems, not at all") << true;
+}
+
+void TestHelp::unusableFileOpensNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, create);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"Quorbel.chm"_qs);
+    if (create) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QCOMPARE(HelpViewer::showHelp(m_owner.get(), path), nullptr);
+    QCoreApplication::processEvents();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget != m_owner.get())
+            QVERIFY2(!widget->isVisible(), qPrintable(widget->windowTitle()));
+    }
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestHelp::secondShowRaisesTheSameWindow()
+{
+    HelpViewer *viewer = openViewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+
+    m_owner->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_owner.get()));
+    viewer->showMinimized();
+
+    QCOMPARE(HelpViewer::showHelp(m_owner.get(), HelpFile), viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QVERIFY(!viewer->isMinimized());
+    QCOMPARE(OpenViewers(), QList<HelpViewer *>{viewer});
+}
+
+void TestHelp::closedViewerOpensAfresh()
+{
+    QPointer<HelpViewer> first = openViewer();
+    QVERIFY(first);
+    QTest::mouseClick(first->browser()->viewport(), Qt::LeftButton, {}, LinkPoint(first->browser(), u"Undo"_qs));
+    QTRY_COMPARE(first->browser()->source(), QUrl(u"Undo.htm"_qs));
+    first->close();
+    QTRY_VERIFY(first.isNull());
+
+    HelpViewer *second = openViewer();
+    QVERIFY(second);
+    QCOMPARE(second->browser()->source(), QUrl(u"Introduction.htm"_qs));
+    QCOMPARE(OpenViewers(), QList<HelpViewer *>{second});
+}
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
