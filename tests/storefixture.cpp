@@ -1,0 +1,104 @@
+// A private config folder for each store test, and direct access to the store file.
+#include "storefixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <sqlite3.h>
+
+namespace {
+
+bool runChattr(const QString &flag, const QString &path)
+{
+    QProcess chattr;
+    chattr.start(QStringLiteral("chattr"), {flag, path});
+    return chattr.waitForFinished() && chattr.exitStatus() == QProcess::NormalExit
+           && chattr.exitCode() == 0;
+}
+
+} // namespace
+
+void StoreFixture::setUp()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
+}
+
+void StoreFixture::tearDown()
+{
+    liftImmutable();
+    m_dir.reset();
+}
+
+QString StoreFixture::configHome() const
+{
+    return m_dir->filePath(QStringLiteral("config"));
+}
+
+QString StoreFixture::storeFolder() const
+{
+    return configHome() + QStringLiteral("/Tamberlyn");
+}
+
+QString StoreFixture::storeFile() const
+{
+    return storeFolder() + QStringLiteral("/registry.db");
+}
+
+QStringList StoreFixture::asideFiles() const
+{
+    return QDir(storeFolder()).entryList({QStringLiteral("registry.db.corrupt-*")}, QDir::Files,
+                                         QDir::Name);
+}
+
+QString StoreFixture::execRaw(const char *sql) const
+{
+    sqlite3 *db = nullptr;
+    QString message;
+    if (sqlite3_open_v2(QFile::encodeName(storeFile()).constData(), &db, SQLITE_OPEN_READWRITE,
+                        nullptr)
+        != SQLITE_OK) {
+        message = QString::fromUtf8(sqlite3_errmsg(db));
+    } else {
+        sqlite3_busy_timeout(db, 5000);
+        char *error = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK)
+            message = QString::fromUtf8(error);
+        sqlite3_free(error);
+    }
+    sqlite3_close_v2(db);
+    return message;
+}
+
+qint64 StoreFixture::rawNumber(const char *sql) const
+{
+    sqlite3 *db = nullptr;
+    qint64 number = -1;
+    if (sqlite3_open_v2(QFile::encodeName(storeFile()).constData(), &db, SQLITE_OPEN_READONLY,
+                        nullptr)
+        == SQLITE_OK) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            number = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close_v2(db);
+    return number;
+}
+
+bool StoreFixture::makeImmutable(const QString &path)
+{
+    if (!runChattr(QStringLiteral("+i"), path))
+        return false;
+    m_immutable.prepend(path);
+    return true;
+}
+
+void StoreFixture::liftImmutable()
+{
+    for (const QString &path : std::as_const(m_immutable))
+        runChattr(QStringLiteral("-i"), path);
+    m_immutable.clear();
+}

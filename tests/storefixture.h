@@ -1,0 +1,36 @@
+// A private config folder for each store test, and direct access to the store file.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class StoreFixture
+{
+public:
+    // A fresh temporary folder becomes XDG_CONFIG_HOME; the store is not made yet.
+    void setUp();
+    // Lifts any immutable flag set by the test, so the folder can be removed.
+    void tearDown();
+
+    QString configHome() const;
+    QString storeFolder() const;
+    QString storeFile() const;
+    // Names in the store folder that start with "registry.db.corrupt-".
+    QStringList asideFiles() const;
+
+    // Statements on the store file without the store's code in between, to look at
+    // what it wrote or to damage it on purpose. Empty on success, else SQLite's message.
+    QString execRaw(const char *sql) const;
+    qint64 rawNumber(const char *sql) const;
+
+    // chattr +i; false when the file system or the user cannot do it.
+    bool makeImmutable(const QString &path);
+    void liftImmutable();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QStringList m_immutable;
+};

@@ -1,0 +1,89 @@
+// A second game process for the store tests: writes alongside the test, saves in a loop
+// until it is killed, or tries to write a store it may not.
+#include "registry.h"
+#include "settings.h"
+#include "storeloop.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+const QString ConcurrencyKey = QStringLiteral("Software\\Tamberlyn\\Quorbel Deluxe\\Concurrency");
+
+// Waits for the test's "go" so that both processes start writing together.
+int writeValues(const QString &prefix, int count)
+{
+    std::string line;
+    std::getline(std::cin, line);
+    for (int i = 0; i < count; ++i) {
+        TConfigRec config;
+        config.HighScores = DefaultHighScores();
+        config.HighScores[0].name = prefix;
+        config.GamesPlayed = i;
+        {
+            TRegistry registry;
+            if (!registry.OpenKey(ConcurrencyKey, true)) {
+                std::fprintf(stderr, "OpenKey failed at %d\n", i);
+                return 1;
+            }
+            registry.WriteInteger(prefix + QString::number(i), i);
+        }
+        SaveHighScores(config);
+        SaveStatistics(config);
+    }
+    return 0;
+}
+
+// Runs until killed; says "looping" once both tables have been written.
+int saveLoop()
+{
+    for (int round = 0;; ++round) {
+        const TConfigRec config = storeLoopTable(round % 2 + 1);
+        SaveHighScores(config);
+        SaveStatistics(config);
+        if (round == 1) {
+            std::puts("looping");
+            std::fflush(stdout);
+        }
+    }
+}
+
+int tryWrite()
+{
+    TRegistry registry;
+    const bool opened = registry.OpenKey(QString::fromLatin1(MainKeyPath), true);
+    registry.CloseKey();
+    TConfigRec config = storeLoopTable(9);
+    SaveStatistics(config);
+    SaveHighScores(config);
+    SaveSoundSettings(config);
+    SaveWindowPosition(QPoint(9, 9));
+    std::printf("opened=%d\n", opened ? 1 : 0);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    try {
+        if (args.size() == 4 && args.at(1) == QLatin1String("write-values"))
+            return writeValues(args.at(2), args.at(3).toInt());
+        if (args.size() == 2 && args.at(1) == QLatin1String("save-loop"))
+            return saveLoop();
+        if (args.size() == 2 && args.at(1) == QLatin1String("try-write"))
+            return tryWrite();
+    } catch (const ERegistryException &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    std::fprintf(stderr, "usage: storehelper write-values <prefix> <count> | save-loop | try-write\n");
+    return 2;
+}

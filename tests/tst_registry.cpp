@@ -1,0 +1,476 @@
+// Tests of the registry-like key tree on a real SQLite file in a private config folder.
+#include "registry.h"
+#include "storefixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <limits>
+
+namespace {
+
+enum class Stored { Missing, Dword, String, ExpandString };
+enum class ReadAs { Bool, Integer, String };
+
+const QString TestKey = QStringLiteral("Software\\Tamberlyn\\Tests");
+
+int modeOf(const QString &path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return static_cast<int>(info.st_mode & 0777);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestRegistry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void defaultLocation_data();
+    void defaultLocation();
+    void firstUseMakesPrivateFolderAndFile();
+    void openKeyCreatesParents();
+    void pathsAndNamesIgnoreCase_data();
+    void pathsAndNamesIgnoreCase();
+    void firstSpellingIsKept();
+    void readRules_data();
+    void readRules();
+    void integersRoundTrip_data();
+    void integersRoundTrip();
+    void stringsRoundTrip_data();
+    void stringsRoundTrip();
+    void valuesNeedAnOpenKey();
+    void deleteKeyRemovesItsSubtreeOnly();
+    void transactionsAreAllOrNothing();
+    void damagedFileIsKeptAside_data();
+    void damagedFileIsKeptAside();
+    void secondDamagedFileGetsItsOwnName();
+    void emptyFileIsAFreshStore();
+
+private:
+    StoreFixture m_store;
+};
+
+void TestRegistry::init()
+{
+    m_store.setUp();
+}
+
+void TestRegistry::cleanup()
+{
+    m_store.tearDown();
+}
+
+void TestRegistry::defaultLocation_data()
+{
+    QTest::addColumn<QByteArray>("configHome");
+    QTest::addColumn<QString>("expectedFolder");
+
+    QTest::newRow("XDG_CONFIG_HOME set") << QByteArray("/srv/cfg") << QStringLiteral("/srv/cfg");
+    QTest::newRow("XDG_CONFIG_HOME unset") << QByteArray() << QStringLiteral("HOME/.config");
+    QTest::newRow("XDG_CONFIG_HOME relative")
+        << QByteArray("relative/cfg") << QStringLiteral("HOME/.config");
+}
+
+void TestRegistry::defaultLocation()
+{
+    QFETCH(QByteArray, configHome);
+    QFETCH(QString, expectedFolder);
+
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", "/home/player");
+    if (configHome.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", configHome);
+    const QString file = TRegistry::defaultDatabaseFile();
+    qputenv("HOME", savedHome);
+
+    expectedFolder.replace(QStringLiteral("HOME"), QStringLiteral("/home/player"));
+    QCOMPARE(file, expectedFolder + QStringLiteral("/Tamberlyn/registry.db"));
+}
+
+void TestRegistry::firstUseMakesPrivateFolderAndFile()
+{
+    QVERIFY(!QFileInfo::exists(m_store.configHome()));
+    QCOMPARE(TRegistry::defaultDatabaseFile(), m_store.storeFile());
+
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(TestKey, true));
+
+    QCOMPARE(modeOf(m_store.configHome()), 0700);
+    QCOMPARE(modeOf(m_store.storeFolder()), 0700);
+    QCOMPARE(modeOf(m_store.storeFile()), 0600);
+}
+
+void TestRegistry::openKeyCreatesParents()
+{
+    TRegistry registry;
+    QVERIFY(!registry.OpenKey(QStringLiteral("A\\B\\C"), false));
+    QVERIFY(!registry.KeyExists(QStringLiteral("A")));
+
+    QVERIFY(registry.OpenKey(QStringLiteral("A\\B\\C"), true));
+    QVERIFY(registry.KeyExists(QStringLiteral("A")));
+    QVERIFY(registry.KeyExists(QStringLiteral("A\\B")));
+    QVERIFY(registry.KeyExists(QStringLiteral("A\\B\\C")));
+    QVERIFY(registry.OpenKey(QStringLiteral("A\\B"), false));
+
+    QVERIFY(!registry.OpenKey(QString(), true));
+    QVERIFY(!registry.OpenKey(QStringLiteral("\\"), true));
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM keys"), 3);
+}
+
+void TestRegistry::pathsAndNamesIgnoreCase_data()
+{
+    QTest::addColumn<QString>("writePath");
+    QTest::addColumn<QString>("writeName");
+    QTest::addColumn<QString>("readPath");
+    QTest::addColumn<QString>("readName");
+
+    QTest::newRow("upper case") << QStringLiteral("Software\\Tamberlyn\\Quorbel Deluxe")
+                                << QStringLiteral("GamesPlayed")
+                                << QStringLiteral("SOFTWARE\\TAMBERLYN\\QUORBEL DELUXE")
+                                << QStringLiteral("GAMESPLAYED");
+    QTest::newRow("mixed case") << QStringLiteral("software\\tamberlyn\\quorbel deluxe\\scores")
+                                << QStringLiteral("highscore1name")
+                                << QStringLiteral("Software\\Tamberlyn\\Quorbel Deluxe\\Scores")
+                                << QStringLiteral("HighScore1Name");
+    QTest::newRow("letters beyond ASCII") << QStringLiteral("Software\\Ärger\\Œuvre")
+                                          << QStringLiteral("Größe")
+                                          << QStringLiteral("software\\ärger\\œUVRE")
+                                          << QStringLiteral("GRÖßE");
+    QTest::newRow("outer backslashes") << QStringLiteral("\\Software\\Tamberlyn\\")
+                                       << QStringLiteral("XPos")
+                                       << QStringLiteral("Software\\Tamberlyn")
+                                       << QStringLiteral("xpos");
+}
+
+void TestRegistry::pathsAndNamesIgnoreCase()
+{
+    QFETCH(QString, writePath);
+    QFETCH(QString, writeName);
+    QFETCH(QString, readPath);
+    QFETCH(QString, readName);
+
+    {
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(writePath, true));
+        registry.WriteInteger(writeName, 42);
+    }
+    TRegistry registry;
+    QVERIFY(registry.KeyExists(readPath));
+    QVERIFY(registry.OpenKey(readPath, false));
+    QVERIFY(registry.ValueExists(readName));
+    QCOMPARE(registry.ReadInteger(readName), 42);
+    registry.WriteInteger(readName, 43);
+    QCOMPARE(registry.ReadInteger(writeName), 43);
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM key_values"), 1);
+}
+
+void TestRegistry::firstSpellingIsKept()
+{
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(QStringLiteral("Software\\Tamberlyn"), true));
+    QVERIFY(registry.OpenKey(QStringLiteral("SOFTWARE\\tamberlyn\\New Key"), true));
+    registry.WriteString(QStringLiteral("Value"), QStringLiteral("first"));
+    registry.WriteString(QStringLiteral("VALUE"), QStringLiteral("second"));
+
+    QCOMPARE(m_store.rawNumber(
+                 "SELECT count(*) FROM keys WHERE path = 'Software\\Tamberlyn\\New Key'"),
+             1);
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM key_values WHERE name = 'Value'"), 1);
+    QCOMPARE(registry.ReadString(QStringLiteral("value")), QStringLiteral("second"));
+}
+
+void TestRegistry::readRules_data()
+{
+    QTest::addColumn<Stored>("stored");
+    QTest::addColumn<ReadAs>("readAs");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("missing, as string") << Stored::Missing << ReadAs::String << false
+                                        << QVariant(QString());
+    QTest::newRow("missing, as integer") << Stored::Missing << ReadAs::Integer << true << QVariant();
+    QTest::newRow("missing, as bool") << Stored::Missing << ReadAs::Bool << true << QVariant();
+    QTest::newRow("string, as string") << Stored::String << ReadAs::String << false
+                                       << QVariant(QStringLiteral("12"));
+    QTest::newRow("string, as integer") << Stored::String << ReadAs::Integer << true << QVariant();
+    QTest::newRow("string, as bool") << Stored::String << ReadAs::Bool << true << QVariant();
+    QTest::newRow("expandable string, as string, unexpanded")
+        << Stored::ExpandString << ReadAs::String << false << QVariant(QStringLiteral("%HOME%\\12"));
+    QTest::newRow("expandable string, as integer")
+        << Stored::ExpandString << ReadAs::Integer << true << QVariant();
+    QTest::newRow("integer, as string") << Stored::Dword << ReadAs::String << true << QVariant();
+    QTest::newRow("integer, as integer") << Stored::Dword << ReadAs::Integer << false
+                                         << QVariant(12);
+    QTest::newRow("integer, as bool") << Stored::Dword << ReadAs::Bool << false << QVariant(true);
+}
+
+void TestRegistry::readRules()
+{
+    QFETCH(Stored, stored);
+    QFETCH(ReadAs, readAs);
+    QFETCH(bool, fails);
+    QFETCH(QVariant, expected);
+
+    const QString name = QStringLiteral("Value");
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(TestKey, true));
+    switch (stored) {
+    case Stored::Missing:
+        break;
+    case Stored::Dword:
+        registry.WriteInteger(name, 12);
+        break;
+    case Stored::String:
+        registry.WriteString(name, QStringLiteral("12"));
+        break;
+    case Stored::ExpandString:
+        registry.WriteExpandString(name, QStringLiteral("%HOME%\\12"));
+        break;
+    }
+    QCOMPARE(registry.ValueExists(name), stored != Stored::Missing);
+
+    QVariant read;
+    bool failed = false;
+    try {
+        switch (readAs) {
+        case ReadAs::Bool:
+            read = registry.ReadBool(name);
+            break;
+        case ReadAs::Integer:
+            read = registry.ReadInteger(name);
+            break;
+        case ReadAs::String:
+            read = registry.ReadString(name);
+            break;
+        }
+    } catch (const ERegistryException &) {
+        failed = true;
+    }
+    QCOMPARE(failed, fails);
+    if (!fails)
+        QCOMPARE(read, expected);
+}
+
+void TestRegistry::integersRoundTrip_data()
+{
+    QTest::addColumn<qint32>("value");
+    QTest::addColumn<bool>("asBool");
+
+    QTest::newRow("lowest") << std::numeric_limits<qint32>::min() << true;
+    QTest::newRow("lowest + 1") << std::numeric_limits<qint32>::min() + 1 << true;
+    QTest::newRow("-1") << -1 << true;
+    QTest::newRow("0") << 0 << false;
+    QTest::newRow("1") << 1 << true;
+    QTest::newRow("2 is on too") << 2 << true;
+    QTest::newRow("highest - 1") << std::numeric_limits<qint32>::max() - 1 << true;
+    QTest::newRow("highest") << std::numeric_limits<qint32>::max() << true;
+}
+
+void TestRegistry::integersRoundTrip()
+{
+    QFETCH(qint32, value);
+    QFETCH(bool, asBool);
+
+    {
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(TestKey, true));
+        registry.WriteInteger(QStringLiteral("Number"), value);
+    }
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(TestKey, false));
+    QCOMPARE(registry.ReadInteger(QStringLiteral("Number")), value);
+    QCOMPARE(registry.ReadBool(QStringLiteral("Number")), asBool);
+}
+
+void TestRegistry::stringsRoundTrip_data()
+{
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("empty") << QString();
+    QTest::newRow("digits") << QStringLiteral("007");
+    QTest::newRow("a path") << QStringLiteral("/opt/Quorbel Deluxe/Sounds/roll.wav");
+    QTest::newRow("backslashes and quotes") << QStringLiteral("C:\\x\\'y'; DROP TABLE keys; --");
+    QTest::newRow("beyond ASCII") << QStringLiteral("Ünïcødé ✓ 🎲");
+    QTest::newRow("a zero inside") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+    QTest::newRow("long") << QString(5000, QLatin1Char('x'));
+}
+
+void TestRegistry::stringsRoundTrip()
+{
+    QFETCH(QString, value);
+
+    {
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(TestKey, true));
+        registry.WriteString(QStringLiteral("Text"), value);
+        registry.WriteExpandString(QStringLiteral("Expand"), value);
+    }
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(TestKey, false));
+    QCOMPARE(registry.ReadString(QStringLiteral("Text")), value);
+    QCOMPARE(registry.ReadString(QStringLiteral("Expand")), value);
+    QVERIFY(registry.KeyExists(TestKey));
+}
+
+void TestRegistry::valuesNeedAnOpenKey()
+{
+    TRegistry registry;
+    QVERIFY(!registry.ValueExists(QStringLiteral("Value")));
+    QVERIFY_THROWS_EXCEPTION(ERegistryException, registry.ReadString(QStringLiteral("Value")));
+    QVERIFY_THROWS_EXCEPTION(ERegistryException, registry.WriteInteger(QStringLiteral("Value"), 1));
+
+    QVERIFY(registry.OpenKey(TestKey, true));
+    registry.CloseKey();
+    QVERIFY_THROWS_EXCEPTION(ERegistryException, registry.ReadInteger(QStringLiteral("Value")));
+}
+
+void TestRegistry::deleteKeyRemovesItsSubtreeOnly()
+{
+    TRegistry registry;
+    for (const auto *path : {"A", "A\\B", "A\\B\\C", "A\\BC"}) {
+        QVERIFY(registry.OpenKey(QString::fromLatin1(path), true));
+        registry.WriteInteger(QStringLiteral("Value"), 1);
+    }
+    QVERIFY(registry.OpenKey(QStringLiteral("A\\B\\C"), false));
+
+    QVERIFY(registry.DeleteKey(QStringLiteral("a\\b")));
+    QVERIFY(!registry.DeleteKey(QStringLiteral("a\\b")));
+    QVERIFY(registry.KeyExists(QStringLiteral("A")));
+    QVERIFY(registry.KeyExists(QStringLiteral("A\\BC")));
+    QVERIFY(!registry.KeyExists(QStringLiteral("A\\B")));
+    QVERIFY(!registry.KeyExists(QStringLiteral("A\\B\\C")));
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM key_values"), 2);
+    // The key that was open went with the others.
+    QVERIFY(!registry.ValueExists(QStringLiteral("Value")));
+}
+
+void TestRegistry::transactionsAreAllOrNothing()
+{
+    {
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(TestKey, true));
+        registry.BeginTransaction();
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, registry.BeginTransaction());
+        registry.WriteInteger(QStringLiteral("RolledBack"), 1);
+        QVERIFY(registry.ValueExists(QStringLiteral("RolledBack")));
+        registry.RollbackTransaction();
+        QVERIFY(!registry.ValueExists(QStringLiteral("RolledBack")));
+
+        registry.BeginTransaction();
+        registry.WriteInteger(QStringLiteral("Committed"), 2);
+        registry.CommitTransaction();
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, registry.CommitTransaction());
+
+        registry.BeginTransaction();
+        registry.WriteInteger(QStringLiteral("Abandoned"), 3);
+    }
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(TestKey, false));
+    QVERIFY(!registry.ValueExists(QStringLiteral("RolledBack")));
+    QVERIFY(!registry.ValueExists(QStringLiteral("Abandoned")));
+    QCOMPARE(registry.ReadInteger(QStringLiteral("Committed")), 2);
+}
+
+void TestRegistry::damagedFileIsKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("damage");
+
+    QTest::newRow("not a database") << QByteArray("this is not a database\n");
+    QTest::newRow("another program's database") << QByteArray("foreign");
+    QTest::newRow("damaged pages") << QByteArray("pages");
+}
+
+void TestRegistry::damagedFileIsKeptAside()
+{
+    QFETCH(QByteArray, damage);
+
+    if (damage == "foreign") {
+        QVERIFY(QDir().mkpath(m_store.storeFolder()));
+        QVERIFY(writeAll(m_store.storeFile(), QByteArray()));
+        QCOMPARE(m_store.execRaw("CREATE TABLE notes (text TEXT);"
+                                 "INSERT INTO notes VALUES ('not the game''s');"),
+                 QString());
+    } else if (damage == "pages") {
+        {
+            TRegistry registry;
+            QVERIFY(registry.OpenKey(TestKey, true));
+            registry.BeginTransaction();
+            for (int i = 0; i < 500; ++i)
+                registry.WriteString(QStringLiteral("Value%1").arg(i), QString(40, QLatin1Char('v')));
+            registry.CommitTransaction();
+        }
+        QByteArray bytes = readAll(m_store.storeFile());
+        QVERIFY(bytes.size() > 4 * 4096);
+        // Pages 2 and 3 hold the tables' roots and rows.
+        bytes.replace(4096, 2 * 4096, QByteArray(2 * 4096, '\xa5'));
+        QVERIFY(writeAll(m_store.storeFile(), bytes));
+    } else {
+        QVERIFY(QDir().mkpath(m_store.storeFolder()));
+        QVERIFY(writeAll(m_store.storeFile(), damage));
+    }
+    const QByteArray original = readAll(m_store.storeFile());
+
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(TestKey, true));
+    registry.WriteInteger(QStringLiteral("Fresh"), 7);
+    QCOMPARE(registry.ReadInteger(QStringLiteral("Fresh")), 7);
+    QVERIFY(!registry.ValueExists(QStringLiteral("Value1")));
+
+    const QStringList aside = m_store.asideFiles();
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readAll(m_store.storeFolder() + QLatin1Char('/') + aside.first()), original);
+}
+
+void TestRegistry::secondDamagedFileGetsItsOwnName()
+{
+    QVERIFY(QDir().mkpath(m_store.storeFolder()));
+    for (const auto *garbage : {"first damaged file", "second damaged file"}) {
+        QVERIFY(writeAll(m_store.storeFile(), QByteArray(garbage)));
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(TestKey, true));
+    }
+    const QStringList aside = m_store.asideFiles();
+    QCOMPARE(aside.size(), 2);
+    QStringList contents;
+    for (const QString &name : aside)
+        contents << QString::fromLatin1(readAll(m_store.storeFolder() + QLatin1Char('/') + name));
+    contents.sort();
+    QCOMPARE(contents, QStringList({"first damaged file", "second damaged file"}));
+}
+
+void TestRegistry::emptyFileIsAFreshStore()
+{
+    QVERIFY(QDir().mkpath(m_store.storeFolder()));
+    QVERIFY(writeAll(m_store.storeFile(), QByteArray()));
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(TestKey, true));
+    QVERIFY(m_store.asideFiles().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestRegistry)
+#include "tst_registry.moc"
