@@ -16,8 +16,9 @@ public:
 enum class RegistryType { String = 1, ExpandString = 2, Dword = 4 };
 
 // One store object per operation sequence: open a key, read or write its values, close it.
-// Key paths use backslashes ("Software\\Tamberlyn\\Quorbel Deluxe"); paths and value names
-// compare without regard to case. The tree lives in one SQLite file.
+// Key paths use backslashes ("Software\\Tamberlyn\\Quorbel Deluxe") and always start at the
+// root of the hive; paths and value names compare without regard to case, and keep the
+// spelling they were first written with. The tree lives in one SQLite file.
 class TRegistry
 {
 public:
@@ -30,10 +31,12 @@ public:
 
     static QString defaultDatabaseFile();
 
-    // False when the key is missing (and create is off) or the store cannot be written.
+    // False when the key is missing (and create is off) or the store cannot be written:
+    // the store is opened for writing even to read, so a read-only store cannot be opened.
     bool OpenKey(const QString &path, bool create);
     void CloseKey();
     bool KeyExists(const QString &path);
+    // Removes the key with its values and every key below it; false when it is missing.
     bool DeleteKey(const QString &path);
 
     bool ValueExists(const QString &name);
@@ -49,7 +52,9 @@ public:
     void WriteString(const QString &name, const QString &value);
     void WriteExpandString(const QString &name, const QString &value);
 
-    // Groups writes so that either all of them or none reach the file.
+    // Groups writes so that either all of them or none reach the file. An open transaction
+    // is rolled back when the store object goes away; BeginTransaction throws when the
+    // store cannot be written or another game process holds it too long.
     void BeginTransaction();
     void CommitTransaction();
     void RollbackTransaction();

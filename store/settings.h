@@ -17,11 +17,14 @@ HighScoreList DefaultHighScores();
 // Each operation opens its own store object. A key that cannot be opened makes it do
 // nothing; read failures fall back to defaults as the comments say; a refused write
 // throws ERegistryException.
-void LoadHighScores(TConfigRec &config);               // defaults unless five complete rows are stored
+
+// Always leaves five rows: the stored ones when all five are complete and of the right
+// types, else the defaults (also when the Scores key cannot be opened).
+void LoadHighScores(TConfigRec &config);
 void SaveHighScores(const TConfigRec &config);         // one transaction: the old table or the new one
 void LoadSoundSettings(TConfigRec &config, const QString &appDir); // all eight defaults on any failure
 void SaveSoundSettings(const TConfigRec &config);      // the eight values in one transaction
 void LoadStatistics(TConfigRec &config);               // all seven 0 on any failure
-void SaveStatistics(const TConfigRec &config);
+void SaveStatistics(const TConfigRec &config);         // the seven values in one transaction
 std::optional<QPoint> LoadWindowPosition();            // only when both values read
-void SaveWindowPosition(QPoint topLeft);
+void SaveWindowPosition(QPoint topLeft);               // both values in one transaction

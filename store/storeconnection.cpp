@@ -5,6 +5,7 @@
 #include "sqlitestatement.h"
 #include "storefile.h"
 
+#include <QByteArray>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -68,8 +69,9 @@ bool checkOrCreateSchema(sqlite3 *db)
     sqlite3_free(error);
     if (rc != SQLITE_OK)
         throwSqliteError(db, rc);
-    execSql(db, "PRAGMA application_id = 0x51524247");
-    execSql(db, "PRAGMA user_version = 1");
+    // Pragmas take no bound values; these are our own constants.
+    execSql(db, ("PRAGMA application_id = " + QByteArray::number(StoreApplicationId)).constData());
+    execSql(db, ("PRAGMA user_version = " + QByteArray::number(StoreSchemaVersion)).constData());
     return true;
 }
 

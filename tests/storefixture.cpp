@@ -88,6 +88,16 @@ qint64 StoreFixture::rawNumber(const char *sql) const
     return number;
 }
 
+bool StoreFixture::letOthersRead() const
+{
+    const auto others = QFileDevice::ReadOther | QFileDevice::ExeOther;
+    bool done = true;
+    for (const QString &folder : {m_dir->path(), configHome(), storeFolder()})
+        done = QFile::setPermissions(folder, QFile::permissions(folder) | others) && done;
+    return QFile::setPermissions(storeFile(), QFile::permissions(storeFile()) | QFileDevice::ReadOther)
+           && done;
+}
+
 bool StoreFixture::makeImmutable(const QString &path)
 {
     if (!runChattr(QStringLiteral("+i"), path))

@@ -26,6 +26,9 @@ public:
     QString execRaw(const char *sql) const;
     qint64 rawNumber(const char *sql) const;
 
+    // Read (and pass through) for everyone, from the temporary folder down to the file.
+    bool letOthersRead() const;
+
     // chattr +i; false when the file system or the user cannot do it.
     bool makeImmutable(const QString &path);
     void liftImmutable();

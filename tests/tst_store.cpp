@@ -588,17 +588,8 @@ void TestStore::storeReadOnlyForTheUser()
     SaveHighScores(saved);
     SaveStatistics(saved);
 
-    // nobody may read the store and everything on the way to it, and write none of it.
-    QString path = m_store.storeFolder();
-    while (path.size() > 1) {
-        QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOther
-                                        | QFile::ExeOther);
-        path = path.section(QLatin1Char('/'), 0, -2);
-        if (path == QLatin1String("/tmp") || path.isEmpty())
-            break;
-    }
-    QVERIFY(QFile::setPermissions(m_store.storeFile(),
-                                  QFile::permissions(m_store.storeFile()) | QFile::ReadOther));
+    // nobody may read the store and the folders on the way to it, and write none of them.
+    QVERIFY(m_store.letOthersRead());
 
     QProcess helper;
     helper.start(QStringLiteral("setpriv"),
