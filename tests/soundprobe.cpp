@@ -1,0 +1,29 @@
+// Helper for tst_sound: plays two cues with whatever audio server the environment offers, then quits.
+#include "qtsoundplayer.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList files = app.arguments().mid(1);
+    QTextStream out(stdout);
+
+    QtSoundPlayer player;
+    for (const QString &file : files)
+        player.play(file);
+    out << "returned" << Qt::endl;
+
+    // Give the loading and the failed attempt to open an output time to happen, then
+    // cue again on effects that have been through it.
+    QTimer::singleShot(1000, &app, [&] {
+        for (const QString &file : files)
+            player.play(file);
+        QTimer::singleShot(500, &app, &QCoreApplication::quit);
+    });
+    const int result = app.exec();
+    out << "finished" << Qt::endl;
+    return result;
+}

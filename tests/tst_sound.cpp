@@ -1,0 +1,412 @@
+// Tests of the sound cues: the cue rule, and real playback heard on a private audio server.
+#include "qtsoundplayer.h"
+#include "soundplayer.h"
+#include "wavfile.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Keeps the files it was asked to play instead of playing them.
+class RecordingPlayer : public SoundPlayer
+{
+public:
+    void play(const QString &file) override { played.append(file); }
+
+    QStringList played;
+};
+
+// A RIFF chunk whose header may announce a size other than the bytes that follow.
+QByteArray chunk(const char *id, quint32 announced, qsizetype actual)
+{
+    QByteArray bytes(id, 4);
+    char size[4];
+    qToLittleEndian(announced, size);
+    bytes.append(size, 4);
+    bytes.append(QByteArray(actual, '\x01'));
+    return bytes;
+}
+
+QByteArray chunk(const char *id, quint32 size)
+{
+    return chunk(id, size, size);
+}
+
+QByteArray riff(const QByteArray &chunks)
+{
+    return QByteArray("RIFF") + QByteArray(4, '\0') + QByteArray("WAVE") + chunks;
+}
+
+constexpr int SampleRate = 44100;
+// About 46 ms: short enough to place the switch from one cue to the next, long enough to
+// tell two tones apart.
+constexpr qsizetype Window = 2048;
+// The test tones are sines of amplitude 0.5; a tone counts as heard above PresentLevel and
+// as gone below AbsentLevel.
+constexpr double PresentLevel = 0.1;
+constexpr double AbsentLevel = 0.01;
+
+// Records a PulseAudio monitor source as mono 16-bit samples for as long as it runs.
+class SinkRecorder
+{
+public:
+    explicit SinkRecorder(const QString &device)
+    {
+        QObject::connect(&m_parec, &QProcess::readyReadStandardOutput, &m_parec,
+                         [this] { m_pcm += m_parec.readAllStandardOutput(); });
+        m_parec.start(QStringLiteral("parec"),
+                      {QStringLiteral("--device=") + device, QStringLiteral("--raw"),
+                       QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                       QStringLiteral("--rate=%1").arg(SampleRate),
+                       QStringLiteral("--latency-msec=20")});
+    }
+
+    ~SinkRecorder()
+    {
+        m_parec.kill();
+        m_parec.waitForFinished();
+    }
+
+    bool isRecording() const { return m_parec.state() == QProcess::Running; }
+    qsizetype sampleCount() const { return m_pcm.size() / 2; }
+    qsizetype windowCount() const { return sampleCount() / Window; }
+
+    double sample(qsizetype i) const
+    {
+        const auto low = static_cast<unsigned char>(m_pcm[2 * i]);
+        const auto high = static_cast<unsigned char>(m_pcm[2 * i + 1]);
+        return static_cast<qint16>(static_cast<quint16>(low | high << 8)) / 32768.0;
+    }
+
+    double rms(qsizetype window) const
+    {
+        double sum = 0;
+        for (qsizetype i = window * Window; i < (window + 1) * Window; ++i)
+            sum += sample(i) * sample(i);
+        return std::sqrt(sum / Window);
+    }
+
+    // Amplitude of a sine of the given frequency in one window (Hann-weighted, so a strong
+    // tone elsewhere in the spectrum does not leak into it).
+    double toneLevel(qsizetype window, double frequency) const
+    {
+        double re = 0;
+        double im = 0;
+        double weights = 0;
+        const qsizetype first = window * Window;
+        for (qsizetype n = 0; n < Window; ++n) {
+            const double w = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * n / (Window - 1));
+            const double phase = 2 * std::numbers::pi * frequency * n / SampleRate;
+            re += w * sample(first + n) * std::cos(phase);
+            im -= w * sample(first + n) * std::sin(phase);
+            weights += w;
+        }
+        return 2 * std::hypot(re, im) / weights;
+    }
+
+    double loudestFrom(qsizetype window) const
+    {
+        double loudest = 0;
+        for (qsizetype w = window; w < windowCount(); ++w)
+            loudest = std::max(loudest, rms(w));
+        return loudest;
+    }
+
+    bool hearsNow(double frequency) const
+    {
+        return windowCount() > 0 && toneLevel(windowCount() - 1, frequency) > PresentLevel;
+    }
+
+private:
+    QProcess m_parec;
+    QByteArray m_pcm;
+};
+
+const char NoServer[] =
+    "No PulseAudio server is reachable; run the tests under scripts/with-sound-server";
+
+bool soundServerReachable()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+    return pactl.waitForFinished(10000) && pactl.exitStatus() == QProcess::NormalExit
+        && pactl.exitCode() == 0;
+}
+
+bool recordingToolsPresent()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("sox")).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty();
+}
+
+// The monitor of the sink our test server plays to, or of whatever sink is the default.
+QString monitorDevice()
+{
+    const QString sink = qEnvironmentVariable("QUORBEL_TEST_SINK");
+    return sink.isEmpty() ? QStringLiteral("@DEFAULT_MONITOR@") : sink + QStringLiteral(".monitor");
+}
+
+// A sine tone with soft edges, as a 16-bit WAV; the silent tail makes up for the end the
+// player drops.
+bool makeTone(const QString &file, double seconds, int frequency)
+{
+    QProcess sox;
+    sox.start(QStringLiteral("sox"),
+              {QStringLiteral("-n"), QStringLiteral("-r"), QString::number(SampleRate),
+               QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("-c"),
+               QStringLiteral("1"), file, QStringLiteral("synth"), QString::number(seconds),
+               QStringLiteral("sine"), QString::number(frequency), QStringLiteral("vol"),
+               QStringLiteral("0.5"), QStringLiteral("fade"), QStringLiteral("0.01"),
+               QString::number(seconds), QStringLiteral("0.01"), QStringLiteral("pad"),
+               QStringLiteral("0"), QStringLiteral("0.2")});
+    return sox.waitForFinished(30000) && sox.exitStatus() == QProcess::NormalExit
+        && sox.exitCode() == 0;
+}
+
+} // namespace
+
+class tst_sound : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void playCue_data();
+    void playCue();
+
+    void isCompleteWav_data();
+    void isCompleteWav();
+
+    void cueIsAudible_data();
+    void cueIsAudible();
+    void newCueCutsOffThePlayingOne_data();
+    void newCueCutsOffThePlayingOne();
+
+    void playWithoutServerReturns();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_sound::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QFile cue(m_dir.filePath(QStringLiteral("cue.wav")));
+    QVERIFY(cue.open(QIODevice::WriteOnly));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.wav")));
+}
+
+void tst_sound::playCue_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("played");
+
+    const QString existing = QStringLiteral("cue.wav");
+    const QString missing = QStringLiteral("missing.wav");
+    QTest::newRow("on, file exists") << true << existing << true;
+    QTest::newRow("off, file exists") << false << existing << false;
+    QTest::newRow("on, file missing") << true << missing << false;
+    QTest::newRow("off, file missing") << false << missing << false;
+    QTest::newRow("on, empty name") << true << QString() << false;
+    QTest::newRow("off, empty name") << false << QString() << false;
+    QTest::newRow("on, a folder") << true << QStringLiteral("folder.wav") << false;
+}
+
+void tst_sound::playCue()
+{
+    QFETCH(bool, on);
+    QFETCH(QString, name);
+    QFETCH(bool, played);
+
+    const QString file = name.isEmpty() ? QString() : m_dir.filePath(name);
+    RecordingPlayer player;
+    QCOMPARE(PlayCue(player, on, file), played);
+    QCOMPARE(player.played, played ? QStringList{file} : QStringList());
+}
+
+void tst_sound::isCompleteWav_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("complete");
+
+    const QByteArray format = chunk("fmt ", 16);
+    QTest::newRow("whole") << riff(format + chunk("data", 400)) << true;
+    QTest::newRow("no sound data") << riff(format + chunk("data", 0)) << true;
+    QTest::newRow("odd chunk before the format")
+        << riff(chunk("LIST", 5) + QByteArray(1, '\0') + format + chunk("data", 8)) << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("not RIFF") << QByteArray("junk\n") << false;
+    QTest::newRow("RIFF but not WAVE")
+        << QByteArray("RIFF\0\0\0\0AVI ") + format + chunk("data", 8) << false;
+    QTest::newRow("header only") << riff(QByteArray()) << false;
+    QTest::newRow("data cut short") << riff(format + chunk("data", 44100, 56)) << false;
+    QTest::newRow("chunk header cut short") << riff(format + QByteArray("dat")) << false;
+    QTest::newRow("no format") << riff(chunk("data", 8)) << false;
+    QTest::newRow("format too short") << riff(chunk("fmt ", 14) + chunk("data", 8)) << false;
+    QTest::newRow("data before format") << riff(chunk("data", 8) + format) << false;
+    QTest::newRow("chunk past the end")
+        << riff(chunk("LIST", 1000000, 10) + format + chunk("data", 8)) << false;
+}
+
+void tst_sound::isCompleteWav()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, complete);
+
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(IsCompleteWav(buffer), complete);
+}
+
+void tst_sound::cueIsAudible_data()
+{
+    QTest::addColumn<QString>("file");
+
+    // The game's own cues, synthesised beside the test executable, must decode and sound.
+    const QString sounds = QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds/");
+    for (const char *name : {"roll.wav", "tada.wav", "final.wav", "clap.wav"})
+        QTest::newRow(name) << sounds + QLatin1String(name);
+}
+
+void tst_sound::cueIsAudible()
+{
+    QFETCH(QString, file);
+    if (!soundServerReachable())
+        QSKIP(NoServer);
+    QVERIFY2(recordingToolsPresent(), "sox and parec are needed to hear the cues");
+
+    QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
+
+    SinkRecorder recorder(monitorDevice());
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.windowCount() >= 4, 15000);
+    QVERIFY(recorder.isRecording());
+    const qsizetype before = recorder.windowCount();
+    QVERIFY2(recorder.loudestFrom(0) < 0.001, "the sink is not silent before the cue");
+
+    QtSoundPlayer player;
+    QVERIFY(PlayCue(player, true, file));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.loudestFrom(before) > 0.05, 10000);
+}
+
+void tst_sound::newCueCutsOffThePlayingOne_data()
+{
+    QTest::addColumn<bool>("firstHeard");
+
+    QTest::newRow("while the first sounds") << true;
+    // Like the five-of-a-kind cue that follows the roll cue of the same click.
+    QTest::newRow("at the same moment") << false;
+}
+
+void tst_sound::newCueCutsOffThePlayingOne()
+{
+    QFETCH(bool, firstHeard);
+    if (!soundServerReachable())
+        QSKIP(NoServer);
+    QVERIFY2(recordingToolsPresent(), "sox and parec are needed to hear the cues");
+
+    constexpr int LongHz = 440;
+    constexpr int ShortHz = 1500;
+    QTemporaryDir dir;
+    const QString longTone = dir.filePath(QStringLiteral("long.wav"));
+    const QString shortTone = dir.filePath(QStringLiteral("short.wav"));
+    QVERIFY(makeTone(longTone, 3.0, LongHz));
+    QVERIFY(makeTone(shortTone, 0.6, ShortHz));
+
+    SinkRecorder recorder(monitorDevice());
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.windowCount() >= 4, 15000);
+    QVERIFY(recorder.isRecording());
+
+    QtSoundPlayer player;
+    player.play(longTone);
+    if (firstHeard) {
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.hearsNow(LongHz), 10000);
+        QTest::qWait(300);
+    }
+    player.play(shortTone);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.hearsNow(ShortHz), 10000);
+    // Long enough for what is left of the long tone to show, had it gone on.
+    QTest::qWait(1500);
+
+    qsizetype switchWindow = -1;
+    for (qsizetype w = 0; w < recorder.windowCount() && switchWindow < 0; ++w) {
+        if (recorder.toneLevel(w, ShortHz) > PresentLevel)
+            switchWindow = w;
+    }
+    QVERIFY(switchWindow >= 0);
+
+    double loudestBefore = 0;
+    for (qsizetype w = 0; w < switchWindow; ++w)
+        loudestBefore = std::max(loudestBefore, recorder.toneLevel(w, LongHz));
+    if (firstHeard)
+        QVERIFY2(loudestBefore > 0.2, qPrintable(QString::number(loudestBefore)));
+    else
+        QVERIFY2(loudestBefore < AbsentLevel, "the first cue sounded though cut off at once");
+
+    // The window of the switch itself holds the end of one tone and the start of the other.
+    for (qsizetype w = switchWindow + 1; w < recorder.windowCount(); ++w) {
+        const double level = recorder.toneLevel(w, LongHz);
+        QVERIFY2(level < AbsentLevel,
+                 qPrintable(QStringLiteral("the first cue still sounds %1 windows after the second "
+                                           "started (level %2)")
+                                .arg(w - switchWindow)
+                                .arg(level)));
+    }
+}
+
+void tst_sound::playWithoutServerReturns()
+{
+    const QString probe = QStringLiteral(SOUNDPROBE);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    const QString cue = runtime.filePath(QStringLiteral("tone.wav"));
+    QVERIFY(makeTone(cue, 0.5, 440));
+    QFile clientConfig(runtime.filePath(QStringLiteral("client.conf")));
+    QVERIFY(clientConfig.open(QIODevice::WriteOnly));
+    clientConfig.write("autospawn = no\n");
+    clientConfig.close();
+
+    // No server anywhere: a socket that does not exist and no daemon started on demand.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + runtime.filePath(QStringLiteral("none")));
+    env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), clientConfig.fileName());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.remove(QStringLiteral("QUORBEL_TEST_SINK"));
+
+    // Files the decoder could wait on for ever go in with the good one.
+    QFile tone(cue);
+    QVERIFY(tone.open(QIODevice::ReadOnly));
+    QFile cutShort(runtime.filePath(QStringLiteral("cut.wav")));
+    QVERIFY(cutShort.open(QIODevice::WriteOnly));
+    cutShort.write(tone.read(100));
+    cutShort.close();
+    QFile junk(runtime.filePath(QStringLiteral("junk.wav")));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("junk\n");
+    junk.close();
+
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(probe, {cue, m_dir.filePath(QStringLiteral("cue.wav")), cutShort.fileName(),
+                          junk.fileName()});
+    QVERIFY2(process.waitForFinished(60000), "playing without an audio server hangs");
+    const QByteArray output = process.readAllStandardOutput();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY2(output.contains("returned") && output.contains("finished"), output.constData());
+}
+
+QTEST_GUILESS_MAIN(tst_sound)
+#include "tst_sound.moc"
