@@ -1,4 +1,4 @@
-// Helper for tst_sound: plays two cues with whatever audio server the environment offers, then quits.
+// Helper for tst_sound: plays the cues it is given on whatever audio server there is, then quits.
 #include "qtsoundplayer.h"
 
 #include <QCoreApplication>

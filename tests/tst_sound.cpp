@@ -380,7 +380,8 @@ void tst_sound::playWithoutServerReturns()
 
     // No server anywhere: a socket that does not exist and no daemon started on demand.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + runtime.filePath(QStringLiteral("none")));
+    env.insert(QStringLiteral("PULSE_SERVER"),
+               QStringLiteral("unix:") + runtime.filePath(QStringLiteral("none")));
     env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), clientConfig.fileName());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.remove(QStringLiteral("QUORBEL_TEST_SINK"));
