@@ -8,12 +8,14 @@
 #include "pixelfonts.h"
 #include "qtsoundplayer.h"
 #include "randomsource.h"
+#include "settings.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QThread>
 
 namespace {
@@ -99,6 +101,12 @@ void TMainForm::FormCreate()
     }
 
     Config.HighScores.clear();
+    RunGuarded(this, [this] {
+        LoadHighScores(Config);
+        LoadSoundSettings(Config, AppDir);
+        LoadStatistics(Config);
+        LoadWindowPosition();
+    });
     StartNewGame();
     ui->ButtonRoll->setFocus();
 }
@@ -236,6 +244,21 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::FormClose()
 {
+    SaveWindowPosition(pos());
+}
+
+// The window goes to its stored place only when the whole window fits the primary screen
+// there; otherwise the system places it.
+void TMainForm::LoadWindowPosition()
+{
+    const std::optional<QPoint> stored = ::LoadWindowPosition();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!stored || !screen)
+        return;
+    const QSize available = screen->geometry().size() - frameGeometry().size();
+    if (stored->x() >= 0 && stored->x() <= available.width() && stored->y() >= 0
+        && stored->y() <= available.height())
+        move(*stored);
 }
 
 // A double click on the window's own background, not on any control, starts a new game.

@@ -53,6 +53,7 @@ protected:
 private:
     void FormCreate();
     void FormClose();
+    void LoadWindowPosition();
     void buildMenus();
     void connectHandlers();
     QMenu *addMenu(const char *name, int toolButton);

@@ -1,0 +1,510 @@
+// The main window on screen: its layout, a fresh game, commands, double clicks and a turn by mouse.
+#include "dieimage.h"
+#include "label.h"
+#include "mainfm.h"
+#include "pixelfonts.h"
+#include "rampprogressbar.h"
+#include "randomsource.h"
+#include "settings.h"
+#include "soundplayer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <deque>
+
+namespace {
+
+// Dice that come up as the test says; the pauses before each die take no time.
+class ScriptedDice : public RandomSource
+{
+public:
+    explicit ScriptedDice(std::deque<int> *faces)
+        : m_faces(faces)
+    {}
+    int draw(int range) override
+    {
+        if (range != 6 || m_faces->empty())
+            return 0;
+        const int face = m_faces->front();
+        m_faces->pop_front();
+        return face - 1;
+    }
+
+private:
+    std::deque<int> *m_faces;
+};
+
+class RecordingPlayer : public SoundPlayer
+{
+public:
+    explicit RecordingPlayer(QStringList *played)
+        : m_played(played)
+    {}
+    void play(const QString &file) override { m_played->append(file); }
+
+private:
+    QStringList *m_played;
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void windowFrame();
+    void freshGame();
+    void focusOrder();
+    void newGameByF2();
+    void exitByAltF4SavesPosition();
+    void doubleClick_data();
+    void doubleClick();
+    void progressBarFill_data();
+    void progressBarFill();
+    void wholeTurnByMouse();
+    void dieReleasedOutsideKeepsHold();
+    void clicksThatScoreNothing();
+    void undoByCtrlZ();
+    void altRRollsOnlyWhileEnabled();
+    void gameMenuByAltG();
+    void diceTellTheirFaces();
+
+private:
+    template<typename T>
+    T *child(const char *name) const
+    {
+        T *found = m_form->findChild<T *>(QLatin1String(name));
+        Q_ASSERT_X(found, "child", name);
+        return found;
+    }
+    void roll(std::initializer_list<int> faces);
+    void showActive();
+
+    QTemporaryDir m_config;
+    std::unique_ptr<TMainForm> m_form;
+    std::deque<int> m_faces;
+    QStringList m_played;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    InstallFontSubstitutes();
+}
+
+void TestMainWindow::init()
+{
+    m_faces.clear();
+    m_played.clear();
+    m_form = std::make_unique<TMainForm>();
+    m_form->setRandomSource(std::make_unique<ScriptedDice>(&m_faces));
+    m_form->setSoundPlayer(std::make_unique<RecordingPlayer>(&m_played));
+}
+
+void TestMainWindow::cleanup()
+{
+    m_form.reset();
+}
+
+void TestMainWindow::roll(std::initializer_list<int> faces)
+{
+    m_faces.insert(m_faces.end(), faces);
+    child<QPushButton>("ButtonRoll")->click();
+}
+
+void TestMainWindow::showActive()
+{
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestMainWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("color");
+
+    const QColor gray(128, 128, 128), blue(0, 0, 255), purple(128, 0, 128), black(0, 0, 0);
+    const QColor none;
+    // Self-sizing value labels are given by their right edge: x is the edge, width 0.
+    const struct
+    {
+        const char *name;
+        QRect geometry;
+        const char *text;
+        QColor color;
+    } rows[] = {
+        {"LabelTotal", {18, 302, 37, 16}, "Total", blue},
+        {"LabelTotalValue", {126, 302, 0, 16}, "0", blue},
+        {"LabelBonus", {18, 326, 79, 16}, "Bonus (-63)", purple},
+        {"LabelBonusValue", {126, 326, 0, 16}, "0", purple},
+        {"LabelGameTotal", {163, 350, 82, 16}, "Game Total", blue},
+        {"LabelGameTotalValue", {307, 350, 0, 16}, "0", blue},
+        {"GroupBoxDice", {12, 26, 307, 85}, "", none},
+        {"GroupBoxProgress", {12, 116, 223, 37}, "", none},
+        {"ButtonRoll", {246, 125, 73, 25}, "&Roll", none},
+        {"GroupBoxLeft", {12, 158, 127, 127}, "", none},
+        {"GroupBoxRight", {156, 158, 163, 145}, "", none},
+        {"GroupBoxBonusQuorbel", {156, 308, 163, 37}, "", none},
+        {"ToolBar1", {0, 0, 332, 23}, "", none},
+        {"ToolButton1", {0, 0, 41, 21}, "&Game", none},
+        {"ToolButton2", {41, 0, 41, 21}, "&Tools", none},
+        {"ToolButton3", {82, 0, 41, 21}, "&Help", none},
+        {"Die1", {29, 18, 32, 32}, "", none},
+        {"Die3", {137, 18, 32, 32}, "", none},
+        {"Die5", {245, 18, 32, 32}, "", none},
+        {"CheckBox1", {39, 60, 22, 17}, "", none},
+        {"CheckBox5", {255, 60, 22, 17}, "", none},
+        {"ProgressBar", {12, 16, 133, 13}, "", none},
+        {"LabelRollNum", {156, 14, 41, 16}, "Roll #", black},
+        {"LabelRollNumValue", {212, 14, 0, 16}, "0", blue},
+        {"LabelDie1", {8, 14, 107, 16}, "Ace", gray},
+        {"LabelDie6", {8, 104, 107, 16}, "Six", gray},
+        {"Label1", {115, 14, 0, 16}, "0", gray},
+        {"Label6", {115, 104, 0, 16}, "0", gray},
+        {"Label3Kind", {8, 14, 143, 16}, "3 of a Kind", gray},
+        {"LabelSmStraight", {8, 68, 143, 16}, "Small Straight", gray},
+        {"LabelQuorbel", {8, 104, 143, 16}, "Quorbel", gray},
+        {"LabelChance", {8, 122, 143, 16}, "Chance", gray},
+        {"LabelChanceValue", {151, 122, 0, 16}, "0", gray},
+        {"LabelBonusQuorbel", {8, 13, 143, 16}, "Bonus Quorbel", gray},
+        {"LabelBonusQuorbelValue", {151, 13, 0, 16}, "0", gray},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << row.name << row.geometry << row.text << row.color;
+}
+
+void TestMainWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QColor, color);
+
+    auto *widget = m_form->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    if (geometry.width() == 0) {
+        QCOMPARE(widget->x() + widget->width(), geometry.x());
+        QCOMPARE(widget->y(), geometry.y());
+        QCOMPARE(widget->height(), geometry.height());
+        QVERIFY(widget->width() > 0);
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
+    }
+    if (auto *label = qobject_cast<Label *>(widget)) {
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->textColor(), color);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->font().pixelSize(), 13);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        QCOMPARE(button->text(), text);
+    }
+}
+
+void TestMainWindow::windowFrame()
+{
+    QCOMPARE(m_form->size(), QSize(332, 376));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Quorbel Deluxe"));
+    QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!m_form->windowIcon().isNull());
+    QCOMPARE(m_form->font().pixelSize(), 11);
+    // Value labels keep their right edge whatever the width of their number.
+    auto *total = child<Label>("LabelGameTotalValue");
+    total->setCaption(QStringLiteral("1234"));
+    QCOMPARE(total->x() + total->width(), 307);
+    QVERIFY(total->width() > 9);
+}
+
+void TestMainWindow::freshGame()
+{
+    QCOMPARE(child<Label>("LabelBonus")->text(), QStringLiteral("Bonus (-63)"));
+    QVERIFY(child<QPushButton>("ButtonRoll")->isEnabled());
+    for (int n = 1; n <= 5; ++n) {
+        QVERIFY(!m_form->findChild<DieImage *>(QStringLiteral("Die%1").arg(n))->isEnabled());
+        QVERIFY(!m_form->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(n))->isEnabled());
+        QCOMPARE(m_form->game().Die(n), 1);
+    }
+    const auto labels = m_form->findChildren<Label *>();
+    for (Label *label : labels) {
+        if (label->property("Tag").toInt() == 0)
+            continue;
+        QCOMPARE(label->textColor(), QColor(128, 128, 128));
+        QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!label->font().strikeOut());
+        if (label->autoSize())
+            QCOMPARE(label->text(), QStringLiteral("0"));
+    }
+    QVERIFY(!child<QAction>("MenuUndoLast")->isEnabled());
+    QCOMPARE(child<RampProgressBar>("ProgressBar")->position(), 0);
+    QCOMPARE(child<Label>("LabelRollNumValue")->text(), QStringLiteral("0"));
+}
+
+void TestMainWindow::focusOrder()
+{
+    showActive();
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>("ButtonRoll"));
+    roll({1, 2, 3, 4, 5});
+    const char *order[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "ButtonRoll"};
+    for (const char *name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
+    }
+}
+
+void TestMainWindow::newGameByF2()
+{
+    showActive();
+    roll({6, 6, 6, 6, 6});
+    QCOMPARE(m_form->game().RollNumber(), 1u);
+    QTest::keyClick(m_form.get(), Qt::Key_F2);
+    QCOMPARE(m_form->game().RollNumber(), 0u);
+    QCOMPARE(m_form->game().Die(1), 1);
+    QCOMPARE(child<Label>("Label6")->text(), QStringLiteral("0"));
+}
+
+void TestMainWindow::exitByAltF4SavesPosition()
+{
+    m_form->move(40, 50);
+    showActive();
+    const QPoint where = m_form->pos();
+    QTest::keyClick(m_form.get(), Qt::Key_F4, Qt::AltModifier);
+    QTRY_VERIFY(!m_form->isVisible());
+    QCOMPARE(LoadWindowPosition(), std::optional<QPoint>(where));
+}
+
+void TestMainWindow::doubleClick_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<bool>("startsNewGame");
+
+    QTest::newRow("bare margin") << "TMainForm" << QPoint(5, 200) << true;
+    QTest::newRow("margin between frames") << "TMainForm" << QPoint(147, 200) << true;
+    QTest::newRow("inside a frame") << "GroupBoxLeft" << QPoint(60, 124) << false;
+    QTest::newRow("on a caption") << "LabelDie3" << QPoint(5, 5) << false;
+    QTest::newRow("on a total") << "LabelTotal" << QPoint(5, 5) << false;
+    QTest::newRow("on a die") << "Die2" << QPoint(16, 16) << false;
+    QTest::newRow("on Roll") << "ButtonRoll" << QPoint(10, 10) << false;
+    QTest::newRow("on the toolbar") << "ToolBar1" << QPoint(300, 10) << false;
+    QTest::newRow("on the turn bar") << "ProgressBar" << QPoint(5, 5) << false;
+}
+
+void TestMainWindow::doubleClick()
+{
+    QFETCH(QString, target);
+    QFETCH(QPoint, position);
+    QFETCH(bool, startsNewGame);
+
+    showActive();
+    roll({2, 3, 4, 5, 6});
+    auto *widget = target == QLatin1String("TMainForm") ? m_form.get() : m_form->findChild<QWidget *>(target);
+    QVERIFY(widget);
+    // The click goes to the control under the pointer, as a real one would.
+    const QPoint point = widget->mapTo(m_form.get(), position);
+    QWidget *under = m_form->childAt(point);
+    QWidget *receiver = under ? under : m_form.get();
+    QTest::mouseDClick(receiver, Qt::LeftButton, {}, receiver->mapFrom(m_form.get(), point));
+    QCOMPARE(m_form->game().RollNumber(), startsNewGame ? 0u : 1u);
+}
+
+void TestMainWindow::progressBarFill_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("fill");
+    QTest::newRow("empty") << 0 << 0;
+    QTest::newRow("seven turns") << 7 << 69;
+    QTest::newRow("full") << 13 << 129;
+}
+
+void TestMainWindow::progressBarFill()
+{
+    QFETCH(int, position);
+    QFETCH(int, fill);
+
+    auto *bar = child<RampProgressBar>("ProgressBar");
+    bar->setPosition(position);
+    const QImage image = bar->grab().toImage();
+    QCOMPARE(image.size(), QSize(133, 13));
+    const QColor background = bar->palette().color(QPalette::Button);
+    // Count the inner row's columns that are not background; every filled column is whole.
+    int painted = 0;
+    for (int x = 2; x < 2 + 129; ++x) {
+        const QColor top = image.pixelColor(x, 2);
+        if (top == background)
+            continue;
+        ++painted;
+        QCOMPARE(image.pixelColor(x, 10), top);
+        QCOMPARE(image.pixelColor(x, 1), background);
+    }
+    QCOMPARE(painted, fill);
+    if (fill > 0) {
+        QCOMPARE(image.pixelColor(2, 5), QColor(0, 0, 255));
+        // The ramp runs across the whole inner width, not just the filled part.
+        const int last = fill - 1;
+        const int red = qRound(255.0 * last / 129);
+        QCOMPARE(image.pixelColor(2 + last, 5), QColor(red, 0, 255 - red));
+    }
+}
+
+void TestMainWindow::wholeTurnByMouse()
+{
+    showActive();
+    roll({2, 2, 3, 5, 6});
+    QCOMPARE(child<Label>("Label2")->text(), QStringLiteral("4"));
+    QCOMPARE(child<Label>("LabelChanceValue")->text(), QStringLiteral("18"));
+    QCOMPARE(child<Label>("LabelDie2")->textColor(), QColor(0, 0, 0));
+    QCOMPARE(child<Label>("Label2")->textColor(), QColor(0, 0, 255));
+    QCOMPARE(child<Label>("LabelQuorbel")->textColor(), QColor(255, 0, 0));
+    QCOMPARE(child<Label>("Label2")->cursor().shape(), Qt::PointingHandCursor);
+
+    // Hold the two 2s by their pictures, then roll the rest.
+    QTest::mouseClick(child<DieImage>("Die1"), Qt::LeftButton);
+    QTest::mouseClick(child<DieImage>("Die2"), Qt::RightButton, {}, QPoint(0, 0));
+    QVERIFY(child<QCheckBox>("CheckBox1")->isChecked());
+    QVERIFY(child<QCheckBox>("CheckBox2")->isChecked());
+    roll({2, 4, 2});
+    QCOMPARE(m_form->game().Die(1), 2);
+    QCOMPARE(m_form->game().Die(2), 2);
+    QCOMPARE(m_form->game().Die(3), 2);
+    QCOMPARE(child<Label>("Label2")->text(), QStringLiteral("8"));
+
+    // Score Twos by clicking its number.
+    QTest::mouseClick(child<Label>("Label2"), Qt::LeftButton);
+    QCOMPARE(child<Label>("Label2")->text(), QStringLiteral("8"));
+    QVERIFY(child<Label>("LabelDie2")->font().strikeOut());
+    QCOMPARE(child<Label>("LabelDie2")->textColor(), QColor(128, 128, 128));
+    QCOMPARE(child<Label>("LabelTotalValue")->text(), QStringLiteral("8"));
+    QCOMPARE(child<Label>("LabelBonus")->text(), QStringLiteral("Bonus (-55)"));
+    QCOMPARE(child<Label>("LabelGameTotalValue")->text(), QStringLiteral("8"));
+    QCOMPARE(child<RampProgressBar>("ProgressBar")->position(), 1);
+    QCOMPARE(child<Label>("LabelChanceValue")->text(), QStringLiteral("0"));
+    QVERIFY(child<QAction>("MenuUndoLast")->isEnabled());
+    QVERIFY(child<QPushButton>("ButtonRoll")->isEnabled());
+    QVERIFY(!child<DieImage>("Die1")->isEnabled());
+}
+
+void TestMainWindow::dieReleasedOutsideKeepsHold()
+{
+    showActive();
+    roll({1, 2, 3, 4, 5});
+    auto *die = child<DieImage>("Die3");
+    QTest::mousePress(die, Qt::LeftButton, {}, QPoint(16, 16));
+    QTest::mouseRelease(die, Qt::LeftButton, {}, QPoint(33, 16));
+    QVERIFY(!child<QCheckBox>("CheckBox3")->isChecked());
+    // Releasing on the picture's very edge still counts.
+    QTest::mousePress(die, Qt::LeftButton, {}, QPoint(16, 16));
+    QTest::mouseRelease(die, Qt::LeftButton, {}, QPoint(32, 32));
+    QVERIFY(child<QCheckBox>("CheckBox3")->isChecked());
+}
+
+void TestMainWindow::clicksThatScoreNothing()
+{
+    showActive();
+    QTest::mouseClick(child<Label>("LabelChance"), Qt::LeftButton);
+    QVERIFY(!m_form->game().IsUsed(Row::Chance));
+    roll({3, 3, 3, 1, 2});
+    QTest::mouseClick(child<Label>("LabelChance"), Qt::LeftButton);
+    QCOMPARE(m_form->game().Value(Row::Chance), 12);
+    roll({4, 4, 4, 4, 4});
+    QVERIFY(!child<QAction>("MenuUndoLast")->isEnabled());
+    // A used row and the bonus row take no clicks.
+    QTest::mouseClick(child<Label>("LabelChanceValue"), Qt::LeftButton);
+    QTest::mouseClick(child<Label>("LabelBonusQuorbel"), Qt::LeftButton);
+    QTest::mouseClick(child<Label>("LabelBonusQuorbelValue"), Qt::LeftButton);
+    QCOMPARE(m_form->game().Value(Row::Chance), 12);
+    QCOMPARE(m_form->game().Progress(), 1);
+    QCOMPARE(m_form->game().RollNumber(), 1u);
+    QVERIFY(!child<QAction>("MenuUndoLast")->isEnabled());
+}
+
+void TestMainWindow::undoByCtrlZ()
+{
+    showActive();
+    roll({5, 5, 5, 2, 2});
+    QTest::mouseClick(child<Label>("LabelFullHouse"), Qt::LeftButton);
+    QCOMPARE(child<Label>("LabelGameTotalValue")->text(), QStringLiteral("25"));
+    QTest::keyClick(m_form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!m_form->game().IsUsed(Row::FullHouse));
+    QCOMPARE(child<Label>("LabelFullHouseValue")->text(), QStringLiteral("25"));
+    QCOMPARE(child<Label>("LabelFullHouse")->textColor(), QColor(0, 0, 0));
+    QCOMPARE(child<Label>("LabelGameTotalValue")->text(), QStringLiteral("0"));
+    QVERIFY(!child<QAction>("MenuUndoLast")->isEnabled());
+
+    // After a roll the last scoring stays.
+    QTest::mouseClick(child<Label>("LabelFullHouse"), Qt::LeftButton);
+    roll({1, 1, 1, 1, 2});
+    QTest::keyClick(m_form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(m_form->game().IsUsed(Row::FullHouse));
+}
+
+void TestMainWindow::altRRollsOnlyWhileEnabled()
+{
+    showActive();
+    for (uint rolls = 1; rolls <= 4; ++rolls) {
+        m_faces.insert(m_faces.end(), {1, 2, 3, 4, 5});
+        QTest::keyClick(m_form.get(), Qt::Key_R, Qt::AltModifier);
+        const uint expected = std::min(rolls, 3u);
+        QTRY_COMPARE(m_form->game().RollNumber(), expected);
+    }
+    QTest::qWait(200);
+    QCOMPARE(m_form->game().RollNumber(), 3u);
+    QVERIFY(!child<QPushButton>("ButtonRoll")->isEnabled());
+}
+
+void TestMainWindow::gameMenuByAltG()
+{
+    showActive();
+    auto *menu = child<QMenu>("MenuGame");
+    QStringList texts;
+    bool below = false;
+    // The menu runs its own loop while open: look at it from inside, then close it.
+    connect(menu, &QMenu::aboutToShow, this, [&] {
+        QTimer::singleShot(0, menu, [&] {
+            below = menu->geometry().top() >= child<QToolButton>("ToolButton1")->mapToGlobal(QPoint(0, 21)).y();
+            const auto entries = menu->actions();
+            for (QAction *entry : entries)
+                texts << entry->text();
+            menu->close();
+        });
+    });
+    QTest::keyClick(m_form.get(), Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY(!texts.isEmpty());
+    QVERIFY(below);
+    const QStringList expected{QStringLiteral("New Game\tF2"), QString(), QStringLiteral("Undo Last\tCtrl+Z"),
+                               QString(), QStringLiteral("High Scores/Statistics\tCtrl+S"), QString(),
+                               QStringLiteral("Exit\tAlt+F4")};
+    QCOMPARE(texts, expected);
+    QVERIFY(!child<QAction>("MenuUndoLast")->isEnabled());
+}
+
+void TestMainWindow::diceTellTheirFaces()
+{
+    showActive();
+    QCOMPARE(child<QCheckBox>("CheckBox4")->accessibleName(), QStringLiteral("Hold die 4"));
+    roll({6, 1, 3, 3, 2});
+    QCOMPARE(child<DieImage>("Die1")->accessibleName(), QStringLiteral("Die 1 shows six"));
+    child<QCheckBox>("CheckBox1")->click();
+    QCOMPARE(child<DieImage>("Die1")->accessibleName(), QStringLiteral("Die 1 shows six, held"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
