@@ -2,8 +2,10 @@
 #include "mainfm.h"
 #include "ui_MainFM.h"
 
+#include "aboutfm.h"
 #include "dieimage.h"
 #include "guard.h"
+#include "helpviewer.h"
 #include "label.h"
 #include "pixelfonts.h"
 #include "qtsoundplayer.h"
@@ -166,6 +168,8 @@ void TMainForm::connectHandlers()
     connect(ui->ActionNewGame, &QAction::triggered, this, guarded(&TMainForm::StartNewGame));
     connect(ui->ActionUndo, &QAction::triggered, this, guarded(&TMainForm::ActionUndoExecute));
     connect(ui->ActionExit, &QAction::triggered, this, guarded(&TMainForm::ActionExitExecute));
+    connect(ui->ActionHelp, &QAction::triggered, this, guarded(&TMainForm::ActionHelpExecute));
+    connect(ui->ActionAbout, &QAction::triggered, this, guarded(&TMainForm::ActionAboutExecute));
     connect(ui->ButtonRoll, &QPushButton::clicked, this, guarded(&TMainForm::ButtonRollClick));
 
     for (int n = 1; n <= DiceCount; ++n) {
@@ -234,6 +238,17 @@ void TMainForm::ActionUndoExecute()
 void TMainForm::ActionExitExecute()
 {
     close();
+}
+
+void TMainForm::ActionHelpExecute()
+{
+    HelpViewer::showHelp(this, HelpFileFor(QCoreApplication::applicationFilePath()));
+}
+
+void TMainForm::ActionAboutExecute()
+{
+    TAboutForm about(this);
+    about.exec();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

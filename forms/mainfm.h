@@ -45,6 +45,8 @@ public:
     void LabelDie1Click(Label *sender);
     void ActionUndoExecute();
     void ActionExitExecute();
+    void ActionHelpExecute();
+    void ActionAboutExecute();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

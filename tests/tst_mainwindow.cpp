@@ -1,5 +1,8 @@
 // The main window on screen: its layout, a fresh game, commands, double clicks and a turn by mouse.
+#include "aboutfm.h"
 #include "dieimage.h"
+#include "helpbrowser.h"
+#include "helpviewer.h"
 #include "label.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
@@ -10,6 +13,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
+#include <QTextBrowser>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -82,6 +87,8 @@ private slots:
     void altRRollsOnlyWhileEnabled();
     void gameMenuByAltG();
     void diceTellTheirFaces();
+    void helpByF1();
+    void aboutFromHelpMenu();
 
 private:
     template<typename T>
@@ -105,6 +112,10 @@ void TestMainWindow::initTestCase()
     QVERIFY(m_config.isValid());
     qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
     InstallFontSubstitutes();
+    // The window looks for the help file named after its program.
+    const QString help = HelpFileFor(QCoreApplication::applicationFilePath());
+    QFile::remove(help);
+    QVERIFY(QFile::copy(QStringLiteral(QUORBEL_HELP_FILE), help));
 }
 
 void TestMainWindow::init()
@@ -504,6 +515,35 @@ void TestMainWindow::diceTellTheirFaces()
     QCOMPARE(child<DieImage>("Die1")->accessibleName(), QStringLiteral("Die 1 shows six"));
     child<QCheckBox>("CheckBox1")->click();
     QCOMPARE(child<DieImage>("Die1")->accessibleName(), QStringLiteral("Die 1 shows six, held"));
+}
+
+void TestMainWindow::helpByF1()
+{
+    showActive();
+    QTest::keyClick(m_form.get(), Qt::Key_F1);
+    auto *viewer = m_form->findChild<HelpViewer *>();
+    QVERIFY(viewer);
+    QTRY_VERIFY(viewer->isVisible());
+    QCOMPARE(viewer->browser()->source().fileName(), QStringLiteral("Introduction.htm"));
+    // F1 again brings the same window forward instead of opening another.
+    m_form->activateWindow();
+    QTest::keyClick(m_form.get(), Qt::Key_F1);
+    QCOMPARE(m_form->findChildren<HelpViewer *>().size(), 1);
+}
+
+void TestMainWindow::aboutFromHelpMenu()
+{
+    showActive();
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+        auto *about = qobject_cast<TAboutForm *>(QApplication::activeModalWidget());
+        if (about) {
+            shown = about->windowTitle();
+            about->accept();
+        }
+    });
+    child<QAction>("MenuAbout")->trigger();
+    QCOMPARE(shown, QStringLiteral("About"));
 }
 
 QTEST_MAIN(TestMainWindow)
