@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +77,9 @@ private slots:
     void focusOrder();
     void newGameByF2();
     void exitByAltF4SavesPosition();
+    void reopensWhereItClosed();
+    void storedPlace_data();
+    void storedPlace();
     void doubleClick_data();
     void doubleClick();
     void progressBarFill_data();
@@ -300,6 +304,43 @@ void TestMainWindow::exitByAltF4SavesPosition()
     QTest::keyClick(m_form.get(), Qt::Key_F4, Qt::AltModifier);
     QTRY_VERIFY(!m_form->isVisible());
     QCOMPARE(LoadWindowPosition(), std::optional<QPoint>(where));
+}
+
+void TestMainWindow::reopensWhereItClosed()
+{
+    m_form->move(123, 77);
+    m_form->show();
+    const QPoint closedAt = m_form->pos();
+    m_form->close();
+    TMainForm reopened;
+    QCOMPARE(reopened.pos(), closedAt);
+}
+
+void TestMainWindow::storedPlace_data()
+{
+    QTest::addColumn<QPoint>("stored");
+    QTest::addColumn<bool>("placed");
+
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QSize window = TMainForm().frameGeometry().size();
+    const QPoint farthest(screen.width() - window.width(), screen.height() - window.height());
+    QTest::newRow("top left") << QPoint(0, 0) << true;
+    QTest::newRow("bottom right corner") << farthest << true;
+    QTest::newRow("one pixel too far right") << farthest + QPoint(1, 0) << false;
+    QTest::newRow("one pixel too low") << farthest + QPoint(0, 1) << false;
+    QTest::newRow("left of the screen") << QPoint(-1, 10) << false;
+    QTest::newRow("above the screen") << QPoint(10, -1) << false;
+}
+
+void TestMainWindow::storedPlace()
+{
+    QFETCH(QPoint, stored);
+    QFETCH(bool, placed);
+
+    const QPoint unplaced = QWidget().pos();
+    SaveWindowPosition(stored);
+    TMainForm form;
+    QCOMPARE(form.pos(), placed ? stored : unplaced);
 }
 
 void TestMainWindow::doubleClick_data()
