@@ -3,6 +3,10 @@
 #include "ui_MainFM.h"
 
 #include "aboutfm.h"
+#include "endofgame.h"
+#include "highscoresfm.h"
+#include "optionsfm.h"
+#include "scorefm.h"
 #include "dieimage.h"
 #include "guard.h"
 #include "helpviewer.h"
@@ -15,6 +19,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -74,6 +79,7 @@ void TMainForm::FormCreate()
     AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     m_random = std::make_unique<ClockSeededRandom>();
     m_sound = std::make_unique<QtSoundPlayer>();
+    m_game.onQuorbelSighted = [this] { PlayCue(*m_sound, Config.QuorbelSound, Config.QuorbelSoundFile); };
 
     for (int n = 1; n <= DiceCount; ++n) {
         DiceImages[n] = findChild<DieImage *>(QStringLiteral("Die%1").arg(n));
@@ -167,7 +173,9 @@ void TMainForm::connectHandlers()
     };
     connect(ui->ActionNewGame, &QAction::triggered, this, guarded(&TMainForm::StartNewGame));
     connect(ui->ActionUndo, &QAction::triggered, this, guarded(&TMainForm::ActionUndoExecute));
+    connect(ui->ActionScores, &QAction::triggered, this, guarded(&TMainForm::ActionScoresExecute));
     connect(ui->ActionExit, &QAction::triggered, this, guarded(&TMainForm::ActionExitExecute));
+    connect(ui->ActionOptions, &QAction::triggered, this, guarded(&TMainForm::ActionOptionsExecute));
     connect(ui->ActionHelp, &QAction::triggered, this, guarded(&TMainForm::ActionHelpExecute));
     connect(ui->ActionAbout, &QAction::triggered, this, guarded(&TMainForm::ActionAboutExecute));
     connect(ui->ButtonRoll, &QPushButton::clicked, this, guarded(&TMainForm::ButtonRollClick));
@@ -225,8 +233,44 @@ void TMainForm::Die1MouseUp(DieImage *sender, Qt::MouseButton, QPoint position)
 
 void TMainForm::LabelDie1Click(Label *sender)
 {
-    if (m_game.ScoreRow(sender->property("Tag").toInt()))
-        render();
+    if (!m_game.ScoreRow(sender->property("Tag").toInt()))
+        return;
+    render();
+    if (m_game.IsOver())
+        FinishGame();
+}
+
+void TMainForm::FinishGame()
+{
+    RecordGame(Config, m_game);
+    // A refused save is reported, and the game still ends: the table entry and the next
+    // game do not depend on it.
+    RunGuarded(this, [this] { SaveStatistics(Config); });
+
+    const qint32 total = m_game.GameTotal();
+    const int position = HighScorePosition(Config.HighScores, total);
+    if (position > 0) {
+        PlayCue(*m_sound, Config.HighScoreSound, Config.HighScoreSoundFile);
+        bool ok = false;
+        const QString typed = QInputDialog::getText(this, tr("High Score!"), tr("Please enter your name:"),
+                                                    QLineEdit::Normal, PlayerName, &ok);
+        if (ok)
+            PlayerName = typed;
+        PlayerName = CleanPlayerName(PlayerName);
+        InsertHighScore(Config.HighScores, position, PlayerName, total);
+        RunGuarded(this, [this] { SaveHighScores(Config); });
+
+        THighScoresForm scores(Config, this);
+        const QColor red(255, 0, 0);
+        scores.findChild<Label *>(QStringLiteral("LabelName%1").arg(position))->setTextColor(red);
+        scores.findChild<Label *>(QStringLiteral("LabelScore%1").arg(position))->setTextColor(red);
+        scores.exec();
+    } else {
+        PlayCue(*m_sound, Config.GameFinishedSound, Config.GameFinishedSoundFile);
+        TFormScore summary(m_game, this);
+        summary.exec();
+    }
+    StartNewGame();
 }
 
 void TMainForm::ActionUndoExecute()
@@ -238,6 +282,19 @@ void TMainForm::ActionUndoExecute()
 void TMainForm::ActionExitExecute()
 {
     close();
+}
+
+void TMainForm::ActionScoresExecute()
+{
+    THighScoresForm scores(Config, this);
+    scores.exec();
+}
+
+void TMainForm::ActionOptionsExecute()
+{
+    TOptionsForm options(Config, *m_sound, this);
+    if (options.exec() == QDialog::Accepted)
+        LoadSoundSettings(Config, AppDir);
 }
 
 void TMainForm::ActionHelpExecute()

@@ -44,7 +44,9 @@ public:
     void Die1MouseUp(DieImage *sender, Qt::MouseButton button, QPoint position);
     void LabelDie1Click(Label *sender);
     void ActionUndoExecute();
+    void ActionScoresExecute();
     void ActionExitExecute();
+    void ActionOptionsExecute();
     void ActionHelpExecute();
     void ActionAboutExecute();
 
@@ -56,6 +58,7 @@ private:
     void FormCreate();
     void FormClose();
     void LoadWindowPosition();
+    void FinishGame();
     void buildMenus();
     void connectHandlers();
     QMenu *addMenu(const char *name, int toolButton);

@@ -1,13 +1,13 @@
 // The main window on screen: its layout, a fresh game, commands, double clicks and a turn by mouse.
 #include "aboutfm.h"
 #include "dieimage.h"
+#include "fixeddice.h"
 #include "helpbrowser.h"
 #include "helpviewer.h"
 #include "label.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
 #include "rampprogressbar.h"
-#include "randomsource.h"
 #include "settings.h"
 #include "soundplayer.h"
 
@@ -23,29 +23,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <deque>
-
 namespace {
-
-// Dice that come up as the test says; the pauses before each die take no time.
-class ScriptedDice : public RandomSource
-{
-public:
-    explicit ScriptedDice(std::deque<int> *faces)
-        : m_faces(faces)
-    {}
-    int draw(int range) override
-    {
-        if (range != 6 || m_faces->empty())
-            return 0;
-        const int face = m_faces->front();
-        m_faces->pop_front();
-        return face - 1;
-    }
-
-private:
-    std::deque<int> *m_faces;
-};
 
 class RecordingPlayer : public SoundPlayer
 {
@@ -91,6 +69,7 @@ private slots:
     void altRRollsOnlyWhileEnabled();
     void gameMenuByAltG();
     void diceTellTheirFaces();
+    void cuesOfARoll();
     void helpByF1();
     void aboutFromHelpMenu();
 
@@ -107,7 +86,7 @@ private:
 
     QTemporaryDir m_config;
     std::unique_ptr<TMainForm> m_form;
-    std::deque<int> m_faces;
+    FixedDice *m_dice = nullptr;
     QStringList m_played;
 };
 
@@ -124,10 +103,11 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    m_faces.clear();
     m_played.clear();
     m_form = std::make_unique<TMainForm>();
-    m_form->setRandomSource(std::make_unique<ScriptedDice>(&m_faces));
+    auto dice = std::make_unique<FixedDice>();
+    m_dice = dice.get();
+    m_form->setRandomSource(std::move(dice));
     m_form->setSoundPlayer(std::make_unique<RecordingPlayer>(&m_played));
 }
 
@@ -138,7 +118,7 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::roll(std::initializer_list<int> faces)
 {
-    m_faces.insert(m_faces.end(), faces);
+    m_dice->script(faces);
     child<QPushButton>("ButtonRoll")->click();
 }
 
@@ -512,7 +492,8 @@ void TestMainWindow::altRRollsOnlyWhileEnabled()
 {
     showActive();
     for (uint rolls = 1; rolls <= 4; ++rolls) {
-        m_faces.insert(m_faces.end(), {1, 2, 3, 4, 5});
+        if (rolls <= 3)
+            m_dice->script(std::array{1, 2, 3, 4, 5});
         QTest::keyClick(m_form.get(), Qt::Key_R, Qt::AltModifier);
         const uint expected = std::min(rolls, 3u);
         QTRY_COMPARE(m_form->game().RollNumber(), expected);
@@ -556,6 +537,27 @@ void TestMainWindow::diceTellTheirFaces()
     QCOMPARE(child<DieImage>("Die1")->accessibleName(), QStringLiteral("Die 1 shows six"));
     child<QCheckBox>("CheckBox1")->click();
     QCOMPARE(child<DieImage>("Die1")->accessibleName(), QStringLiteral("Die 1 shows six, held"));
+}
+
+void TestMainWindow::cuesOfARoll()
+{
+    const QString rollFile = QCoreApplication::applicationFilePath();
+    const QString quorbelFile = QStringLiteral(QUORBEL_HELP_FILE);
+    m_form->Config.RollSound = true;
+    m_form->Config.RollSoundFile = rollFile;
+    m_form->Config.QuorbelSound = true;
+    m_form->Config.QuorbelSoundFile = quorbelFile;
+    roll({3, 3, 3, 3, 3});
+    QCOMPARE(m_played, (QStringList{rollFile, quorbelFile}));
+
+    // A cue whose switch is off, or whose file is missing, stays silent.
+    m_form->Config.RollSound = false;
+    m_form->Config.QuorbelSoundFile = quorbelFile + QStringLiteral(".missing");
+    for (int n = 1; n <= 5; ++n)
+        m_form->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(n))->click();
+    roll({});
+    QCOMPARE(m_form->game().GameQuorbels(), 2);
+    QCOMPARE(m_played.size(), 2);
 }
 
 void TestMainWindow::helpByF1()

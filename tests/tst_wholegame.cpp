@@ -1,0 +1,257 @@
+// Whole games played through the main window with fixed dice, to the end-of-game dialogs and the store.
+#include "fixeddice.h"
+#include "label.h"
+#include "mainfm.h"
+#include "pixelfonts.h"
+#include "settings.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Faces = std::array<int, 5>;
+
+struct Turn
+{
+    Faces faces;
+    const char *row;
+};
+
+// Rows 1 to 13 in order; the Quorbel row comes last so no bonus is earned on the way.
+const Turn HighGame[] = {
+    {{1, 1, 1, 1, 1}, "LabelDie1"}, {{2, 2, 2, 2, 2}, "LabelDie2"}, {{3, 3, 3, 3, 3}, "Label3"},
+    {{4, 4, 4, 4, 4}, "LabelDie4"}, {{5, 5, 5, 5, 5}, "Label5"}, {{6, 6, 6, 6, 6}, "LabelDie6"},
+    {{6, 6, 6, 6, 6}, "Label3Kind"}, {{6, 6, 6, 6, 6}, "Label4KindValue"}, {{3, 3, 3, 2, 2}, "LabelFullHouse"},
+    {{1, 2, 3, 4, 6}, "LabelSmStraight"}, {{1, 2, 3, 4, 5}, "LabelLgStraightValue"},
+    {{6, 6, 6, 6, 6}, "LabelChance"}, {{2, 2, 2, 2, 2}, "LabelQuorbel"},
+};
+// Left 105 + 35, right 30 + 30 + 25 + 30 + 40 + 30 + 50.
+constexpr int HighTotal = 375;
+constexpr int HighSightings = 10;
+constexpr int HighOneRollSightings = 10;
+
+const Turn LowGame[] = {
+    {{1, 2, 3, 4, 6}, "LabelDie1"}, {{1, 2, 3, 4, 6}, "LabelDie2"}, {{1, 2, 3, 4, 6}, "LabelDie3"},
+    {{1, 2, 3, 4, 6}, "LabelDie4"}, {{1, 2, 3, 4, 6}, "LabelDie5"}, {{1, 2, 3, 4, 6}, "LabelDie6"},
+    {{1, 2, 3, 4, 6}, "Label3Kind"}, {{1, 2, 3, 4, 6}, "Label4Kind"}, {{1, 2, 3, 4, 6}, "LabelFullHouse"},
+    {{1, 2, 3, 4, 6}, "LabelSmStraight"}, {{1, 2, 3, 4, 6}, "LabelLgStraight"},
+    {{1, 2, 3, 4, 6}, "LabelQuorbel"}, {{1, 2, 3, 4, 6}, "LabelChance"},
+};
+// Left 1 + 2 + 3 + 4 + 0 + 6, right 30 + 16.
+constexpr int LowTotal = 62;
+
+} // namespace
+
+class TestWholeGame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void enteringTheTable_data();
+    void enteringTheTable();
+    void cancelKeepsThePreviousName();
+    void summaryWhenTheTableIsMissed();
+
+private:
+    // Plays the turns; the dialogs that open at the end are answered in order.
+    void play(const Turn (&turns)[13], std::vector<std::function<void(QWidget *)>> answers);
+    void startWindow();
+
+    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<TMainForm> m_form;
+    FixedDice *m_dice = nullptr;
+    QStringList m_dialogs;
+};
+
+void TestWholeGame::initTestCase()
+{
+    InstallFontSubstitutes();
+}
+
+void TestWholeGame::init()
+{
+    m_config = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_config->isValid());
+    qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+    startWindow();
+}
+
+void TestWholeGame::cleanup()
+{
+    m_form.reset();
+    m_config.reset();
+}
+
+void TestWholeGame::startWindow()
+{
+    m_form = std::make_unique<TMainForm>();
+    auto dice = std::make_unique<FixedDice>();
+    m_dice = dice.get();
+    m_form->setRandomSource(std::move(dice));
+    m_dialogs.clear();
+}
+
+void TestWholeGame::play(const Turn (&turns)[13], std::vector<std::function<void(QWidget *)>> answers)
+{
+    // Each modal dialog is noted by its title and answered once it is on show.
+    QTimer answerer;
+    QWidget *answered = nullptr;
+    size_t next = 0;
+    connect(&answerer, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == answered || next >= answers.size())
+            return;
+        answered = modal;
+        m_dialogs << modal->windowTitle();
+        answers[next++](modal);
+    });
+    answerer.start(10);
+
+    for (const Turn &turn : turns) {
+        m_dice->script(turn.faces);
+        m_form->findChild<QPushButton *>(QStringLiteral("ButtonRoll"))->click();
+        QTest::mouseClick(m_form->findChild<Label *>(QLatin1String(turn.row)), Qt::LeftButton);
+    }
+    QCOMPARE(next, answers.size());
+}
+
+void TestWholeGame::enteringTheTable_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("a name") << "Ada" << "Ada";
+    QTest::newRow("blanks kept inside") << "  Ada  Lovelace " << "  Ada  Lovelace ";
+    QTest::newRow("blank") << "" << "(unknown)";
+    QTest::newRow("all spaces") << "    " << "(unknown)";
+    QTest::newRow("too long") << "Abcdefghijklmnopqrstuvwxy" << "Abcdefghijklmnopqrst";
+}
+
+void TestWholeGame::enteringTheTable()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+
+    QString offered;
+    QColor firstRow;
+    play(HighGame, {[&](QWidget *prompt) {
+                        auto *input = qobject_cast<QInputDialog *>(prompt);
+                        QVERIFY(input);
+                        QCOMPARE(input->labelText(), QStringLiteral("Please enter your name:"));
+                        offered = input->textValue();
+                        input->setTextValue(typed);
+                        input->accept();
+                    },
+                    [&](QWidget *scores) {
+                        firstRow = scores->findChild<Label *>(QStringLiteral("LabelName1"))->textColor();
+                        QCOMPARE(scores->findChild<Label *>(QStringLiteral("LabelName2"))->textColor(),
+                                 QColor(0, 0, 128));
+                        qobject_cast<QDialog *>(scores)->accept();
+                    }});
+    QCOMPARE(m_dialogs, (QStringList{QStringLiteral("High Score!"), QStringLiteral("Scores & Stats")}));
+    QCOMPARE(offered, QString());
+    QCOMPARE(firstRow, QColor(255, 0, 0));
+
+    // The next game is on the sheet at once.
+    QCOMPARE(m_form->game().Progress(), 0);
+    QCOMPARE(m_form->game().GameTotal(), 0);
+
+    // What the store now holds, read back as a new start would.
+    TConfigRec config;
+    LoadHighScores(config);
+    QCOMPARE(config.HighScores.size(), 5);
+    QCOMPARE(config.HighScores.at(0), (HighScoreRow{stored, HighTotal}));
+    QCOMPARE(config.HighScores.at(1), (HighScoreRow{QStringLiteral("Pirrik"), 300}));
+    QCOMPARE(config.HighScores.at(4), (HighScoreRow{QStringLiteral("Ombrin"), 225}));
+    LoadStatistics(config);
+    QCOMPARE(config.GamesPlayed, 1);
+    QCOMPARE(config.TotalScore, HighTotal);
+    QCOMPARE(config.TotalQuorbel, HighSightings);
+    QCOMPARE(config.OneRollQuorbels, HighOneRollSightings);
+    QCOMPARE(config.HighestLeftTotal, 140);
+    QCOMPARE(config.HighestRightTotal, 235);
+    QCOMPARE(config.HighestBonusQuorbel, 0);
+}
+
+void TestWholeGame::cancelKeepsThePreviousName()
+{
+    const auto answer = [](const QString &typed, bool ok) {
+        return std::vector<std::function<void(QWidget *)>>{
+            [typed, ok](QWidget *prompt) {
+                auto *input = qobject_cast<QInputDialog *>(prompt);
+                input->setTextValue(typed);
+                ok ? input->accept() : input->reject();
+            },
+            [](QWidget *scores) { qobject_cast<QDialog *>(scores)->accept(); }};
+    };
+    // Cancel at the first entry since the start keeps the empty name: "(unknown)".
+    play(HighGame, answer(QStringLiteral("Ignored"), false));
+    play(HighGame, answer(QStringLiteral("Bea"), true));
+    QString offered;
+    play(HighGame, {[&](QWidget *prompt) {
+                        auto *input = qobject_cast<QInputDialog *>(prompt);
+                        offered = input->textValue();
+                        input->setTextValue(QStringLiteral("Someone else"));
+                        input->reject();
+                    },
+                    [](QWidget *scores) { qobject_cast<QDialog *>(scores)->accept(); }});
+    QCOMPARE(offered, QStringLiteral("Bea"));
+
+    TConfigRec config;
+    LoadHighScores(config);
+    const QStringList names{config.HighScores.at(0).name, config.HighScores.at(1).name,
+                            config.HighScores.at(2).name, config.HighScores.at(3).name};
+    // Equal totals go above the older rows.
+    QCOMPARE(names, (QStringList{QStringLiteral("Bea"), QStringLiteral("Bea"), QStringLiteral("(unknown)"),
+                                 QStringLiteral("Pirrik")}));
+}
+
+void TestWholeGame::summaryWhenTheTableIsMissed()
+{
+    QStringList summary;
+    play(LowGame, {[&](QWidget *dialog) {
+             for (const char *name : {"lblLeftTotal", "lblRightTotal", "lblBonusQuorbel", "lblGameTotal"})
+                 summary << dialog->findChild<Label *>(QLatin1String(name))->text();
+             qobject_cast<QDialog *>(dialog)->accept();
+         }});
+    QCOMPARE(m_dialogs, QStringList{QStringLiteral("Quorbel Deluxe")});
+    QCOMPARE(summary, (QStringList{QStringLiteral("16"), QStringLiteral("46"), QStringLiteral("0"),
+                                   QString::number(LowTotal)}));
+    QCOMPARE(m_form->game().Progress(), 0);
+
+    TConfigRec config;
+    LoadHighScores(config);
+    QCOMPARE(config.HighScores.at(4), (HighScoreRow{QStringLiteral("Sorelline"), 200}));
+    LoadStatistics(config);
+    QCOMPARE(config.GamesPlayed, 1);
+    QCOMPARE(config.TotalScore, LowTotal);
+    QCOMPARE(config.HighestLeftTotal, 16);
+    QCOMPARE(config.HighestRightTotal, 46);
+    QCOMPARE(config.TotalQuorbel, 0);
+
+    // A game dropped part-way counts nothing.
+    m_dice->script(std::array{1, 1, 1, 1, 1});
+    m_form->findChild<QPushButton *>(QStringLiteral("ButtonRoll"))->click();
+    m_form->StartNewGame();
+    m_form.reset();
+    LoadStatistics(config);
+    QCOMPARE(config.GamesPlayed, 1);
+}
+
+QTEST_MAIN(TestWholeGame)
+#include "tst_wholegame.moc"
