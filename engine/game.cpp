@@ -240,8 +240,15 @@ bool Game::Undo()
     m_values[Row::BonusQuorbel] = m_undo.UndoBonusQuorbel;
     UpdateGameTotal();
 
+    // The offers come back for the unchanged dice; nothing is added or taken back meanwhile,
+    // and the flag drops again even if the five-of-a-kind cue fails.
     m_undoing = true;
-    EvaluateRoll();
+    try {
+        EvaluateRoll();
+    } catch (...) {
+        m_undoing = false;
+        throw;
+    }
     m_undoing = false;
     return true;
 }

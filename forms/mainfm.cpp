@@ -346,6 +346,7 @@ void TMainForm::render()
     renderDice();
     ui->ButtonRoll->setEnabled(m_game.CanRoll());
     ui->ProgressBar->setPosition(m_game.Progress());
+    ui->ProgressBar->setAccessibleDescription(tr("%1 of %2 turns played").arg(m_game.Progress()).arg(Row::Categories));
     for (int row = Row::Ace; row <= Row::Categories; ++row)
         renderRow(row);
     renderBonusRow();
