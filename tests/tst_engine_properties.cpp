@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <random>
 
@@ -62,6 +63,7 @@ private:
             hold();
         const int quorbels = m_game.GameQuorbels();
         const int cues = m_cues;
+        const int32_t bonus = m_game.BonusQuorbel();
         bool pauseInRange = true;
         m_game.RollDice(m_dice, [&pauseInRange](int pause) {
             pauseInRange = pauseInRange && pause >= 0 && pause < 10;
@@ -71,6 +73,10 @@ private:
             return QStringLiteral("a pause outside 0 to 9 ms");
         if (m_game.UndoEnabled())
             return QStringLiteral("a roll left the undo enabled");
+        if (std::abs(m_game.BonusQuorbel() - bonus) > BonusQuorbelPoints)
+            return QStringLiteral("a roll took the bonus row from %1 to %2")
+                .arg(bonus)
+                .arg(m_game.BonusQuorbel());
         return checkEvaluation(quorbels, cues, QStringLiteral("roll"));
     }
 
@@ -135,6 +141,9 @@ private:
             return QStringLiteral("no row offered at roll %1").arg(m_game.RollNumber());
         const int32_t offer = m_game.Value(row);
         const int cues = m_cues;
+        const int32_t bonus = m_game.BonusQuorbel();
+        const int32_t total = m_game.GameTotal();
+        const int32_t leftBonus = m_game.LeftBonus();
         if (!m_game.ScoreRow(row))
             return QStringLiteral("row %1 was offered but could not be scored").arg(row);
         if (m_cues != cues)
@@ -144,6 +153,16 @@ private:
                 .arg(row)
                 .arg(offer)
                 .arg(m_game.Value(row));
+        // The score, and the left bonus it may earn, are all a scoring adds.
+        const int32_t added = offer + m_game.LeftBonus() - leftBonus;
+        if (m_game.BonusQuorbel() != bonus || m_game.GameTotal() != total + added)
+            return QStringLiteral("scoring %1 in row %2 made total %3 of %4, bonus row %5 of %6")
+                .arg(offer)
+                .arg(row)
+                .arg(total)
+                .arg(m_game.GameTotal())
+                .arg(bonus)
+                .arg(m_game.BonusQuorbel());
         m_scores[row] = offer;
         m_lastScored = row;
         if (QString fault = checkSheet(); !fault.isEmpty())
@@ -166,16 +185,24 @@ private:
             m_scores[m_lastScored].reset();
             if (m_game.Look(row) != RowLook::Offer || m_game.Value(row) != offer)
                 return QStringLiteral("undo of row %1 did not offer %2 again").arg(row).arg(offer);
+            if (m_game.BonusQuorbel() != bonus || m_game.GameTotal() != total)
+                return QStringLiteral("undo of row %1 left total %2 and bonus row %3, not %4 and %5")
+                    .arg(row)
+                    .arg(m_game.GameTotal())
+                    .arg(m_game.BonusQuorbel())
+                    .arg(total)
+                    .arg(bonus);
             return checkEvaluation(quorbels, undoCues, QStringLiteral("undo of row %1").arg(row));
         }
         return {};
     }
 
+    // Mid-turn, with no undo due: a click on any used row, or on Undo.
     QString checkIgnoredClick()
     {
         const Game before = m_game;
         bool accepted = false;
-        if (m_game.UndoEnabled() || !chance(0.5)) {
+        if (chance(0.5)) {
             for (int row = 1; row <= Row::Categories && !accepted; ++row) {
                 if (m_game.IsUsed(row))
                     accepted = m_game.ScoreRow(row);
