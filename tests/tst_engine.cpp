@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <array>
+#include <stdexcept>
 
 namespace {
 
@@ -156,6 +157,7 @@ private slots:
     void undoQuorbelScoredZero();
     void undoQuorbelScoredFifty();
     void undoAfterBonus();
+    void undoThatFailsStillEnds();
 };
 
 // ---- The sheet and the turn state ----
@@ -943,6 +945,33 @@ void TestEngine::undoAfterBonus()
     QVERIFY(t.roll({4}));
     QCOMPARE(t.game.BonusQuorbel(), 0);
     QCOMPARE(t.game.GameTotal(), 50);
+}
+
+void TestEngine::undoThatFailsStillEnds()
+{
+    Table t;
+    QVERIFY(t.score(Row::Quorbel, {6, 6, 6, 6, 6}));
+    QVERIFY(t.roll({3, 3, 3, 3, 3}));
+    QVERIFY(t.game.ScoreRow(FaceRow::Three));
+
+    // The five-of-a-kind cue fails in the evaluation that follows the undo.
+    t.game.onQuorbelSighted = [] { throw std::runtime_error("no sound"); };
+    bool failed = false;
+    try {
+        t.game.Undo();
+    } catch (const std::runtime_error &) {
+        failed = true;
+    }
+    QVERIFY(failed);
+    t.game.onQuorbelSighted = [&t] { ++t.cues; };
+    QCOMPARE(t.game.RollNumber(), 1u);
+    QCOMPARE(t.game.BonusQuorbel(), 100);
+
+    // The undo is over: the next roll that breaks the five of a kind takes the bonus back.
+    for (int die = 1; die <= 4; ++die)
+        t.game.SetHeld(die, true);
+    QVERIFY(t.roll({4}));
+    QCOMPARE(t.game.BonusQuorbel(), 0);
 }
 
 QTEST_APPLESS_MAIN(TestEngine)
