@@ -67,6 +67,7 @@ private slots:
     void clicksThatScoreNothing();
     void undoByCtrlZ();
     void altRRollsOnlyWhileEnabled();
+    void enterAndSpaceRoll();
     void gameMenuByAltG();
     void diceTellTheirFaces();
     void cuesOfARoll();
@@ -501,6 +502,18 @@ void TestMainWindow::altRRollsOnlyWhileEnabled()
     QTest::qWait(200);
     QCOMPARE(m_form->game().RollNumber(), 3u);
     QVERIFY(!child<QPushButton>("ButtonRoll")->isEnabled());
+}
+
+void TestMainWindow::enterAndSpaceRoll()
+{
+    showActive();
+    auto *button = child<QPushButton>("ButtonRoll");
+    m_dice->script(std::array{1, 2, 3, 4, 5, 6, 6, 6, 6, 6});
+    QTest::keyClick(button, Qt::Key_Return);
+    QTRY_COMPARE(m_form->game().RollNumber(), 1u);
+    QTest::keyClick(button, Qt::Key_Space);
+    QTRY_COMPARE(m_form->game().RollNumber(), 2u);
+    QCOMPARE(m_form->game().Die(1), 6);
 }
 
 void TestMainWindow::gameMenuByAltG()
