@@ -110,7 +110,8 @@ private:
     bool m_diceEnabled = true;
     // Indexed by row; index 0 unused.
     std::array<int32_t, Row::BonusQuorbel + 1> m_values{};
-    std::array<bool, Row::Categories + 1> m_used{};
+    // Sized like m_values so every row number reads safely; the bonus row is never used.
+    std::array<bool, Row::BonusQuorbel + 1> m_used{};
     bool m_bonusCrossedOut = false;
     int m_progress = 0;
     uint32_t m_rollNumber = 0;
