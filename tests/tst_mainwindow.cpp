@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QTextBrowser>
 #include <QMenu>
@@ -71,6 +72,9 @@ private slots:
     void gameMenuByAltG();
     void diceTellTheirFaces();
     void cuesOfARoll();
+    void optionsReloadOnlyAfterOk_data();
+    void optionsReloadOnlyAfterOk();
+    void scoresByCtrlS();
     void helpByF1();
     void aboutFromHelpMenu();
 
@@ -571,6 +575,46 @@ void TestMainWindow::cuesOfARoll()
     roll({});
     QCOMPARE(m_form->game().GameQuorbels(), 2);
     QCOMPARE(m_played.size(), 2);
+}
+
+void TestMainWindow::optionsReloadOnlyAfterOk_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void TestMainWindow::optionsReloadOnlyAfterOk()
+{
+    QFETCH(bool, ok);
+
+    showActive();
+    const bool before = m_form->Config.RollSound;
+    QString title;
+    QTimer::singleShot(0, this, [&] {
+        auto *options = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(options);
+        title = options->windowTitle();
+        options->findChild<QCheckBox *>(QStringLiteral("CheckBoxRoll"))->setChecked(!before);
+        ok ? options->findChild<QPushButton *>(QStringLiteral("btnOK"))->click() : options->reject();
+    });
+    QTest::keyClick(m_form.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(title, QStringLiteral("Options"));
+    QCOMPARE(m_form->Config.RollSound, ok ? !before : before);
+}
+
+void TestMainWindow::scoresByCtrlS()
+{
+    showActive();
+    QString title;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *scores = QApplication::activeModalWidget();
+        QVERIFY(scores);
+        title = scores->windowTitle();
+        qobject_cast<QDialog *>(scores)->accept();
+    });
+    QTest::keyClick(m_form.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(title, QStringLiteral("Scores & Stats"));
 }
 
 void TestMainWindow::helpByF1()
