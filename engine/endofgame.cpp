@@ -1,6 +1,7 @@
 // The end of a game: counting it in the statistics and entering its total in the high-score table.
 #include "endofgame.h"
 
+#include "blanks.h"
 #include "game.h"
 
 #include <QTextBoundaryFinder>
@@ -21,11 +22,6 @@ void raiseRecord(qint32 &record, qint32 value)
 {
     if (value > record)
         record = value;
-}
-
-bool isBlank(QChar c)
-{
-    return c.unicode() <= 32;
 }
 
 } // namespace
@@ -50,17 +46,6 @@ int HighScorePosition(const HighScoreList &scores, qint32 total)
             return static_cast<int>(i + 1);
     }
     return 0;
-}
-
-QString TrimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && isBlank(text.at(first)))
-        ++first;
-    while (end > first && isBlank(text.at(end - 1)))
-        --end;
-    return text.sliced(first, end - first);
 }
 
 QString CleanPlayerName(const QString &typed)

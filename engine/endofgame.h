@@ -18,9 +18,6 @@ void RecordGame(TConfigRec &config, const Game &game);
 // score goes above the old one. 0 when it reaches none of the rows the table holds.
 int HighScorePosition(const HighScoreList &scores, qint32 total);
 
-// The text without the characters up to code 32 (spaces and control characters) at its ends.
-QString TrimBlanks(const QString &text);
-
 // The name a new high-score row takes from what the player typed: "(unknown)" when nothing
 // but blanks was typed, else the text as typed, cut to its first 20 characters. Characters
 // are counted as the player sees them (a letter with its accents, an emoji of two UTF-16

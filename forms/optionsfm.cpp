@@ -2,7 +2,7 @@
 #include "optionsfm.h"
 #include "ui_OptionsFM.h"
 
-#include "endofgame.h"
+#include "blanks.h"
 #include "guard.h"
 #include "pixelfonts.h"
 #include "settings.h"

@@ -1,5 +1,6 @@
 // Tests of the end of a game: the statistics it adds to, where its total enters the
 // high-score table, the name the new row takes and the row's insertion.
+#include "blanks.h"
 #include "endofgame.h"
 #include "scriptedgame.h"
 
