@@ -4,13 +4,14 @@
 #include "mainfm.h"
 #include "pixelfonts.h"
 #include "settings.h"
+#include "storefixture.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -66,13 +67,14 @@ private slots:
     void enteringTheTable();
     void cancelKeepsThePreviousName();
     void summaryWhenTheTableIsMissed();
+    void refusedSavesStillEndTheGame();
 
 private:
     // Plays the turns; the dialogs that open at the end are answered in order.
     void play(const Turn (&turns)[13], std::vector<std::function<void(QWidget *)>> answers);
     void startWindow();
 
-    std::unique_ptr<QTemporaryDir> m_config;
+    StoreFixture m_store;
     std::unique_ptr<TMainForm> m_form;
     FixedDice *m_dice = nullptr;
     QStringList m_dialogs;
@@ -85,16 +87,14 @@ void TestWholeGame::initTestCase()
 
 void TestWholeGame::init()
 {
-    m_config = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_config->isValid());
-    qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+    m_store.setUp();
     startWindow();
 }
 
 void TestWholeGame::cleanup()
 {
     m_form.reset();
-    m_config.reset();
+    m_store.tearDown();
 }
 
 void TestWholeGame::startWindow()
@@ -251,6 +251,41 @@ void TestWholeGame::summaryWhenTheTableIsMissed()
     m_form.reset();
     LoadStatistics(config);
     QCOMPARE(config.GamesPlayed, 1);
+}
+
+void TestWholeGame::refusedSavesStillEndTheGame()
+{
+    TConfigRec earlier;
+    earlier.GamesPlayed = 5;
+    SaveStatistics(earlier);
+    // The store refuses the last value of the statistics and of the table.
+    QCOMPARE(m_store.execRaw("CREATE TRIGGER refuse_insert BEFORE INSERT ON key_values "
+                             "WHEN NEW.folded_name IN ('onerollquorbels', 'highscore5') "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                             "CREATE TRIGGER refuse_update BEFORE UPDATE ON key_values "
+                             "WHEN NEW.folded_name IN ('onerollquorbels', 'highscore5') "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END;"),
+             QString());
+    QStringList kinds;
+    const auto note = [&](QWidget *modal) {
+        kinds << QLatin1String(modal->metaObject()->className());
+        if (auto *input = qobject_cast<QInputDialog *>(modal))
+            input->setTextValue(QStringLiteral("Cy"));
+        qobject_cast<QDialog *>(modal)->accept();
+    };
+    play(HighGame, {note, note, note, note});
+    QCOMPARE(kinds, (QStringList{QStringLiteral("QMessageBox"), QStringLiteral("QInputDialog"),
+                                 QStringLiteral("QMessageBox"), QStringLiteral("THighScoresForm")}));
+
+    // The game ended all the same, and what was stored before is still there.
+    QCOMPARE(m_form->game().Progress(), 0);
+    QCOMPARE(m_form->Config.GamesPlayed, 1);
+    QCOMPARE(m_form->Config.HighScores.at(0), (HighScoreRow{QStringLiteral("Cy"), HighTotal}));
+    TConfigRec stored;
+    LoadStatistics(stored);
+    QCOMPARE(stored.GamesPlayed, 5);
+    LoadHighScores(stored);
+    QCOMPARE(stored.HighScores, DefaultHighScores());
 }
 
 QTEST_MAIN(TestWholeGame)
