@@ -77,6 +77,8 @@ void TMainForm::FormCreate()
 {
     PlayerName.clear();
     AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    // Qt's pointing hand is the platform's own hand cursor wherever the platform has one.
+    m_handCursor = QCursor(Qt::PointingHandCursor);
     m_random = std::make_unique<ClockSeededRandom>();
     m_sound = std::make_unique<QtSoundPlayer>();
     m_game.onQuorbelSighted = [this] { PlayCue(*m_sound, Config.QuorbelSound, Config.QuorbelSoundFile); };
@@ -387,12 +389,10 @@ void TMainForm::renderRow(int row)
         setLook(caption, Gray, false, arrow);
         setLook(value, Gray, false, arrow);
         break;
-    case RowLook::Offer: {
-        const QCursor hand(Qt::PointingHandCursor);
-        setLook(caption, row == Row::Quorbel ? Red : Black, false, hand);
-        setLook(value, row == Row::Quorbel ? Red : Blue, false, hand);
+    case RowLook::Offer:
+        setLook(caption, row == Row::Quorbel ? Red : Black, false, m_handCursor);
+        setLook(value, row == Row::Quorbel ? Red : Blue, false, m_handCursor);
         break;
-    }
     case RowLook::Used:
         setLook(caption, Gray, true, arrow);
         setLook(value, Gray, false, arrow);

@@ -4,6 +4,7 @@
 #include "config.h"
 #include "game.h"
 
+#include <QCursor>
 #include <QPixmap>
 #include <QWidget>
 
@@ -78,5 +79,6 @@ private:
     std::array<Label *, Row::BonusQuorbel + 1> NameLabels{};
     std::array<Label *, Row::BonusQuorbel + 1> ValueLabels{};
     std::array<QPixmap, 6> ImagesDice;
+    QCursor m_handCursor;
     QAction *MenuUndoLast = nullptr;
 };
