@@ -1,5 +1,6 @@
 // Tests of the about box: its texts, layout, colours, buttons and links.
 #include "aboutfm.h"
+#include "urlcatcher.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -10,18 +11,6 @@
 #include <QTest>
 
 #include <memory>
-
-// Takes the URLs the about box hands to the system.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void openUrl(const QUrl &url) { urls.append(url); }
-};
 
 class TestAbout : public QObject
 {

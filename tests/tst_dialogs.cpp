@@ -6,6 +6,7 @@
 #include "label.h"
 #include "optionsfm.h"
 #include "pixelfonts.h"
+#include "recordingplayer.h"
 #include "registry.h"
 #include "scorefm.h"
 #include "scriptedgame.h"
@@ -38,14 +39,6 @@ const QColor Navy(0, 0, 128);
 const QColor Blue(0, 0, 255);
 const QColor Gray(128, 128, 128);
 const QColor Red(255, 0, 0);
-
-// Takes note of the files it is asked to play.
-class RecordingPlayer : public SoundPlayer
-{
-public:
-    void play(const QString &file) override { played.append(file); }
-    QStringList played;
-};
 
 // What a message box showed before the test answered it.
 struct SeenBox

@@ -3,6 +3,7 @@
 #include "helpbrowser.h"
 #include "helpcontents.h"
 #include "helpviewer.h"
+#include "urlcatcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,18 +66,6 @@ QList<HelpViewer *> OpenViewers()
 } // namespace
 
 Q_DECLARE_METATYPE(HelpTopic)
-
-// Takes the URLs the help window hands to the system.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void openUrl(const QUrl &url) { urls.append(url); }
-};
 
 class TestHelp : public QObject
 {

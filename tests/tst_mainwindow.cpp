@@ -8,8 +8,8 @@
 #include "mainfm.h"
 #include "pixelfonts.h"
 #include "rampprogressbar.h"
+#include "recordingplayer.h"
 #include "settings.h"
-#include "soundplayer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,22 +23,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
-namespace {
-
-class RecordingPlayer : public SoundPlayer
-{
-public:
-    explicit RecordingPlayer(QStringList *played)
-        : m_played(played)
-    {}
-    void play(const QString &file) override { m_played->append(file); }
-
-private:
-    QStringList *m_played;
-};
-
-} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -92,7 +76,7 @@ private:
     QTemporaryDir m_config;
     std::unique_ptr<TMainForm> m_form;
     FixedDice *m_dice = nullptr;
-    QStringList m_played;
+    RecordingPlayer *m_player = nullptr;
 };
 
 void TestMainWindow::initTestCase()
@@ -108,12 +92,13 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    m_played.clear();
     m_form = std::make_unique<TMainForm>();
     auto dice = std::make_unique<FixedDice>();
     m_dice = dice.get();
     m_form->setRandomSource(std::move(dice));
-    m_form->setSoundPlayer(std::make_unique<RecordingPlayer>(&m_played));
+    auto player = std::make_unique<RecordingPlayer>();
+    m_player = player.get();
+    m_form->setSoundPlayer(std::move(player));
 }
 
 void TestMainWindow::cleanup()
@@ -565,7 +550,7 @@ void TestMainWindow::cuesOfARoll()
     m_form->Config.QuorbelSound = true;
     m_form->Config.QuorbelSoundFile = quorbelFile;
     roll({3, 3, 3, 3, 3});
-    QCOMPARE(m_played, (QStringList{rollFile, quorbelFile}));
+    QCOMPARE(m_player->played, (QStringList{rollFile, quorbelFile}));
 
     // A cue whose switch is off, or whose file is missing, stays silent.
     m_form->Config.RollSound = false;
@@ -574,7 +559,7 @@ void TestMainWindow::cuesOfARoll()
         m_form->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(n))->click();
     roll({});
     QCOMPARE(m_form->game().GameQuorbels(), 2);
-    QCOMPARE(m_played.size(), 2);
+    QCOMPARE(m_player->played.size(), 2);
 }
 
 void TestMainWindow::optionsReloadOnlyAfterOk_data()

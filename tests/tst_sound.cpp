@@ -1,5 +1,6 @@
 // Tests of the sound cues: the cue rule, and real playback heard on a private audio server.
 #include "qtsoundplayer.h"
+#include "recordingplayer.h"
 #include "soundplayer.h"
 #include "wavfile.h"
 
@@ -17,15 +18,6 @@
 #include <numbers>
 
 namespace {
-
-// Keeps the files it was asked to play instead of playing them.
-class RecordingPlayer : public SoundPlayer
-{
-public:
-    void play(const QString &file) override { played.append(file); }
-
-    QStringList played;
-};
 
 // A RIFF chunk whose header may announce a size other than the bytes that follow.
 QByteArray chunk(const char *id, quint32 announced, qsizetype actual)
