@@ -35,3 +35,11 @@ struct TConfigRec
     qint32 HighestBonusQuorbel = 0;
     qint32 OneRollQuorbels = 0;
 };
+
+// Sets the seven running statistics back to 0.
+inline void ResetStatistics(TConfigRec &config)
+{
+    config.GamesPlayed = config.TotalScore = config.TotalQuorbel = 0;
+    config.HighestLeftTotal = config.HighestRightTotal = config.HighestBonusQuorbel = 0;
+    config.OneRollQuorbels = 0;
+}

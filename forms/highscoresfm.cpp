@@ -104,13 +104,7 @@ void THighScoresForm::btnResetClick()
     m_config.HighScores = DefaultHighScores();
     SaveHighScores(m_config);
 
-    m_config.GamesPlayed = 0;
-    m_config.TotalScore = 0;
-    m_config.TotalQuorbel = 0;
-    m_config.HighestLeftTotal = 0;
-    m_config.HighestRightTotal = 0;
-    m_config.HighestBonusQuorbel = 0;
-    m_config.OneRollQuorbels = 0;
+    ResetStatistics(m_config);
     SaveStatistics(m_config);
 
     FormShow();

@@ -75,7 +75,8 @@ void LoadSoundSettings(TConfigRec &config, const QString &appDir)
     TRegistry registry;
     if (!registry.OpenKey(MainKeyPath, true))
         return;
-    TConfigRec read;
+    // Read into a copy, so the record changes all at once or not at all.
+    TConfigRec read = config;
     try {
         read.RollSound = registry.ReadBool(QStringLiteral("RollSound"));
         read.RollSoundFile = registry.ReadString(QStringLiteral("RollSoundFile"));
@@ -93,14 +94,7 @@ void LoadSoundSettings(TConfigRec &config, const QString &appDir)
         read.GameFinishedSoundFile = appDir + QStringLiteral("Sounds/clap.wav");
     }
     registry.CloseKey();
-    config.RollSound = read.RollSound;
-    config.RollSoundFile = read.RollSoundFile;
-    config.QuorbelSound = read.QuorbelSound;
-    config.QuorbelSoundFile = read.QuorbelSoundFile;
-    config.HighScoreSound = read.HighScoreSound;
-    config.HighScoreSoundFile = read.HighScoreSoundFile;
-    config.GameFinishedSound = read.GameFinishedSound;
-    config.GameFinishedSoundFile = read.GameFinishedSoundFile;
+    config = read;
 }
 
 void SaveSoundSettings(const TConfigRec &config)
@@ -127,7 +121,7 @@ void LoadStatistics(TConfigRec &config)
     TRegistry registry;
     if (!registry.OpenKey(MainKeyPath, true))
         return;
-    TConfigRec read;
+    TConfigRec read = config;
     try {
         read.GamesPlayed = registry.ReadInteger(QStringLiteral("GamesPlayed"));
         read.TotalScore = registry.ReadInteger(QStringLiteral("TotalScore"));
@@ -137,16 +131,10 @@ void LoadStatistics(TConfigRec &config)
         read.HighestBonusQuorbel = registry.ReadInteger(QStringLiteral("HighestBonusQuorbel"));
         read.OneRollQuorbels = registry.ReadInteger(QStringLiteral("OneRollQuorbels"));
     } catch (const ERegistryException &) {
-        read = TConfigRec();
+        ResetStatistics(read);
     }
     registry.CloseKey();
-    config.GamesPlayed = read.GamesPlayed;
-    config.TotalScore = read.TotalScore;
-    config.TotalQuorbel = read.TotalQuorbel;
-    config.HighestLeftTotal = read.HighestLeftTotal;
-    config.HighestRightTotal = read.HighestRightTotal;
-    config.HighestBonusQuorbel = read.HighestBonusQuorbel;
-    config.OneRollQuorbels = read.OneRollQuorbels;
+    config = read;
 }
 
 void SaveStatistics(const TConfigRec &config)
