@@ -3,15 +3,18 @@
 #include "label.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
+#include "recordingplayer.h"
 #include "settings.h"
 #include "storefixture.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -73,16 +76,25 @@ private:
     // Plays the turns; the dialogs that open at the end are answered in order.
     void play(const Turn (&turns)[13], std::vector<std::function<void(QWidget *)>> answers);
     void startWindow();
+    QString soundFile(const char *cue) const { return m_sounds.filePath(QLatin1String(cue)); }
+    // The cues played since the game's last roll.
+    QStringList endCues() const;
 
     StoreFixture m_store;
+    QTemporaryDir m_sounds;
     std::unique_ptr<TMainForm> m_form;
     FixedDice *m_dice = nullptr;
+    RecordingPlayer *m_player = nullptr;
     QStringList m_dialogs;
 };
 
 void TestWholeGame::initTestCase()
 {
     InstallFontSubstitutes();
+    for (const char *cue : {"roll", "quorbel", "highscore", "finished"}) {
+        QFile file(soundFile(cue));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
 }
 
 void TestWholeGame::init()
@@ -103,6 +115,16 @@ void TestWholeGame::startWindow()
     auto dice = std::make_unique<FixedDice>();
     m_dice = dice.get();
     m_form->setRandomSource(std::move(dice));
+    auto player = std::make_unique<RecordingPlayer>();
+    m_player = player.get();
+    m_form->setSoundPlayer(std::move(player));
+    // Every cue on, each with a file of its own.
+    TConfigRec &config = m_form->Config;
+    config.RollSound = config.QuorbelSound = config.HighScoreSound = config.GameFinishedSound = true;
+    config.RollSoundFile = soundFile("roll");
+    config.QuorbelSoundFile = soundFile("quorbel");
+    config.HighScoreSoundFile = soundFile("highscore");
+    config.GameFinishedSoundFile = soundFile("finished");
     m_dialogs.clear();
 }
 
@@ -128,6 +150,12 @@ void TestWholeGame::play(const Turn (&turns)[13], std::vector<std::function<void
         QTest::mouseClick(m_form->findChild<Label *>(QLatin1String(turn.row)), Qt::LeftButton);
     }
     QCOMPARE(next, answers.size());
+}
+
+QStringList TestWholeGame::endCues() const
+{
+    const QStringList &played = m_player->played;
+    return played.mid(played.lastIndexOf(soundFile("roll")) + 1);
 }
 
 void TestWholeGame::enteringTheTable_data()
@@ -164,6 +192,8 @@ void TestWholeGame::enteringTheTable()
                         qobject_cast<QDialog *>(scores)->accept();
                     }});
     QCOMPARE(m_dialogs, (QStringList{QStringLiteral("High Score!"), QStringLiteral("Scores & Stats")}));
+    // The last roll's five of a kind, then the high-score cue; no game-finished cue.
+    QCOMPARE(endCues(), (QStringList{soundFile("quorbel"), soundFile("highscore")}));
     QCOMPARE(offered, QString());
     QCOMPARE(firstRow, QColor(255, 0, 0));
 
@@ -230,6 +260,7 @@ void TestWholeGame::summaryWhenTheTableIsMissed()
              qobject_cast<QDialog *>(dialog)->accept();
          }});
     QCOMPARE(m_dialogs, QStringList{QStringLiteral("Quorbel Deluxe")});
+    QCOMPARE(endCues(), QStringList{soundFile("finished")});
     QCOMPARE(summary, (QStringList{QStringLiteral("16"), QStringLiteral("46"), QStringLiteral("0"),
                                    QString::number(LowTotal)}));
     QCOMPARE(m_form->game().Progress(), 0);
