@@ -71,6 +71,7 @@ private slots:
     void cancelKeepsThePreviousName();
     void summaryWhenTheTableIsMissed();
     void refusedSavesStillEndTheGame();
+    void playingAndClosingStoresOnlyThePlace();
 
 private:
     // Plays the turns; the dialogs that open at the end are answered in order.
@@ -317,6 +318,19 @@ void TestWholeGame::refusedSavesStillEndTheGame()
     QCOMPARE(stored.GamesPlayed, 5);
     LoadHighScores(stored);
     QCOMPARE(stored.HighScores, DefaultHighScores());
+}
+
+void TestWholeGame::playingAndClosingStoresOnlyThePlace()
+{
+    m_dice->script(std::array{1, 2, 3, 4, 5});
+    m_form->findChild<QPushButton *>(QStringLiteral("ButtonRoll"))->click();
+    QTest::mouseClick(m_form->findChild<Label *>(QStringLiteral("LabelChance")), Qt::LeftButton);
+    m_form->show();
+    m_form->close();
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM key_values"), 2);
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM key_values WHERE folded_name IN ('xpos', 'ypos')"), 2);
+    // The loads at start made the keys, empty.
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM keys WHERE folded_path LIKE '%quorbel deluxe%'"), 2);
 }
 
 QTEST_MAIN(TestWholeGame)
