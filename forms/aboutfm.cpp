@@ -2,47 +2,15 @@
 #include "aboutfm.h"
 #include "ui_AboutFM.h"
 
+#include "label.h"
+#include "pixelfonts.h"
+
 #include <QApplication>
 #include <QDesktopServices>
-#include <QEvent>
-#include <QFile>
 #include <QIcon>
-#include <QMouseEvent>
 #include <QShortcut>
 #include <QUrl>
 #include <QUrlQuery>
-
-namespace {
-
-// Makes a label clickable: a left-button release over the label that was pressed.
-class ClickFilter : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit ClickFilter(QWidget *label)
-        : QObject(label)
-    {
-        label->installEventFilter(this);
-    }
-
-signals:
-    void clicked();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            const auto *label = static_cast<QWidget *>(watched);
-            if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
-                emit clicked();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 TAboutForm::TAboutForm(QWidget *parent)
     : QDialog(parent)
@@ -50,8 +18,9 @@ TAboutForm::TAboutForm(QWidget *parent)
 {
     ui->setupUi(this);
 
-    connect(new ClickFilter(ui->LabelWebSite), &ClickFilter::clicked, this, &TAboutForm::LabelWebSiteClick);
-    connect(new ClickFilter(ui->LabelEmail), &ClickFilter::clicked, this, &TAboutForm::LabelEmailClick);
+    UsePixelFonts(this);
+    connect(ui->LabelWebSite, &Label::clicked, this, &TAboutForm::LabelWebSiteClick);
+    connect(ui->LabelEmail, &Label::clicked, this, &TAboutForm::LabelEmailClick);
     connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
     // Esc presses OK, as OK is also the box's cancel button.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, ui->btnOK, &QPushButton::click);
@@ -63,24 +32,17 @@ TAboutForm::~TAboutForm() = default;
 
 void TAboutForm::FormCreate()
 {
-    // The box is drawn in pixels at 96 dpi; a .ui file can only give its fonts in points.
-    QFont formFont = font();
-    formFont.setPixelSize(11);
-    setFont(formFont);
+    // Heavy like its face, also where another face stands in for it; a .ui file cannot say so.
     QFont titleFont = ui->LabelTitle->font();
-    titleFont.setPixelSize(21);
-    // Heavy like its face, also where another face stands in for it.
     titleFont.setWeight(QFont::Black);
     ui->LabelTitle->setFont(titleFont);
 
-    for (QLabel *label : {ui->LabelTitle, ui->LabelVersion, ui->LabelCopyright, ui->LabelWebSite, ui->LabelEmail})
+    for (QLabel *label : std::initializer_list<QLabel *>{ui->LabelTitle, ui->LabelVersion, ui->LabelCopyright,
+                                                       ui->LabelWebSite, ui->LabelEmail})
         label->adjustSize();
 
     ui->ImageIcon->setPixmap(QApplication::windowIcon().pixmap(QSize(32, 32), devicePixelRatio()));
-    // The pictures are linked in by the game; without them the button shows its caption alone.
-    const QString okGlyph = QStringLiteral(":/images/ok.svg");
-    if (QFile::exists(okGlyph))
-        ui->btnOK->setIcon(QIcon(okGlyph));
+    ui->btnOK->setIcon(QIcon(QStringLiteral(":/images/ok.svg")));
     ui->btnOK->setFocus();
 }
 
@@ -100,4 +62,3 @@ void TAboutForm::LabelEmailClick()
     QDesktopServices::openUrl(mail);
 }
 
-#include "aboutfm.moc"
