@@ -614,6 +614,11 @@ void TestMainWindow::helpByF1()
     m_form->activateWindow();
     QTest::keyClick(m_form.get(), Qt::Key_F1);
     QCOMPARE(m_form->findChildren<HelpViewer *>().size(), 1);
+
+    // Closing the main window ends the program even with help still open.
+    QTimer::singleShot(0, m_form.get(), &QWidget::close);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 void TestMainWindow::aboutFromHelpMenu()
