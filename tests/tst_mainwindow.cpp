@@ -152,28 +152,44 @@ void TestMainWindow::layout_data()
         {"ToolButton1", {0, 0, 41, 21}, "&Game", none},
         {"ToolButton2", {41, 0, 41, 21}, "&Tools", none},
         {"ToolButton3", {82, 0, 41, 21}, "&Help", none},
-        {"Die1", {29, 18, 32, 32}, "", none},
-        {"Die3", {137, 18, 32, 32}, "", none},
-        {"Die5", {245, 18, 32, 32}, "", none},
-        {"CheckBox1", {39, 60, 22, 17}, "", none},
-        {"CheckBox5", {255, 60, 22, 17}, "", none},
         {"ProgressBar", {12, 16, 133, 13}, "", none},
         {"LabelRollNum", {156, 14, 41, 16}, "Roll #", black},
         {"LabelRollNumValue", {212, 14, 0, 16}, "0", blue},
-        {"LabelDie1", {8, 14, 107, 16}, "Ace", gray},
-        {"LabelDie6", {8, 104, 107, 16}, "Six", gray},
-        {"Label1", {115, 14, 0, 16}, "0", gray},
-        {"Label6", {115, 104, 0, 16}, "0", gray},
-        {"Label3Kind", {8, 14, 143, 16}, "3 of a Kind", gray},
-        {"LabelSmStraight", {8, 68, 143, 16}, "Small Straight", gray},
-        {"LabelQuorbel", {8, 104, 143, 16}, "Quorbel", gray},
-        {"LabelChance", {8, 122, 143, 16}, "Chance", gray},
-        {"LabelChanceValue", {151, 122, 0, 16}, "0", gray},
         {"LabelBonusQuorbel", {8, 13, 143, 16}, "Bonus Quorbel", gray},
         {"LabelBonusQuorbelValue", {151, 13, 0, 16}, "0", gray},
     };
     for (const auto &row : rows)
         QTest::newRow(row.name) << row.name << row.geometry << row.text << row.color;
+
+    // The dice stand 54 pixels apart, each hold box under its die and 10 pixels further right.
+    for (int n = 1; n <= 5; ++n) {
+        const QString die = QStringLiteral("Die%1").arg(n);
+        const QString box = QStringLiteral("CheckBox%1").arg(n);
+        QTest::newRow(qPrintable(die)) << die << QRect(29 + 54 * (n - 1), 18, 32, 32) << QString() << none;
+        QTest::newRow(qPrintable(box)) << box << QRect(39 + 54 * (n - 1), 60, 22, 17) << QString() << none;
+    }
+    // The sheet's rows, 18 pixels apart; a fresh game shows them all gray.
+    const char *leftCaptions[] = {"Ace", "Two", "Three", "Four", "Five", "Six"};
+    for (int n = 1; n <= 6; ++n) {
+        const int y = 14 + 18 * (n - 1);
+        const QString caption = QStringLiteral("LabelDie%1").arg(n);
+        const QString value = QStringLiteral("Label%1").arg(n);
+        QTest::newRow(qPrintable(caption)) << caption << QRect(8, y, 107, 16) << leftCaptions[n - 1] << gray;
+        QTest::newRow(qPrintable(value)) << value << QRect(115, y, 0, 16) << "0" << gray;
+    }
+    const std::pair<const char *, const char *> rightRows[] = {
+        {"Label3Kind", "3 of a Kind"},       {"Label4Kind", "4 of a Kind"},
+        {"LabelFullHouse", "Full House"},    {"LabelSmStraight", "Small Straight"},
+        {"LabelLgStraight", "Large Straight"}, {"LabelQuorbel", "Quorbel"},
+        {"LabelChance", "Chance"},
+    };
+    for (int i = 0; i < 7; ++i) {
+        const int y = 14 + 18 * i;
+        const QString caption = QLatin1String(rightRows[i].first);
+        const QString value = caption + QStringLiteral("Value");
+        QTest::newRow(qPrintable(caption)) << caption << QRect(8, y, 143, 16) << rightRows[i].second << gray;
+        QTest::newRow(qPrintable(value)) << value << QRect(151, y, 0, 16) << "0" << gray;
+    }
 }
 
 void TestMainWindow::layout()
