@@ -39,7 +39,8 @@ private slots:
     void freshGame();
     void focusOrder();
     void newGameByF2();
-    void exitByAltF4SavesPosition();
+    void exitSavesPosition_data();
+    void exitSavesPosition();
     void reopensWhereItClosed();
     void storedPlace_data();
     void storedPlace();
@@ -282,12 +283,24 @@ void TestMainWindow::newGameByF2()
     QCOMPARE(child<Label>("Label6")->text(), QStringLiteral("0"));
 }
 
-void TestMainWindow::exitByAltF4SavesPosition()
+void TestMainWindow::exitSavesPosition_data()
 {
-    m_form->move(40, 50);
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Alt+F4") << true;
+    QTest::newRow("Exit entry") << false;
+}
+
+void TestMainWindow::exitSavesPosition()
+{
+    QFETCH(bool, byKey);
+
+    m_form->move(byKey ? 40 : 60, 50);
     showActive();
     const QPoint where = m_form->pos();
-    QTest::keyClick(m_form.get(), Qt::Key_F4, Qt::AltModifier);
+    if (byKey)
+        QTest::keyClick(m_form.get(), Qt::Key_F4, Qt::AltModifier);
+    else
+        child<QAction>("MenuExit")->trigger();
     QTRY_VERIFY(!m_form->isVisible());
     QCOMPARE(LoadWindowPosition(), std::optional<QPoint>(where));
 }
