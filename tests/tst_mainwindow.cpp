@@ -1,14 +1,13 @@
 // The main window on screen: its layout, a fresh game, commands, double clicks and a turn by mouse.
 #include "aboutfm.h"
 #include "dieimage.h"
-#include "fixeddice.h"
 #include "helpbrowser.h"
 #include "helpviewer.h"
 #include "label.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
 #include "rampprogressbar.h"
-#include "recordingplayer.h"
+#include "scriptedmainform.h"
 #include "settings.h"
 
 #include <QAction>
@@ -93,13 +92,7 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    m_form = std::make_unique<TMainForm>();
-    auto dice = std::make_unique<FixedDice>();
-    m_dice = dice.get();
-    m_form->setRandomSource(std::move(dice));
-    auto player = std::make_unique<RecordingPlayer>();
-    m_player = player.get();
-    m_form->setSoundPlayer(std::move(player));
+    m_form = ScriptedMainForm(&m_dice, &m_player);
 }
 
 void TestMainWindow::cleanup()

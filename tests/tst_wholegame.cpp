@@ -1,9 +1,8 @@
 // Whole games played through the main window with fixed dice, to the end-of-game dialogs and the store.
-#include "fixeddice.h"
 #include "label.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
-#include "recordingplayer.h"
+#include "scriptedmainform.h"
 #include "settings.h"
 #include "storefixture.h"
 
@@ -112,13 +111,7 @@ void TestWholeGame::cleanup()
 
 void TestWholeGame::startWindow()
 {
-    m_form = std::make_unique<TMainForm>();
-    auto dice = std::make_unique<FixedDice>();
-    m_dice = dice.get();
-    m_form->setRandomSource(std::move(dice));
-    auto player = std::make_unique<RecordingPlayer>();
-    m_player = player.get();
-    m_form->setSoundPlayer(std::move(player));
+    m_form = ScriptedMainForm(&m_dice, &m_player);
     // Every cue on, each with a file of its own.
     TConfigRec &config = m_form->Config;
     config.RollSound = config.QuorbelSound = config.HighScoreSound = config.GameFinishedSound = true;
