@@ -639,7 +639,10 @@ void TestMainWindow::helpByF1()
 
     // Closing the main window ends the program even with help still open.
     QTimer::singleShot(0, m_form.get(), &QWidget::close);
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
 }
 
