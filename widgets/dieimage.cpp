@@ -30,8 +30,3 @@ void DieImage::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     emit mouseUp(event->button(), event->position().toPoint());
 }
-
-void DieImage::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    event->accept();
-}

@@ -1,7 +1,6 @@
 // A group frame drawn as flat 1-pixel gray lines, with an optional gray bold caption.
 #include "flatgroupbox.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -42,9 +41,4 @@ void FlatGroupBox::paintEvent(QPaintEvent *)
     painter.setFont(captionFont);
     painter.drawText(QRect(CaptionIndent + CaptionPadding, 0, captionWidth, metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, caption);
-}
-
-void FlatGroupBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    event->accept();
 }

@@ -12,6 +12,4 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // The frame is a control of its own: a double click inside it goes no further.
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
 };

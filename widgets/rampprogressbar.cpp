@@ -1,7 +1,6 @@
 // A turn counter drawn as a sunken bar whose fill shows a colour ramp across the whole bar.
 #include "rampprogressbar.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -69,9 +68,4 @@ void RampProgressBar::paintEvent(QPaintEvent *)
                             ramp(m_beginColor.blue(), m_endColor.blue(), x, inner.width()));
         painter.fillRect(inner.left() + x, inner.top(), 1, inner.height(), column);
     }
-}
-
-void RampProgressBar::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    event->accept();
 }

@@ -18,15 +18,11 @@ public:
     int maximum() const { return m_maximum; }
     void setMaximum(int maximum);
 
-    QColor beginColor() const { return m_beginColor; }
-    QColor endColor() const { return m_endColor; }
-
     // The fill's width in pixels for the current position.
     int fillWidth() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QRect innerRect() const;
