@@ -17,26 +17,25 @@ void QtSoundPlayer::play(const QString &file)
     // A new cue ends the one playing, even when it cannot play itself. stop() also cancels
     // a play still waiting for its file to load, so two cues started in the same moment
     // never sound together; on the same effect it makes play() start from the beginning.
-    if (m_current) {
+    if (m_current)
         m_current->stop();
-        m_current = nullptr;
-    }
-
-    QFile wav(file);
-    if (!wav.open(QIODevice::ReadOnly) || !IsCompleteWav(wav))
-        return;
     m_current = effectFor(file);
-    m_current->play();
+    if (m_current)
+        m_current->play();
 }
 
 QSoundEffect *QtSoundPlayer::effectFor(const QString &file)
 {
     // Different spellings of one path share one effect.
     const QString path = QFileInfo(file).absoluteFilePath();
-    std::unique_ptr<QSoundEffect> &effect = m_effects[path];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    return effect.get();
+    if (const auto known = m_effects.find(path); known != m_effects.end())
+        return known->second.get();
+    // Only a whole WAV goes to Qt: one that never finishes loading hangs the effect's
+    // destruction. Once loaded, an effect keeps its sound, so the file is read just once.
+    QFile wav(path);
+    if (!wav.open(QIODevice::ReadOnly) || !IsCompleteWav(wav))
+        return nullptr;
+    auto effect = std::make_unique<QSoundEffect>();
+    effect->setSource(QUrl::fromLocalFile(path));
+    return m_effects.emplace(path, std::move(effect)).first->second.get();
 }

@@ -23,6 +23,7 @@ public:
     void play(const QString &file) override;
 
 private:
+    // nullptr for a file that is not a whole WAV.
     QSoundEffect *effectFor(const QString &file);
 
     std::map<QString, std::unique_ptr<QSoundEffect>> m_effects;
