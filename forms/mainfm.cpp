@@ -57,8 +57,8 @@ TMainForm::TMainForm(QWidget *parent)
     setPalette(buttonFace);
     setAutoFillBackground(true);
     buildMenus();
-    connectHandlers();
     FormCreate();
+    connectHandlers();
 }
 
 TMainForm::~TMainForm() = default;
@@ -183,24 +183,21 @@ void TMainForm::connectHandlers()
     connect(ui->ButtonRoll, &QPushButton::clicked, this, guarded(&TMainForm::ButtonRollClick));
 
     for (int n = 1; n <= DiceCount; ++n) {
-        auto *die = findChild<DieImage *>(QStringLiteral("Die%1").arg(n));
+        DieImage *die = DiceImages[n];
         connect(die, &DieImage::mouseUp, this, [this, die](Qt::MouseButton button, QPoint position) {
             RunGuarded(this, [&] { Die1MouseUp(die, button, position); });
         });
-        auto *box = findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(n));
-        connect(box, &QCheckBox::toggled, this, [this, n](bool held) {
+        connect(HoldBoxes[n], &QCheckBox::toggled, this, [this, n](bool held) {
             m_game.SetHeld(n, held);
             renderDice();
         });
     }
-    const auto rowLabels = findChildren<Label *>();
-    for (Label *label : rowLabels) {
-        const int row = label->property("Tag").toInt();
-        if (row < Row::Ace || row > Row::Categories)
-            continue;
-        connect(label, &Label::clicked, this, [this, label] {
-            RunGuarded(this, [&] { LabelDie1Click(label); });
-        });
+    for (int row = Row::Ace; row <= Row::Categories; ++row) {
+        for (Label *label : {NameLabels[row], ValueLabels[row]}) {
+            connect(label, &Label::clicked, this, [this, label] {
+                RunGuarded(this, [&] { LabelDie1Click(label); });
+            });
+        }
     }
 }
 
