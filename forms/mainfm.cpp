@@ -3,7 +3,6 @@
 #include "ui_MainFM.h"
 
 #include "aboutfm.h"
-#include "endofgame.h"
 #include "highscoresfm.h"
 #include "optionsfm.h"
 #include "scorefm.h"
@@ -22,8 +21,8 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QMessageBox>
 #include <QScreen>
-#include <QThread>
 
 namespace {
 const QColor Black(0, 0, 0);
@@ -42,11 +41,44 @@ void setLook(Label *label, const QColor &color, bool struckOut, const QCursor &c
     label->setFont(font);
     label->setCursor(cursor);
 }
+// The end of a game asks the player through the main window's own dialogs.
+class WindowPrompts : public EndOfGamePrompts
+{
+public:
+    WindowPrompts(QWidget *window, SoundPlayer &sound, const TConfigRec &config)
+        : m_window(window)
+        , m_sound(sound)
+        , m_config(config)
+    {}
+
+    void saveFailed(const QString &message) override
+    {
+        QMessageBox::critical(m_window, QApplication::applicationDisplayName(), message);
+    }
+
+    std::optional<QString> askName(const QString &previous) override
+    {
+        PlayCue(m_sound, m_config.HighScoreSound, m_config.HighScoreSoundFile);
+        bool ok = false;
+        const QString typed = QInputDialog::getText(m_window, TMainForm::tr("High Score!"),
+                                                    TMainForm::tr("Please enter your name:"),
+                                                    QLineEdit::Normal, previous, &ok);
+        return ok ? std::optional<QString>(typed) : std::nullopt;
+    }
+
+private:
+    QWidget *m_window;
+    SoundPlayer &m_sound;
+    const TConfigRec &m_config;
+};
+
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , Config(m_session.Config)
+    , PlayerName(m_session.PlayerName)
     , ui(std::make_unique<Ui::TMainForm>())
 {
     ui->setupUi(this);
@@ -57,6 +89,13 @@ TMainForm::TMainForm(QWidget *parent)
     setPalette(buttonFace);
     setAutoFillBackground(true);
     buildMenus();
+    // The window draws whatever the game reports, from the first new game on.
+    connect(&m_session, &GameSession::changed, this, &TMainForm::render);
+    // The new faces show before the sheet fills with offers.
+    connect(&m_session, &GameSession::facesDrawn, this, [this] {
+        renderDice();
+        ui->GroupBoxDice->repaint();
+    });
     FormCreate();
     connectHandlers();
 }
@@ -65,7 +104,7 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::setRandomSource(std::unique_ptr<RandomSource> random)
 {
-    m_random = std::move(random);
+    m_session.setRandomSource(std::move(random));
 }
 
 void TMainForm::setSoundPlayer(std::unique_ptr<SoundPlayer> player)
@@ -79,9 +118,7 @@ void TMainForm::FormCreate()
     AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     // Qt's pointing hand is the platform's own hand cursor wherever the platform has one.
     m_handCursor = QCursor(Qt::PointingHandCursor);
-    m_random = std::make_unique<ClockSeededRandom>();
     m_sound = std::make_unique<QtSoundPlayer>();
-    m_game.onQuorbelSighted = [this] { PlayCue(*m_sound, Config.QuorbelSound, Config.QuorbelSoundFile); };
 
     for (int n = 1; n <= DiceCount; ++n) {
         DiceImages[n] = findChild<DieImage *>(QStringLiteral("Die%1").arg(n));
@@ -110,11 +147,8 @@ void TMainForm::FormCreate()
                                .pixmap(QSize(32, 32), devicePixelRatioF());
     }
 
-    Config.HighScores.clear();
     RunGuarded(this, [this] {
-        LoadHighScores(Config);
-        LoadSoundSettings(Config, AppDir);
-        LoadStatistics(Config);
+        m_session.loadSettings(AppDir);
         LoadWindowPosition();
     });
     StartNewGame();
@@ -187,10 +221,7 @@ void TMainForm::connectHandlers()
         connect(die, &DieImage::mouseUp, this, [this, die](Qt::MouseButton button, QPoint position) {
             RunGuarded(this, [&] { Die1MouseUp(die, button, position); });
         });
-        connect(HoldBoxes[n], &QCheckBox::toggled, this, [this, n](bool held) {
-            m_game.SetHeld(n, held);
-            renderDice();
-        });
+        connect(HoldBoxes[n], &QCheckBox::toggled, this, [this, n](bool held) { m_session.setHeld(n, held); });
     }
     for (int row = Row::Ace; row <= Row::Categories; ++row) {
         for (Label *label : {NameLabels[row], ValueLabels[row]}) {
@@ -203,21 +234,21 @@ void TMainForm::connectHandlers()
 
 void TMainForm::StartNewGame()
 {
-    m_game.StartNewGame();
-    render();
+    m_session.newGame();
 }
 
 void TMainForm::ButtonRollClick()
 {
-    if (!m_game.CanRoll())
+    if (!game().CanRoll())
         return;
     PlayCue(*m_sound, Config.RollSound, Config.RollSoundFile);
-    m_game.RollDice(*m_random, [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); });
-    // The new faces show before the sheet fills with offers.
-    renderDice();
-    ui->GroupBoxDice->repaint();
-    m_game.EvaluateRoll();
-    render();
+    playQuorbelCues(m_session.roll().sightings);
+}
+
+void TMainForm::playQuorbelCues(int sightings)
+{
+    for (int i = 0; i < sightings; ++i)
+        PlayCue(*m_sound, Config.QuorbelSound, Config.QuorbelSoundFile);
 }
 
 void TMainForm::Die1MouseUp(DieImage *sender, Qt::MouseButton, QPoint position)
@@ -232,41 +263,23 @@ void TMainForm::Die1MouseUp(DieImage *sender, Qt::MouseButton, QPoint position)
 
 void TMainForm::LabelDie1Click(Label *sender)
 {
-    if (!m_game.ScoreRow(sender->property("Tag").toInt()))
-        return;
-    render();
-    if (m_game.IsOver())
+    if (m_session.score(sender->property("Tag").toInt()).changed && game().IsOver())
         FinishGame();
 }
 
 void TMainForm::FinishGame()
 {
-    RecordGame(Config, m_game);
-    // A refused save is reported, and the game still ends: the table entry and the next
-    // game do not depend on it.
-    RunGuarded(this, [this] { SaveStatistics(Config); });
-
-    const qint32 total = m_game.GameTotal();
-    const int position = HighScorePosition(Config.HighScores, total);
-    if (position > 0) {
-        PlayCue(*m_sound, Config.HighScoreSound, Config.HighScoreSoundFile);
-        bool ok = false;
-        const QString typed = QInputDialog::getText(this, tr("High Score!"), tr("Please enter your name:"),
-                                                    QLineEdit::Normal, PlayerName, &ok);
-        if (ok)
-            PlayerName = typed;
-        PlayerName = CleanPlayerName(PlayerName);
-        InsertHighScore(Config.HighScores, position, PlayerName, total);
-        RunGuarded(this, [this] { SaveHighScores(Config); });
-
+    WindowPrompts prompts(this, *m_sound, Config);
+    const GameEnd end = m_session.finishGame(prompts);
+    if (end.position > 0) {
         THighScoresForm scores(Config, this);
         const QColor red(255, 0, 0);
-        scores.findChild<Label *>(QStringLiteral("LabelName%1").arg(position))->setTextColor(red);
-        scores.findChild<Label *>(QStringLiteral("LabelScore%1").arg(position))->setTextColor(red);
+        scores.findChild<Label *>(QStringLiteral("LabelName%1").arg(end.position))->setTextColor(red);
+        scores.findChild<Label *>(QStringLiteral("LabelScore%1").arg(end.position))->setTextColor(red);
         scores.exec();
     } else {
         PlayCue(*m_sound, Config.GameFinishedSound, Config.GameFinishedSoundFile);
-        TFormScore summary(m_game, this);
+        TFormScore summary(game(), this);
         summary.exec();
     }
     StartNewGame();
@@ -274,8 +287,7 @@ void TMainForm::FinishGame()
 
 void TMainForm::ActionUndoExecute()
 {
-    if (m_game.Undo())
-        render();
+    playQuorbelCues(m_session.undo().sightings);
 }
 
 void TMainForm::ActionExitExecute()
@@ -293,7 +305,7 @@ void TMainForm::ActionOptionsExecute()
 {
     TOptionsForm options(Config, *m_sound, this);
     if (options.exec() == QDialog::Accepted)
-        LoadSoundSettings(Config, AppDir);
+        m_session.reloadSoundSettings(AppDir);
 }
 
 void TMainForm::ActionHelpExecute()
@@ -343,36 +355,36 @@ void TMainForm::mouseDoubleClickEvent(QMouseEvent *event)
 void TMainForm::render()
 {
     renderDice();
-    ui->ButtonRoll->setEnabled(m_game.CanRoll());
-    ui->ProgressBar->setPosition(m_game.Progress());
-    ui->ProgressBar->setAccessibleDescription(tr("%1 of %2 turns played").arg(m_game.Progress()).arg(Row::Categories));
+    ui->ButtonRoll->setEnabled(game().CanRoll());
+    ui->ProgressBar->setPosition(game().Progress());
+    ui->ProgressBar->setAccessibleDescription(tr("%1 of %2 turns played").arg(game().Progress()).arg(Row::Categories));
     for (int row = Row::Ace; row <= Row::Categories; ++row)
         renderRow(row);
     renderBonusRow();
 
-    const int leftSum = m_game.LeftSum();
-    ui->LabelTotalValue->setCaption(QString::number(m_game.LeftTotal()));
+    const int leftSum = game().LeftSum();
+    ui->LabelTotalValue->setCaption(QString::number(game().LeftTotal()));
     ui->LabelBonus->setText(leftSum < LeftBonusThreshold
                                 ? QStringLiteral("Bonus (%1)").arg(leftSum - LeftBonusThreshold)
                                 : QStringLiteral("Bonus"));
-    ui->LabelBonusValue->setCaption(QString::number(m_game.LeftBonus()));
-    ui->LabelGameTotalValue->setCaption(QString::number(m_game.GameTotal()));
-    ui->LabelRollNumValue->setCaption(QString::number(m_game.RollNumber()));
-    MenuUndoLast->setEnabled(m_game.UndoEnabled());
+    ui->LabelBonusValue->setCaption(QString::number(game().LeftBonus()));
+    ui->LabelGameTotalValue->setCaption(QString::number(game().GameTotal()));
+    ui->LabelRollNumValue->setCaption(QString::number(game().RollNumber()));
+    MenuUndoLast->setEnabled(game().UndoEnabled());
 }
 
 void TMainForm::renderDice()
 {
     for (int n = 1; n <= DiceCount; ++n) {
-        const int face = m_game.Die(n);
-        const bool held = m_game.IsHeld(n);
+        const int face = game().Die(n);
+        const bool held = game().IsHeld(n);
         DiceImages[n]->setFace(ImagesDice[face - 1]);
-        DiceImages[n]->setEnabled(m_game.DiceEnabled());
+        DiceImages[n]->setEnabled(game().DiceEnabled());
         DiceImages[n]->setAccessibleName(held ? tr("Die %1 shows %2, held").arg(n).arg(FaceNames[face - 1])
                                               : tr("Die %1 shows %2").arg(n).arg(FaceNames[face - 1]));
         const QSignalBlocker blocker(HoldBoxes[n]);
         HoldBoxes[n]->setChecked(held);
-        HoldBoxes[n]->setEnabled(m_game.DiceEnabled());
+        HoldBoxes[n]->setEnabled(game().DiceEnabled());
     }
 }
 
@@ -381,7 +393,7 @@ void TMainForm::renderRow(int row)
     Label *caption = NameLabels[row];
     Label *value = ValueLabels[row];
     const QCursor arrow(Qt::ArrowCursor);
-    switch (m_game.Look(row)) {
+    switch (game().Look(row)) {
     case RowLook::Idle:
         setLook(caption, Gray, false, arrow);
         setLook(value, Gray, false, arrow);
@@ -395,7 +407,7 @@ void TMainForm::renderRow(int row)
         setLook(value, Gray, false, arrow);
         break;
     }
-    value->setCaption(QString::number(m_game.Value(row)));
+    value->setCaption(QString::number(game().Value(row)));
 }
 
 void TMainForm::renderBonusRow()
@@ -403,9 +415,9 @@ void TMainForm::renderBonusRow()
     Label *caption = NameLabels[Row::BonusQuorbel];
     Label *value = ValueLabels[Row::BonusQuorbel];
     const QCursor arrow(Qt::ArrowCursor);
-    const BonusLook look = m_game.BonusRowLook();
+    const BonusLook look = game().BonusRowLook();
     const QColor color = look == BonusLook::Active ? Red : Gray;
     setLook(caption, color, look == BonusLook::CrossedOut, arrow);
     setLook(value, color, false, arrow);
-    value->setCaption(QString::number(m_game.BonusQuorbel()));
+    value->setCaption(QString::number(game().BonusQuorbel()));
 }

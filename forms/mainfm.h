@@ -3,6 +3,7 @@
 
 #include "config.h"
 #include "game.h"
+#include "gamesession.h"
 
 #include <QCursor>
 #include <QPixmap>
@@ -27,17 +28,21 @@ class TMainForm : public QWidget
 {
     Q_OBJECT
 
+    // First, so that the fields below can name what it holds.
+    GameSession m_session;
+
 public:
     explicit TMainForm(QWidget *parent = nullptr);
     ~TMainForm() override;
 
-    const Game &game() const { return m_game; }
+    const Game &game() const { return m_session.game(); }
+    GameSession &session() { return m_session; }
     // Tests fix the dice and listen to the cues through these.
     void setRandomSource(std::unique_ptr<RandomSource> random);
     void setSoundPlayer(std::unique_ptr<SoundPlayer> player);
 
-    TConfigRec Config;
-    QString PlayerName;
+    TConfigRec &Config;
+    QString &PlayerName;
     QString AppDir;
 
     void StartNewGame();
@@ -64,14 +69,13 @@ private:
     void connectHandlers();
     QMenu *addMenu(const char *name, int toolButton);
     void addMenuEntry(QMenu *menu, QAction *action, const char *name);
+    void playQuorbelCues(int sightings);
     void render();
     void renderDice();
     void renderRow(int row);
     void renderBonusRow();
 
     std::unique_ptr<Ui::TMainForm> ui;
-    Game m_game;
-    std::unique_ptr<RandomSource> m_random;
     std::unique_ptr<SoundPlayer> m_sound;
 
     std::array<DieImage *, DiceCount + 1> DiceImages{};

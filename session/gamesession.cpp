@@ -1,0 +1,117 @@
+// The game as the windows and the advisor see it: one game, its configuration and its commands.
+#include "gamesession.h"
+
+#include "endofgame.h"
+#include "randomsource.h"
+#include "settings.h"
+
+#include <QThread>
+
+#include <exception>
+
+GameSession::GameSession(QObject *parent)
+    : QObject(parent)
+    , m_random(std::make_unique<ClockSeededRandom>())
+    , m_pause([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); })
+{
+    m_game.onQuorbelSighted = [this] { ++m_sightings; };
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::setRandomSource(std::unique_ptr<RandomSource> random)
+{
+    m_random = std::move(random);
+}
+
+void GameSession::setPause(std::function<void(int)> pause)
+{
+    m_pause = std::move(pause);
+}
+
+void GameSession::loadSettings(const QString &appDir)
+{
+    Config.HighScores.clear();
+    LoadHighScores(Config);
+    LoadSoundSettings(Config, appDir);
+    LoadStatistics(Config);
+}
+
+void GameSession::reloadSoundSettings(const QString &appDir)
+{
+    LoadSoundSettings(Config, appDir);
+}
+
+void GameSession::newGame()
+{
+    m_game.StartNewGame();
+    emit newGameStarted();
+    emit changed();
+}
+
+CommandOutcome GameSession::roll()
+{
+    if (!m_game.CanRoll())
+        return {};
+    const Game before = m_game;
+    m_game.RollDice(*m_random, m_pause);
+    emit facesDrawn();
+    m_sightings = 0;
+    m_game.EvaluateRoll();
+    emit rolled(before);
+    emit changed();
+    return {true, m_sightings};
+}
+
+void GameSession::setHeld(int die, bool held)
+{
+    if (m_game.IsHeld(die) == held || !m_game.DiceEnabled())
+        return;
+    m_game.SetHeld(die, held);
+    emit changed();
+}
+
+CommandOutcome GameSession::score(int row)
+{
+    const Game before = m_game;
+    if (!m_game.ScoreRow(row))
+        return {};
+    emit scored(before, row);
+    emit changed();
+    return {true, 0};
+}
+
+CommandOutcome GameSession::undo()
+{
+    m_sightings = 0;
+    if (!m_game.Undo())
+        return {};
+    emit undone();
+    emit changed();
+    return {true, m_sightings};
+}
+
+GameEnd GameSession::finishGame(EndOfGamePrompts &prompts)
+{
+    const auto save = [&prompts](void (*saveTo)(const TConfigRec &), const TConfigRec &config) {
+        try {
+            saveTo(config);
+        } catch (const std::exception &e) {
+            prompts.saveFailed(QString::fromLocal8Bit(e.what()));
+        }
+    };
+
+    emit gameFinished(m_game);
+    RecordGame(Config, m_game);
+    save(SaveStatistics, Config);
+
+    const GameEnd end{m_game.GameTotal(), HighScorePosition(Config.HighScores, m_game.GameTotal())};
+    if (end.position > 0) {
+        if (const std::optional<QString> typed = prompts.askName(PlayerName))
+            PlayerName = *typed;
+        PlayerName = CleanPlayerName(PlayerName);
+        InsertHighScore(Config.HighScores, end.position, PlayerName, end.total);
+        save(SaveHighScores, Config);
+    }
+    return end;
+}
