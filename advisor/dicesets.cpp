@@ -55,12 +55,17 @@ DiceSets::DiceSets()
     std::sort(m_byKey.begin(), m_byKey.end());
 
     for (int keep = 0; keep < Keeps; ++keep) {
-        if (m_size[keep] == DiceCount)
-            continue;
         for (int face = 1; face <= 6; ++face) {
-            FaceCounts larger = m_counts[keep];
-            ++larger[face];
-            m_withFace[keep][face] = static_cast<uint16_t>(indexOf(larger));
+            if (m_size[keep] < DiceCount) {
+                FaceCounts larger = m_counts[keep];
+                ++larger[face];
+                m_withFace[keep][face] = static_cast<uint16_t>(indexOf(larger));
+            }
+            if (m_counts[keep][face] > 0) {
+                FaceCounts smaller = m_counts[keep];
+                --smaller[face];
+                m_smaller[keep][m_smallerCount[keep]++] = static_cast<uint16_t>(indexOf(smaller));
+            }
         }
     }
 
@@ -98,6 +103,11 @@ DiceFaces DiceSets::faces(int keep) const
 std::span<const uint16_t> DiceSets::subKeeps(int roll) const
 {
     return {m_subKeeps.data() + m_subKeepStart[roll], m_subKeepStart[roll + 1] - m_subKeepStart[roll]};
+}
+
+std::span<const uint16_t> DiceSets::smallerKeeps(int keep) const
+{
+    return {m_smaller[keep].data(), m_smallerCount[keep]};
 }
 
 int DiceSets::indexOf(const FaceCounts &counts) const

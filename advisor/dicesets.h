@@ -28,6 +28,8 @@ public:
     DiceFaces faces(int keep) const;
     // The keep with one more die showing `face`; only for keeps of fewer than five dice.
     int withFace(int keep, int face) const { return m_withFace[keep][face]; }
+    // The keeps with one die fewer: one per face the keep shows.
+    std::span<const uint16_t> smallerKeeps(int keep) const;
     // The chance of rolling exactly this set with all five dice.
     double probability(int roll) const { return m_probability[roll]; }
     // Every distinct keep that can be taken from the roll, all five dice and none included.
@@ -41,6 +43,8 @@ private:
     std::array<FaceCounts, Keeps> m_counts{};
     std::array<int, Keeps> m_size{};
     std::array<std::array<uint16_t, 7>, Keeps> m_withFace{};
+    std::array<std::array<uint16_t, 6>, Keeps> m_smaller{};
+    std::array<uint8_t, Keeps> m_smallerCount{};
     std::array<double, Rolls> m_probability{};
     std::vector<uint16_t> m_subKeeps;
     std::array<uint32_t, Rolls + 1> m_subKeepStart{};

@@ -50,7 +50,7 @@ TurnSolver<Lane>::TurnSolver(AdviceRules rules, int maxBlocks)
     , m_future(std::size_t((Row::Categories + 1) * FutureKinds * maxBlocks))
     , m_oneRollLeft(std::size_t(DiceSets::Keeps * maxBlocks))
     , m_twoRollsLeft(std::size_t(DiceSets::Keeps * maxBlocks))
-    , m_firstRoll(std::size_t(DiceSets::Rolls * maxBlocks))
+    , m_firstRoll(std::size_t(DiceSets::Keeps * maxBlocks))
     , m_start(std::size_t(maxBlocks))
 {
 }
@@ -177,28 +177,33 @@ void TurnSolver<Lane>::averageKeeps(std::vector<Lane> &keeps) const
     const DiceSets &sets = DiceSets::instance();
     for (int keep = DiceSets::Rolls; keep < DiceSets::Keeps; ++keep) {
         Lane *value = &keeps[std::size_t(keep * m_maxBlocks)];
-        for (int block = 0; block < m_blocks; ++block) {
-            Lane sum{};
-            for (int face = 1; face <= 6; ++face)
-                sum += keeps[std::size_t(sets.withFace(keep, face) * m_maxBlocks + block)];
-            value[block] = sum / 6.0;
+        std::fill_n(value, m_blocks, Lane{});
+        for (int face = 1; face <= 6; ++face) {
+            const Lane *larger = &keeps[std::size_t(sets.withFace(keep, face) * m_maxBlocks)];
+            for (int block = 0; block < m_blocks; ++block)
+                value[block] += larger[block];
         }
+        for (int block = 0; block < m_blocks; ++block)
+            value[block] /= 6.0;
     }
 }
 
-// The dice on show before a roll are worth their best keep, keeping all five included; the
-// rolls' entries of `rolls` get those values. (Scoring at once is worth what keeping all five
-// is, since the roll that follows changes nothing.)
+// The dice on show before a roll are worth their best keep, keeping all five included.
+// (Scoring at once is worth what keeping all five is, since the roll that follows changes
+// nothing.) The best keep within a set is the set itself or the best keep within one of the
+// sets one die smaller, so `best` is filled from the empty keep up and its rolls' entries
+// hold the answer.
 template<typename Lane>
-void TurnSolver<Lane>::bestKeeps(const std::vector<Lane> &keeps, std::vector<Lane> &rolls) const
+void TurnSolver<Lane>::bestKeeps(const std::vector<Lane> &keeps, std::vector<Lane> &best) const
 {
     const DiceSets &sets = DiceSets::instance();
-    for (int roll = 0; roll < DiceSets::Rolls; ++roll) {
-        for (int block = 0; block < m_blocks; ++block) {
-            Lane best = keeps[std::size_t(roll * m_maxBlocks + block)];
-            for (uint16_t keep : sets.subKeeps(roll))
-                keepLarger(best, keeps[std::size_t(keep * m_maxBlocks + block)]);
-            rolls[std::size_t(roll * m_maxBlocks + block)] = best;
+    for (int keep = DiceSets::EmptyKeep; keep >= 0; --keep) {
+        Lane *value = &best[std::size_t(keep * m_maxBlocks)];
+        std::copy_n(&keeps[std::size_t(keep * m_maxBlocks)], m_blocks, value);
+        for (uint16_t smaller : sets.smallerKeeps(keep)) {
+            const Lane *other = &best[std::size_t(smaller * m_maxBlocks)];
+            for (int block = 0; block < m_blocks; ++block)
+                keepLarger(value[block], other[block]);
         }
     }
 }

@@ -6,11 +6,12 @@
 
 #include <vector>
 
-// Eight left sums side by side: one operation on a block works on all eight, in SIMD
-// registers where the machine has them.
-typedef double LaneBlock __attribute__((vector_size(8 * sizeof(double))));
+// Two left sums side by side: one operation on a block works on both in one SIMD register,
+// which every x86-64 machine has. (Wider blocks, split by the compiler for machines without
+// wider registers, came out several times slower.)
+typedef double LaneBlock __attribute__((vector_size(2 * sizeof(double))));
 
-// Lane is double for one left sum, or LaneBlock for eight.
+// Lane is double for one left sum, or LaneBlock for two.
 template<typename Lane>
 class TurnSolver
 {
@@ -43,7 +44,7 @@ private:
     void solveFutures(const double *table, bool bonusRowActive, int firstLeft);
     void solveFinalRolls(bool offersActive);
     void averageKeeps(std::vector<Lane> &keeps) const;
-    void bestKeeps(const std::vector<Lane> &keeps, std::vector<Lane> &rolls) const;
+    void bestKeeps(const std::vector<Lane> &keeps, std::vector<Lane> &best) const;
 
     AdviceRules m_rules;
     int m_maxBlocks;
@@ -56,7 +57,8 @@ private:
     // Indexed by keep * m_maxBlocks + block: keeps with one roll to come, then with two.
     std::vector<Lane> m_oneRollLeft;
     std::vector<Lane> m_twoRollsLeft;
-    // Indexed by roll * m_maxBlocks + block: the dice of the first roll, at their best keep.
+    // Indexed by keep * m_maxBlocks + block: the best keep within each set before the first
+    // roll; the rolls' entries are what the first roll's dice are worth.
     std::vector<Lane> m_firstRoll;
     std::vector<Lane> m_start;
 };
