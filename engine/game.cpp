@@ -1,6 +1,7 @@
 // The turn state of a game: rolling, evaluating a roll, scoring and undo.
 #include "game.h"
 
+#include "offers.h"
 #include "randomsource.h"
 
 #include <algorithm>
@@ -110,51 +111,17 @@ void Game::RecordSighting()
 
 void Game::EvaluateRoll()
 {
-    std::array<int, 7> count{};
-    int sum = 0;
-    for (uint8_t face : m_dice) {
-        ++count[face];
-        sum += face;
-    }
-    const auto countOf = [&count](auto pred) {
-        return std::any_of(count.begin() + 1, count.end(), pred);
-    };
-    const auto has = [&count](std::initializer_list<int> faces) {
-        return std::all_of(faces.begin(), faces.end(), [&count](int f) { return count[f] > 0; });
-    };
     const bool allEqual = AllDiceEqual();
-
-    for (int face = 1; face <= 6; ++face) {
-        if (IsOffered(face))
-            m_values[face] = face * count[face];
+    const RollOffers offers = OffersFor(m_dice, BonusRowLook() == BonusLook::Active);
+    for (int row = 1; row <= Row::Categories; ++row) {
+        if (IsOffered(row))
+            m_values[row] = offers.offer[row];
     }
-    if (IsOffered(Row::ThreeOfAKind))
-        m_values[Row::ThreeOfAKind] = countOf([](int c) { return c >= 3; }) ? sum : 0;
-    if (IsOffered(Row::FourOfAKind))
-        m_values[Row::FourOfAKind] = countOf([](int c) { return c >= 4; }) ? sum : 0;
-    if (IsOffered(Row::FullHouse)) {
-        const bool fullHouse = countOf([](int c) { return c == 2; }) && countOf([](int c) { return c == 3; });
-        m_values[Row::FullHouse] = fullHouse ? 25 : 0;
-    }
-    if (IsOffered(Row::SmallStraight)) {
-        const bool straight = has({1, 2, 3, 4}) || has({2, 3, 4, 5}) || has({3, 4, 5, 6});
-        m_values[Row::SmallStraight] = straight ? 30 : 0;
-    }
-    if (IsOffered(Row::LargeStraight)) {
-        const bool allDifferent = !countOf([](int c) { return c > 1; });
-        m_values[Row::LargeStraight] = allDifferent && !has({1, 6}) ? 40 : 0;
-    }
-    if (IsOffered(Row::Quorbel)) {
-        if (allEqual)
-            RecordSighting();
-        m_values[Row::Quorbel] = allEqual ? 50 : 0;
-    }
-    if (IsOffered(Row::Chance))
-        m_values[Row::Chance] = sum;
-
-    if (BonusRowLook() == BonusLook::Active && allEqual) {
+    if (IsOffered(Row::Quorbel) && allEqual)
         RecordSighting();
-        OfferBonusRoll();
+
+    if (offers.bonusQuorbel) {
+        RecordSighting();
         if (!m_bonusThisTurn && !m_undoing) {
             m_values[Row::BonusQuorbel] += BonusQuorbelPoints;
             m_bonusThisTurn = true;
@@ -166,25 +133,6 @@ void Game::EvaluateRoll()
         m_bonusThisTurn = false;
     }
     UpdateGameTotal();
-}
-
-// A further five of a kind makes every open row worth its best.
-void Game::OfferBonusRoll()
-{
-    for (int face = 1; face <= 6; ++face) {
-        if (IsOffered(face))
-            m_values[face] = 5 * face;
-    }
-    const int fiveOfAKind = 5 * m_dice[0];
-    const std::array<std::pair<int, int>, 5> offers{{{Row::ThreeOfAKind, fiveOfAKind},
-                                                     {Row::FourOfAKind, fiveOfAKind},
-                                                     {Row::FullHouse, 25},
-                                                     {Row::SmallStraight, 30},
-                                                     {Row::LargeStraight, 40}}};
-    for (const auto &[row, offer] : offers) {
-        if (IsOffered(row))
-            m_values[row] = offer;
-    }
 }
 
 void Game::ToggleHold(int die)

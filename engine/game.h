@@ -1,32 +1,13 @@
 // The score sheet and turn state of one game, and the rules that change them.
 #pragma once
 
+#include "sheetrows.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 
 class RandomSource;
-
-// Rows of the score sheet, numbered as the sheet's labels are tagged.
-namespace Row {
-constexpr int Ace = 1;
-constexpr int Six = 6;
-constexpr int ThreeOfAKind = 7;
-constexpr int FourOfAKind = 8;
-constexpr int FullHouse = 9;
-constexpr int SmallStraight = 10;
-constexpr int LargeStraight = 11;
-constexpr int Quorbel = 12;
-constexpr int Chance = 13;
-constexpr int BonusQuorbel = 14;
-constexpr int Categories = 13;
-} // namespace Row
-
-constexpr int DiceCount = 5;
-constexpr int MaxRolls = 3;
-constexpr int LeftBonusThreshold = 63;
-constexpr int LeftBonusPoints = 35;
-constexpr int BonusQuorbelPoints = 100;
 
 // How a row of 1 to 13 is shown: gray before the first roll, rolled colours with its offer
 // while the turn has rolled, gray and struck out once scored.
@@ -103,7 +84,6 @@ public:
 private:
     bool IsOffered(int row) const { return Look(row) == RowLook::Offer; }
     void RecordSighting();
-    void OfferBonusRoll();
 
     std::array<uint8_t, DiceCount> m_dice{};
     std::array<bool, DiceCount> m_held{};

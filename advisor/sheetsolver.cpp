@@ -1,0 +1,56 @@
+// The sheets with the same number of used rows depend only on sheets with more, so each such
+// level is shared out among the threads.
+#include "sheetsolver.h"
+
+#include "turnsolver.h"
+
+#include <atomic>
+#include <bit>
+#include <thread>
+
+namespace {
+
+constexpr int Blocks = SheetLayout::LeftSums / TurnSolver<LaneBlock>::Width;
+
+struct Task
+{
+    int usedMask;
+    bool bonusRowActive;
+};
+
+void solveTasks(AdviceRules rules, const std::vector<Task> &tasks, std::atomic<std::size_t> &next,
+                std::vector<double> &values)
+{
+    TurnSolver<LaneBlock> solver(rules, Blocks);
+    for (std::size_t task = next++; task < tasks.size(); task = next++) {
+        const auto [usedMask, active] = tasks[task];
+        solver.solve(values.data(), usedMask, active, 0, Blocks);
+        for (int left = 0; left < SheetLayout::LeftSums; ++left)
+            values[SheetLayout::indexOf(usedMask, left, active)] = solver.start(left);
+    }
+}
+
+} // namespace
+
+std::vector<double> SolveSheets(AdviceRules rules, int threads, int fromMask)
+{
+    std::vector<double> values(SheetLayout::Values);
+    // A full sheet has nothing to come: its values stay 0.
+    for (int used = Row::Categories - 1; used >= std::popcount(unsigned(fromMask)); --used) {
+        std::vector<Task> tasks;
+        for (int mask = 0; mask < SheetLayout::FullMask; ++mask) {
+            if (std::popcount(unsigned(mask)) != used || (mask & fromMask) != fromMask)
+                continue;
+            tasks.push_back({mask, false});
+            // Only a used row 12 can make the bonus row active.
+            if (mask & SheetLayout::bitOf(Row::Quorbel))
+                tasks.push_back({mask, true});
+        }
+        std::atomic<std::size_t> next = 0;
+        std::vector<std::jthread> workers;
+        for (int t = 1; t < threads; ++t)
+            workers.emplace_back([&] { solveTasks(rules, tasks, next, values); });
+        solveTasks(rules, tasks, next, values);
+    }
+    return values;
+}
