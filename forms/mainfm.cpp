@@ -3,6 +3,8 @@
 #include "ui_MainFM.h"
 
 #include "aboutfm.h"
+#include "advisorfm.h"
+#include "advisorwindow.h"
 #include "highscoresfm.h"
 #include "optionsfm.h"
 #include "scorefm.h"
@@ -151,6 +153,7 @@ void TMainForm::FormCreate()
         m_session.loadSettings(AppDir);
         LoadWindowPosition();
     });
+    m_session.loadAdvice(AppDir + QStringLiteral("Quorbel.advice"));
     StartNewGame();
     ui->ButtonRoll->setFocus();
 }
@@ -168,6 +171,7 @@ void TMainForm::buildMenus()
     MenuUndoLast = game->findChild<QAction *>(QStringLiteral("MenuUndoLast"));
 
     QMenu *tools = addMenu("MenuTools", 1);
+    addMenuEntry(tools, ui->ActionAdvisor, "MenuAdvisor");
     addMenuEntry(tools, ui->ActionOptions, "MenuOptions");
 
     QMenu *help = addMenu("MenuHelp", 2);
@@ -177,7 +181,7 @@ void TMainForm::buildMenus()
 
     // The window has no menu bar, so the actions' shortcuts live on the window itself.
     addActions({ui->ActionNewGame, ui->ActionUndo, ui->ActionScores, ui->ActionExit,
-                ui->ActionOptions, ui->ActionHelp, ui->ActionAbout});
+                ui->ActionAdvisor, ui->ActionOptions, ui->ActionHelp, ui->ActionAbout});
 }
 
 QMenu *TMainForm::addMenu(const char *name, int toolButton)
@@ -211,6 +215,7 @@ void TMainForm::connectHandlers()
     connect(ui->ActionUndo, &QAction::triggered, this, guarded(&TMainForm::ActionUndoExecute));
     connect(ui->ActionScores, &QAction::triggered, this, guarded(&TMainForm::ActionScoresExecute));
     connect(ui->ActionExit, &QAction::triggered, this, guarded(&TMainForm::ActionExitExecute));
+    connect(ui->ActionAdvisor, &QAction::triggered, this, guarded(&TMainForm::ActionAdvisorExecute));
     connect(ui->ActionOptions, &QAction::triggered, this, guarded(&TMainForm::ActionOptionsExecute));
     connect(ui->ActionHelp, &QAction::triggered, this, guarded(&TMainForm::ActionHelpExecute));
     connect(ui->ActionAbout, &QAction::triggered, this, guarded(&TMainForm::ActionAboutExecute));
@@ -301,6 +306,61 @@ void TMainForm::ActionScoresExecute()
     scores.exec();
 }
 
+// The advisor window opens beside the main window, or where it was last closed, and from then
+// on follows the game whether shown or not.
+void TMainForm::ActionAdvisorExecute()
+{
+    if (!m_advisor) {
+        QStringList captions;
+        for (int row = Row::Ace; row <= Row::Categories; ++row)
+            captions << NameLabels[row]->text();
+        m_advisor = new TAdvisorForm(m_session, captions, this);
+        connect(m_advisor, &TAdvisorForm::keepChosen, this, [this](const std::array<int, 7> &faces) {
+            RunGuarded(this, [&] { AdvisorKeepChosen(faces); });
+        });
+        connect(m_advisor, &TAdvisorForm::rowChosen, this, [this](int row) {
+            RunGuarded(this, [&] { LabelDie1Click(NameLabels[row]); });
+        });
+        connect(m_advisor, &TAdvisorForm::closed, this, [this] { SaveAdvisorPlace(false); });
+        const AdvisorWindowState stored = LoadAdvisorWindow();
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const bool fits = stored.place && screen
+                          && screen->availableGeometry().contains(QRect(*stored.place, m_advisor->size()));
+        m_advisor->move(fits ? *stored.place : frameGeometry().topRight() + QPoint(8, 0));
+    }
+    m_advisor->show();
+    m_advisor->raise();
+    m_advisor->activateWindow();
+    SaveAdvisorPlace(true);
+}
+
+void TMainForm::SaveAdvisorPlace(bool open)
+{
+    SaveAdvisorWindow({open, m_advisor->pos()});
+}
+
+// Holds exactly the faces asked for, through the hold boxes as a click would set them; the
+// dice already held keep their hold where they can.
+void TMainForm::AdvisorKeepChosen(const std::array<int, 7> &faces)
+{
+    if (!game().DiceEnabled())
+        return;
+    std::array<int, 7> wanted = faces;
+    std::array<bool, DiceCount + 1> hold{};
+    for (bool heldFirst : {true, false}) {
+        for (int n = 1; n <= DiceCount; ++n) {
+            if (!hold[n] && game().IsHeld(n) == heldFirst && wanted[game().Die(n)] > 0) {
+                --wanted[game().Die(n)];
+                hold[n] = true;
+            }
+        }
+    }
+    for (int n = 1; n <= DiceCount; ++n) {
+        if (HoldBoxes[n]->isChecked() != hold[n])
+            HoldBoxes[n]->setChecked(hold[n]);
+    }
+}
+
 void TMainForm::ActionOptionsExecute()
 {
     TOptionsForm options(Config, *m_sound, this);
@@ -328,6 +388,19 @@ void TMainForm::closeEvent(QCloseEvent *event)
 void TMainForm::FormClose()
 {
     SaveWindowPosition(pos());
+    if (m_advisor && m_advisor->isVisible())
+        SaveAdvisorPlace(true);
+}
+
+// The advisor comes back at start-up when it was open as the game last closed.
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    if (LoadAdvisorWindow().open)
+        RunGuarded(this, [this] { ActionAdvisorExecute(); });
 }
 
 // The window goes to its stored place only when the whole window fits the primary screen

@@ -19,6 +19,7 @@ class QCheckBox;
 class QMenu;
 class RandomSource;
 class SoundPlayer;
+class TAdvisorForm;
 
 namespace Ui {
 class TMainForm;
@@ -52,11 +53,13 @@ public:
     void ActionUndoExecute();
     void ActionScoresExecute();
     void ActionExitExecute();
+    void ActionAdvisorExecute();
     void ActionOptionsExecute();
     void ActionHelpExecute();
     void ActionAboutExecute();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
@@ -65,6 +68,8 @@ private:
     void FormClose();
     void LoadWindowPosition();
     void FinishGame();
+    void AdvisorKeepChosen(const std::array<int, 7> &faces);
+    void SaveAdvisorPlace(bool open);
     void buildMenus();
     void connectHandlers();
     QMenu *addMenu(const char *name, int toolButton);
@@ -85,4 +90,6 @@ private:
     std::array<QPixmap, 6> ImagesDice;
     QCursor m_handCursor;
     QAction *MenuUndoLast = nullptr;
+    TAdvisorForm *m_advisor = nullptr;
+    bool m_shownBefore = false;
 };

@@ -1,6 +1,8 @@
 // The game as the windows and the advisor see it: one game, its configuration and its commands.
 #include "gamesession.h"
 
+#include "advicetable.h"
+#include "coach.h"
 #include "endofgame.h"
 #include "randomsource.h"
 #include "settings.h"
@@ -18,6 +20,17 @@ GameSession::GameSession(QObject *parent)
 }
 
 GameSession::~GameSession() = default;
+
+void GameSession::loadAdvice(const QString &tableFile)
+{
+    m_coach.reset();
+    m_adviceTable = AdviceTable::load(tableFile, AdviceRules::WithBonusRow, &m_adviceUnavailable);
+    if (!m_adviceTable)
+        return;
+    m_adviceUnavailable.clear();
+    m_coach = std::make_unique<Coach>(*m_adviceTable);
+    m_coach->newGame(m_game);
+}
 
 void GameSession::setRandomSource(std::unique_ptr<RandomSource> random)
 {
@@ -45,7 +58,8 @@ void GameSession::reloadSoundSettings(const QString &appDir)
 void GameSession::newGame()
 {
     m_game.StartNewGame();
-    emit newGameStarted();
+    if (m_coach)
+        m_coach->newGame(m_game);
     emit changed();
 }
 
@@ -58,7 +72,8 @@ CommandOutcome GameSession::roll()
     emit facesDrawn();
     m_sightings = 0;
     m_game.EvaluateRoll();
-    emit rolled(before);
+    if (m_coach)
+        m_coach->rolled(before);
     emit changed();
     return {true, m_sightings};
 }
@@ -76,7 +91,8 @@ CommandOutcome GameSession::score(int row)
     const Game before = m_game;
     if (!m_game.ScoreRow(row))
         return {};
-    emit scored(before, row);
+    if (m_coach)
+        m_coach->scored(before, row, m_game);
     emit changed();
     return {true, 0};
 }
@@ -86,7 +102,8 @@ CommandOutcome GameSession::undo()
     m_sightings = 0;
     if (!m_game.Undo())
         return {};
-    emit undone();
+    if (m_coach)
+        m_coach->undone();
     emit changed();
     return {true, m_sightings};
 }
@@ -101,7 +118,8 @@ GameEnd GameSession::finishGame(EndOfGamePrompts &prompts)
         }
     };
 
-    emit gameFinished(m_game);
+    if (m_coach)
+        m_coach->gameFinished(m_game);
     RecordGame(Config, m_game);
     save(SaveStatistics, Config);
 

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+class AdviceTable;
+class Coach;
 class RandomSource;
 
 // What a command saw: whether it changed the game and how many five of a kinds it counted,
@@ -56,6 +58,12 @@ public:
     TConfigRec Config;
     QString PlayerName;
 
+    // The advice follows the game from here on; null with the reason when the table of
+    // advice cannot be read.
+    void loadAdvice(const QString &tableFile);
+    const Coach *coach() const { return m_coach.get(); }
+    const QString &adviceUnavailable() const { return m_adviceUnavailable; }
+
     void setRandomSource(std::unique_ptr<RandomSource> random);
     // Waits the short moment before each re-rolled die; tests make it free.
     void setPause(std::function<void(int)> pause);
@@ -82,16 +90,12 @@ signals:
     void facesDrawn();
     // After every command that changed the game.
     void changed();
-    void newGameStarted();
-    // The state the player decided in: which dice were held when Roll was pressed, or the
-    // dice and offers on show when a row was scored.
-    void rolled(const Game &before);
-    void scored(const Game &before, int row);
-    void undone();
-    void gameFinished(const Game &finished);
 
 private:
     Game m_game;
+    std::unique_ptr<AdviceTable> m_adviceTable;
+    std::unique_ptr<Coach> m_coach;
+    QString m_adviceUnavailable;
     std::unique_ptr<RandomSource> m_random;
     std::function<void(int)> m_pause;
     int m_sightings = 0;

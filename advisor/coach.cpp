@@ -1,0 +1,151 @@
+// Follows a game as it is played and says what each moment and each of the player's choices is worth.
+#include "coach.h"
+
+#include "advicetable.h"
+#include "game.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+std::array<int, DiceCount> facesOf(const Game &game)
+{
+    std::array<int, DiceCount> faces{};
+    for (int die = 1; die <= DiceCount; ++die)
+        faces[die - 1] = game.Die(die);
+    return faces;
+}
+
+bool sameChoice(const Choice &a, const Choice &b)
+{
+    if (a.kind != b.kind)
+        return false;
+    if (a.kind == Choice::Kind::Score)
+        return a.row == b.row;
+    return a.keepCount == b.keepCount
+           && std::equal(a.keep.begin(), a.keep.begin() + a.keepCount, b.keep.begin());
+}
+
+// What a decision given up cost: the best choice's value less the value of the one taken.
+double costOf(const std::vector<Choice> &choices, const Choice &taken)
+{
+    const auto it = std::find_if(choices.begin(), choices.end(),
+                                 [&taken](const Choice &c) { return sameChoice(c, taken); });
+    return choices.empty() || it == choices.end() ? 0.0 : choices.front().value - it->value;
+}
+
+} // namespace
+
+Choice HeldKeep(const Game &game)
+{
+    Choice keep;
+    keep.kind = Choice::Kind::Keep;
+    for (int die = 1; die <= DiceCount; ++die) {
+        if (game.IsHeld(die))
+            keep.keep[keep.keepCount++] = game.Die(die);
+    }
+    std::sort(keep.keep.begin(), keep.keep.begin() + keep.keepCount);
+    return keep;
+}
+
+Coach::Coach(const AdviceTable &table)
+    : m_table(table)
+{}
+
+Coach::~Coach() = default;
+
+const TurnAdvice &Coach::adviceFor(const Game &game) const
+{
+    const AdvisorSheet sheet = SheetOf(game);
+    const std::size_t index = SheetLayout::indexOf(sheet);
+    if (!m_advice || index != m_adviceSheet) {
+        m_advice = std::make_unique<TurnAdvice>(m_table, sheet);
+        m_adviceSheet = index;
+    }
+    return *m_advice;
+}
+
+// A 100 added by this turn's five of a kind is still in play until the row is scored, so the
+// choices count it and the sheet does not.
+double Coach::pointsOnSheet(const Game &game) const
+{
+    const bool bonusInPlay = game.RollNumber() > 0 && game.BonusThisTurn();
+    return game.GameTotal() - (bonusInPlay ? BonusQuorbelPoints : 0);
+}
+
+Moment Coach::moment(const Game &game) const
+{
+    Moment now;
+    const double onSheet = pointsOnSheet(game);
+    if (game.IsOver()) {
+        now.expectedFinal = onSheet;
+        return now;
+    }
+    const TurnAdvice &advice = adviceFor(game);
+    if (game.RollNumber() == 0) {
+        now.expectedFinal = onSheet + advice.beforeFirstRoll();
+        return now;
+    }
+    now.choices = advice.choices(facesOf(game), static_cast<int>(game.RollNumber()));
+    for (Choice &choice : now.choices)
+        choice.value += onSheet;
+    now.expectedFinal = now.choices.empty() ? onSheet : now.choices.front().value;
+    if (game.RollNumber() < MaxRolls) {
+        const Choice held = HeldKeep(game);
+        const auto it = std::find_if(now.choices.begin(), now.choices.end(),
+                                     [&held](const Choice &c) { return sameChoice(c, held); });
+        if (it != now.choices.end())
+            now.currentHolds = static_cast<int>(it - now.choices.begin());
+    }
+    return now;
+}
+
+void Coach::newGame(const Game &game)
+{
+    m_verdict.reset();
+    m_expected = {moment(game).expectedFinal};
+    m_scoringCosts.clear();
+    m_keepCosts = 0;
+}
+
+void Coach::rolled(const Game &before)
+{
+    // The review stays on show until the next game's first roll.
+    m_review.reset();
+    m_verdict.reset();
+    if (before.RollNumber() > 0)
+        m_keepCosts += costOf(moment(before).choices, HeldKeep(before));
+}
+
+void Coach::scored(const Game &before, int row, const Game &after)
+{
+    const Moment then = moment(before);
+    Choice taken;
+    taken.row = row;
+    const double cost = costOf(then.choices, taken);
+    if (!then.choices.empty())
+        m_verdict = Verdict{row, then.choices.front(), cost};
+    m_scoringCosts.push_back(cost);
+    m_expected.push_back(moment(after).expectedFinal);
+}
+
+void Coach::undone()
+{
+    m_verdict.reset();
+    if (!m_scoringCosts.empty())
+        m_scoringCosts.pop_back();
+    if (m_expected.size() > 1)
+        m_expected.pop_back();
+}
+
+void Coach::gameFinished(const Game &finished)
+{
+    Review review;
+    review.finalTotal = finished.GameTotal();
+    review.expectedAfterTurn = m_expected;
+    review.choicesCost = std::accumulate(m_scoringCosts.begin(), m_scoringCosts.end(), m_keepCosts);
+    const double atStart = m_expected.empty() ? 0.0 : m_expected.front();
+    review.luck = finished.GameTotal() - atStart + review.choicesCost;
+    m_review = review;
+}

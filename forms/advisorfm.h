@@ -1,0 +1,49 @@
+// The advisor window: what the game stands to make under best play, and what each choice is worth.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class GameSession;
+struct Choice;
+
+namespace Ui {
+class TAdvisorForm;
+}
+
+// Follows the game through the session and shows the coach's view of it. It changes nothing
+// itself: a choice taken from the list is handed to the main window, which plays it through
+// the same handlers a click runs.
+class TAdvisorForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // rowCaptions holds the sheet's caption of each row 1 to 13 at index row - 1.
+    TAdvisorForm(const GameSession &session, QStringList rowCaptions, QWidget *parent);
+    ~TAdvisorForm() override;
+
+    // How a choice reads: "Keep 3 3 6", "Keep none" or "Score Full House".
+    QString describe(const Choice &choice) const;
+
+signals:
+    // Hold exactly these faces: how many of each face, indexed by face 1 to 6.
+    void keepChosen(const std::array<int, 7> &faces);
+    void rowChosen(int row);
+    void closed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void refresh();
+    void ListChoicesActivated(int index);
+
+    std::unique_ptr<Ui::TAdvisorForm> ui;
+    const GameSession &m_session;
+    QStringList m_rowCaptions;
+};

@@ -1,0 +1,200 @@
+// The session and its coach: what the advice says as a scripted game is played, without windows.
+#include "advicetable.h"
+#include "coach.h"
+#include "fixeddice.h"
+#include "gamesession.h"
+#include "storefixture.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Answers the end of a game as a test wants, noting what was asked.
+class NotedPrompts : public EndOfGamePrompts
+{
+public:
+    void saveFailed(const QString &message) override { asked << QStringLiteral("failed: ") + message; }
+    std::optional<QString> askName(const QString &) override
+    {
+        asked << QStringLiteral("name");
+        return QStringLiteral("Ada");
+    }
+    QStringList asked;
+};
+
+} // namespace
+
+class TestCoach : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void headlineAtTheStart();
+    void bestScoringKeepsTheHeadline_data();
+    void bestScoringKeepsTheHeadline();
+    void otherScoringCostsWhatTheVerdictSays();
+    void undoTakesTheVerdictBack();
+    void holdsAreFoundAmongTheChoices();
+    void reviewOfAFinishedGame();
+
+private:
+    void roll(std::initializer_list<int> faces);
+    double headline() const { return m_session->coach()->moment(m_session->game()).expectedFinal; }
+
+    StoreFixture m_store;
+    std::unique_ptr<GameSession> m_session;
+    FixedDice *m_dice = nullptr;
+};
+
+void TestCoach::init()
+{
+    m_store.setUp();
+    m_session = std::make_unique<GameSession>();
+    auto dice = std::make_unique<FixedDice>();
+    m_dice = dice.get();
+    m_session->setRandomSource(std::move(dice));
+    m_session->setPause([](int) {});
+    m_session->loadAdvice(QStringLiteral(QUORBEL_ADVICE_FILE));
+    QVERIFY2(m_session->coach(), qPrintable(m_session->adviceUnavailable()));
+}
+
+void TestCoach::cleanup()
+{
+    m_session.reset();
+    m_store.tearDown();
+}
+
+void TestCoach::roll(std::initializer_list<int> faces)
+{
+    m_dice->script(faces);
+    QVERIFY(m_session->roll().changed);
+    QVERIFY(m_dice->allDrawn());
+}
+
+void TestCoach::headlineAtTheStart()
+{
+    QVERIFY(std::abs(headline() - 255.3647) < 1e-4);
+    QVERIFY(m_session->coach()->moment(m_session->game()).choices.empty());
+}
+
+// Whatever the dice, taking the best row moves the expected final total by nothing: the
+// points enter the sheet and the rest of the game is worth what the choice promised. A 100
+// in play from a five of a kind must be counted once, before and after.
+void TestCoach::bestScoringKeepsTheHeadline_data()
+{
+    QTest::addColumn<bool>("quorbelFirst");
+    QTest::addColumn<QList<int>>("faces");
+
+    QTest::newRow("full house") << false << QList<int>{2, 2, 5, 5, 5};
+    QTest::newRow("nothing much") << false << QList<int>{1, 2, 4, 6, 6};
+    QTest::newRow("five of a kind, row 12 open") << false << QList<int>{3, 3, 3, 3, 3};
+    QTest::newRow("five of a kind, bonus row active") << true << QList<int>{6, 6, 6, 6, 6};
+}
+
+void TestCoach::bestScoringKeepsTheHeadline()
+{
+    QFETCH(bool, quorbelFirst);
+    QFETCH(QList<int>, faces);
+    if (quorbelFirst) {
+        roll({4, 4, 4, 4, 4});
+        QVERIFY(m_session->score(Row::Quorbel).changed);
+    }
+    m_dice->script(faces);
+    QVERIFY(m_session->roll().changed);
+    const Moment now = m_session->coach()->moment(m_session->game());
+    QVERIFY(!now.choices.empty());
+    QCOMPARE(now.expectedFinal, now.choices.front().value);
+    for (std::size_t i = 1; i < now.choices.size(); ++i)
+        QVERIFY(now.choices[i - 1].value >= now.choices[i].value);
+    if (quorbelFirst)
+        QCOMPARE(m_session->game().BonusQuorbel(), 100);
+
+    // Score the best row, wherever it stands in the list.
+    const auto best = std::find_if(now.choices.begin(), now.choices.end(),
+                                   [](const Choice &c) { return c.kind == Choice::Kind::Score; });
+    QVERIFY(m_session->score(best->row).changed);
+    QVERIFY(std::abs(headline() - best->value) < 1e-9);
+}
+
+void TestCoach::otherScoringCostsWhatTheVerdictSays()
+{
+    roll({2, 2, 5, 5, 5});
+    const Moment now = m_session->coach()->moment(m_session->game());
+    const auto chance = std::find_if(now.choices.begin(), now.choices.end(), [](const Choice &c) {
+        return c.kind == Choice::Kind::Score && c.row == Row::Chance;
+    });
+    QVERIFY(chance != now.choices.end());
+    QVERIFY(m_session->score(Row::Chance).changed);
+
+    const std::optional<Verdict> &verdict = m_session->coach()->lastVerdict();
+    QVERIFY(verdict);
+    QCOMPARE(verdict->chosenRow, Row::Chance);
+    QCOMPARE(verdict->best.value, now.choices.front().value);
+    QVERIFY(verdict->cost > 0);
+    QVERIFY(std::abs(verdict->cost - (now.expectedFinal - chance->value)) < 1e-9);
+    QVERIFY(std::abs(headline() - (now.expectedFinal - verdict->cost)) < 1e-9);
+}
+
+void TestCoach::undoTakesTheVerdictBack()
+{
+    roll({1, 3, 3, 4, 6});
+    const double before = headline();
+    QVERIFY(m_session->score(Row::Ace).changed);
+    QVERIFY(m_session->coach()->lastVerdict());
+    QVERIFY(m_session->undo().changed);
+    QVERIFY(!m_session->coach()->lastVerdict());
+    QCOMPARE(headline(), before);
+}
+
+void TestCoach::holdsAreFoundAmongTheChoices()
+{
+    roll({6, 1, 6, 3, 6});
+    m_session->setHeld(1, true);
+    m_session->setHeld(3, true);
+    const Moment now = m_session->coach()->moment(m_session->game());
+    QVERIFY(now.currentHolds >= 0);
+    const Choice &held = now.choices[now.currentHolds];
+    QCOMPARE(held.kind, Choice::Kind::Keep);
+    QCOMPARE(held.keepCount, 2);
+    QCOMPARE(held.keep[0], 6);
+    QCOMPARE(held.keep[1], 6);
+}
+
+// Thirteen turns of one roll each; the review adds up: the dice's luck is what is left of the
+// final total once the start's expectation and the choices' cost are accounted for.
+void TestCoach::reviewOfAFinishedGame()
+{
+    const int rows[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    for (int row : rows) {
+        roll({row % 6 + 1, 2, 3, 4, 5});
+        QVERIFY(m_session->score(row).changed);
+    }
+    const double start = 255.3647;
+    NotedPrompts prompts;
+    const GameEnd end = m_session->finishGame(prompts);
+    QCOMPARE(prompts.asked, QStringList());
+    QCOMPARE(end.position, 0);
+
+    const std::optional<Review> &review = m_session->coach()->review();
+    QVERIFY(review);
+    QCOMPARE(review->finalTotal, m_session->game().GameTotal());
+    QCOMPARE(review->expectedAfterTurn.size(), std::size_t(14));
+    QCOMPARE(review->expectedAfterTurn.back(), double(review->finalTotal));
+    QVERIFY(review->choicesCost > 0);
+    QVERIFY(std::abs(review->luck - (review->finalTotal - review->expectedAfterTurn.front() + review->choicesCost)) < 1e-9);
+    QVERIFY(std::abs(review->expectedAfterTurn.front() - start) < 1e-4);
+
+    // It stays on show through the new game until that game's first roll.
+    m_session->newGame();
+    QVERIFY(m_session->coach()->review());
+    roll({1, 1, 2, 3, 4});
+    QVERIFY(!m_session->coach()->review());
+}
+
+QTEST_GUILESS_MAIN(TestCoach)
+#include "tst_coach.moc"
