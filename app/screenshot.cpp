@@ -1,7 +1,8 @@
-// Renders the main window to a PNG file, for the README: screenshot <file> [rolls].
+// Renders the main window to a PNG file, for the README: screenshot <file> [rolls [advisor-file]].
 #include "mainfm.h"
 #include "pixelfonts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QPushButton>
@@ -12,7 +13,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <file.png> [rolls]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <file.png> [rolls [advisor.png]]\n", argv[0]);
         return 2;
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/appicon.svg")));
@@ -23,5 +24,11 @@ int main(int argc, char *argv[])
     const int rolls = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
     for (int i = 0; i < rolls; ++i)
         mainForm.findChild<QPushButton *>(QStringLiteral("ButtonRoll"))->click();
+    if (argc > 3) {
+        mainForm.findChild<QAction *>(QStringLiteral("ActionAdvisor"))->trigger();
+        QWidget *advisor = mainForm.findChild<QWidget *>(QStringLiteral("TAdvisorForm"));
+        if (!advisor || !advisor->grab().save(QString::fromLocal8Bit(argv[3])))
+            return 1;
+    }
     return mainForm.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -104,6 +104,8 @@ void TAdvisorForm::refresh()
                                               points(review->luck)));
         ui->ChartExpected->setValues(review->expectedAfterTurn);
     }
+    // The parts shown change with the moment; lay them out before anything is painted.
+    layout()->activate();
 }
 
 void TAdvisorForm::ListChoicesActivated(int index)
