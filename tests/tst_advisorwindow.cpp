@@ -24,6 +24,7 @@ private slots:
     void rowChosenScoresIt();
     void costAfterAScoringThatWasNotBest();
     void remembersWhereItWas();
+    void saysWhenTheAdviceIsMissing();
 
 private:
     void open();
@@ -168,6 +169,17 @@ void TestAdvisorWindow::remembersWhereItWas()
     m_form = ScriptedMainForm(&m_dice, &m_player);
     m_form->show();
     QVERIFY(!m_form->findChild<QWidget *>(QStringLiteral("TAdvisorForm")));
+}
+
+void TestAdvisorWindow::saysWhenTheAdviceIsMissing()
+{
+    m_form->session().loadAdvice(QStringLiteral("/nonexistent/Quorbel.advice"));
+    open();
+    QVERIFY(text("LabelExpected").startsWith(QStringLiteral("Advice is unavailable: ")));
+    QVERIFY(text("LabelExpected").contains(QStringLiteral("/nonexistent/Quorbel.advice")));
+    roll({2, 2, 5, 5, 5});
+    QTest::mouseClick(m_form->findChild<Label *>(QStringLiteral("LabelChance")), Qt::LeftButton);
+    QVERIFY(m_form->game().IsUsed(Row::Chance));
 }
 
 QTEST_MAIN(TestAdvisorWindow)
