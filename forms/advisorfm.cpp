@@ -17,7 +17,7 @@ QString points(double value)
 
 } // namespace
 
-TAdvisorForm::TAdvisorForm(const GameSession &session, QStringList rowCaptions, QWidget *parent)
+TAdvisorForm::TAdvisorForm(GameSession &session, QStringList rowCaptions, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , ui(std::make_unique<Ui::TAdvisorForm>())
     , m_session(session)

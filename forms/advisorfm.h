@@ -23,7 +23,7 @@ class TAdvisorForm : public QWidget
 
 public:
     // rowCaptions holds the sheet's caption of each row 1 to 13 at index row - 1.
-    TAdvisorForm(const GameSession &session, QStringList rowCaptions, QWidget *parent);
+    TAdvisorForm(GameSession &session, QStringList rowCaptions, QWidget *parent);
     ~TAdvisorForm() override;
 
     // How a choice reads: "Keep 3 3 6", "Keep none" or "Score Full House".
@@ -44,6 +44,6 @@ private:
     void ListChoicesActivated(int index);
 
     std::unique_ptr<Ui::TAdvisorForm> ui;
-    const GameSession &m_session;
+    GameSession &m_session;
     QStringList m_rowCaptions;
 };

@@ -153,7 +153,7 @@ void TMainForm::FormCreate()
         m_session.loadSettings(AppDir);
         LoadWindowPosition();
     });
-    m_session.loadAdvice(AppDir + QStringLiteral("Quorbel.advice"));
+    m_session.setAdviceFile(AppDir + QStringLiteral("Quorbel.advice"));
     StartNewGame();
     ui->ButtonRoll->setFocus();
 }

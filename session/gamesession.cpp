@@ -21,15 +21,30 @@ GameSession::GameSession(QObject *parent)
 
 GameSession::~GameSession() = default;
 
-void GameSession::loadAdvice(const QString &tableFile)
+void GameSession::setAdviceFile(const QString &tableFile)
 {
     m_coach.reset();
-    m_adviceTable = AdviceTable::load(tableFile, AdviceRules::WithBonusRow, &m_adviceUnavailable);
-    if (!m_adviceTable)
-        return;
+    m_adviceTable.reset();
     m_adviceUnavailable.clear();
+    m_adviceFile = tableFile;
+}
+
+const Coach *GameSession::coach()
+{
+    return followingCoach();
+}
+
+// A table that cannot be read is tried once; the reason stays for the window to show.
+Coach *GameSession::followingCoach()
+{
+    if (m_coach || m_adviceFile.isEmpty() || !m_adviceUnavailable.isEmpty())
+        return m_coach.get();
+    m_adviceTable = AdviceTable::load(m_adviceFile, AdviceRules::WithBonusRow, &m_adviceUnavailable);
+    if (!m_adviceTable)
+        return nullptr;
     m_coach = std::make_unique<Coach>(*m_adviceTable);
     m_coach->newGame(m_game);
+    return m_coach.get();
 }
 
 void GameSession::setRandomSource(std::unique_ptr<RandomSource> random)
@@ -67,13 +82,15 @@ CommandOutcome GameSession::roll()
 {
     if (!m_game.CanRoll())
         return {};
+    // Every game starts with a roll, so the coach sees each game from its start.
+    Coach *coach = followingCoach();
     const Game before = m_game;
     m_game.RollDice(*m_random, m_pause);
     emit facesDrawn();
     m_sightings = 0;
     m_game.EvaluateRoll();
-    if (m_coach)
-        m_coach->rolled(before);
+    if (coach)
+        coach->rolled(before);
     emit changed();
     return {true, m_sightings};
 }

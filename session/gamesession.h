@@ -58,10 +58,12 @@ public:
     TConfigRec Config;
     QString PlayerName;
 
-    // The advice follows the game from here on; null with the reason when the table of
-    // advice cannot be read.
-    void loadAdvice(const QString &tableFile);
-    const Coach *coach() const { return m_coach.get(); }
+    // Where the table of advice is. It is read when the advice is first needed (the first
+    // command of a game, or the advisor's window), so start-up does not wait for it, and
+    // from then on the coach follows the game.
+    void setAdviceFile(const QString &tableFile);
+    // Null, with the reason in adviceUnavailable(), when the table cannot be read.
+    const Coach *coach();
     const QString &adviceUnavailable() const { return m_adviceUnavailable; }
 
     void setRandomSource(std::unique_ptr<RandomSource> random);
@@ -93,6 +95,9 @@ signals:
 
 private:
     Game m_game;
+    Coach *followingCoach();
+
+    QString m_adviceFile;
     std::unique_ptr<AdviceTable> m_adviceTable;
     std::unique_ptr<Coach> m_coach;
     QString m_adviceUnavailable;

@@ -173,7 +173,7 @@ void TestAdvisorWindow::remembersWhereItWas()
 
 void TestAdvisorWindow::saysWhenTheAdviceIsMissing()
 {
-    m_form->session().loadAdvice(QStringLiteral("/nonexistent/Quorbel.advice"));
+    m_form->session().setAdviceFile(QStringLiteral("/nonexistent/Quorbel.advice"));
     open();
     QVERIFY(text("LabelExpected").startsWith(QStringLiteral("Advice is unavailable: ")));
     QVERIFY(text("LabelExpected").contains(QStringLiteral("/nonexistent/Quorbel.advice")));

@@ -59,7 +59,7 @@ void TestCoach::init()
     m_dice = dice.get();
     m_session->setRandomSource(std::move(dice));
     m_session->setPause([](int) {});
-    m_session->loadAdvice(QStringLiteral(QUORBEL_ADVICE_FILE));
+    m_session->setAdviceFile(QStringLiteral(QUORBEL_ADVICE_FILE));
     QVERIFY2(m_session->coach(), qPrintable(m_session->adviceUnavailable()));
 }
 
