@@ -15,11 +15,13 @@
 #include "qtsoundplayer.h"
 #include "randomsource.h"
 #include "settings.h"
+#include "sheetfocus.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -105,6 +107,12 @@ void TMainForm::FormCreate()
         NameLabels[Row::ThreeOfAKind + i] = rightRows[i].first;
         ValueLabels[Row::ThreeOfAKind + i] = rightRows[i].second;
     }
+    m_sheetFocus = new SheetFocus(this, NameLabels, ValueLabels,
+                                  {{ui->LabelTotal, ui->LabelTotalValue},
+                                   {ui->LabelBonus, ui->LabelBonusValue},
+                                   {ui->LabelGameTotal, ui->LabelGameTotalValue}},
+                                  {ui->LabelRollNum, ui->LabelRollNumValue});
+    setTabOrder(ui->ButtonRoll, m_sheetFocus);
     for (int face = 0; face < 6; ++face) {
         ImagesDice[face] = QIcon(QStringLiteral(":/images/die%1.svg").arg(face + 1))
                                .pixmap(QSize(32, 32), devicePixelRatioF());
@@ -199,6 +207,9 @@ void TMainForm::connectHandlers()
             });
         }
     }
+    connect(m_sheetFocus, &SheetFocus::rowChosen, this, [this](Label *caption) {
+        RunGuarded(this, [&] { LabelDie1Click(caption); });
+    });
 }
 
 void TMainForm::StartNewGame()
@@ -318,6 +329,19 @@ void TMainForm::FormClose()
     SaveWindowPosition(pos());
 }
 
+// The digits hold dice as clicks on their pictures do.
+void TMainForm::keyPressEvent(QKeyEvent *event)
+{
+    const int die = event->key() - Qt::Key_0;
+    if (die < 1 || die > DiceCount || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (m_game.DiceEnabled())
+        RunGuarded(this, [&] { Die1MouseUp(DiceImages[die], Qt::LeftButton, QPoint(0, 0)); });
+}
+
 // The window goes to its stored place only when the whole window fits the primary screen
 // there; otherwise the system places it.
 void TMainForm::LoadWindowPosition()
@@ -359,6 +383,7 @@ void TMainForm::render()
     ui->LabelGameTotalValue->setCaption(QString::number(m_game.GameTotal()));
     ui->LabelRollNumValue->setCaption(QString::number(m_game.RollNumber()));
     MenuUndoLast->setEnabled(m_game.UndoEnabled());
+    m_sheetFocus->gameChanged(m_game);
 }
 
 void TMainForm::renderDice()

@@ -17,6 +17,7 @@ class QAction;
 class QCheckBox;
 class QMenu;
 class RandomSource;
+class SheetFocus;
 class SoundPlayer;
 
 namespace Ui {
@@ -53,6 +54,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
@@ -81,4 +83,5 @@ private:
     std::array<QPixmap, 6> ImagesDice;
     QCursor m_handCursor;
     QAction *MenuUndoLast = nullptr;
+    SheetFocus *m_sheetFocus = nullptr;
 };
