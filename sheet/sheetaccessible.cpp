@@ -36,6 +36,9 @@ public:
             return static_cast<const Label *>(object())->text();
         case QAccessible::Value:
             return object()->property(Value).toString();
+        // AT-SPI carries no text value, so screen readers there hear the state as the description.
+        case QAccessible::Description:
+            return object()->property(Value).toString();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -81,28 +84,36 @@ QAccessibleInterface *faceFor(const QString &className, QObject *object)
     return nullptr;
 }
 
+// Qt keeps the first face it made for an object: one asked for before the object joined the
+// sheet (a screen reader asks early) is dropped, so the next question gets the sheet's face.
+template<typename Face>
+void dropPlainFace(QObject *object)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    if (face && !dynamic_cast<Face *>(face))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+}
+
 void adopt(Label *label)
 {
     if (label->property(OnSheet).toBool())
         return;
     label->setProperty(OnSheet, true);
-    // A label asked about before it joined the sheet would keep the plain face it got then.
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label);
-    if (face && !dynamic_cast<SheetLabelFace *>(face))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    dropPlainFace<SheetLabelFace>(label);
 }
 
 } // namespace
 
 namespace SheetAccessible {
 
-void Install()
+void Install(SheetFocus *sheet)
 {
     static const bool installed = [] {
         QAccessible::installFactory(faceFor);
         return true;
     }();
     Q_UNUSED(installed);
+    dropPlainFace<SheetFocusFace>(sheet);
 }
 
 void SetValue(Label *caption, const QString &value)
@@ -111,8 +122,10 @@ void SetValue(Label *caption, const QString &value)
     if (caption->property(Value) == QVariant(value))
         return;
     caption->setProperty(Value, value);
-    QAccessibleValueChangeEvent event(caption, value);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleValueChangeEvent valueChanged(caption, value);
+    QAccessible::updateAccessibility(&valueChanged);
+    QAccessibleEvent descriptionChanged(caption, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&descriptionChanged);
 }
 
 void SetScoringRow(Label *caption)

@@ -3,14 +3,15 @@
 
 class Label;
 class QString;
+class SheetFocus;
 
 namespace SheetAccessible {
 
-// Makes the sheet's labels answer through the faces below; safe to call more than once.
-void Install();
+// Makes the sheet and its labels answer through the faces below; safe to call more than once.
+void Install(SheetFocus *sheet);
 
-// The caption speaks for its line: its text is the name and this is the value. A change is
-// announced to the screen reader.
+// The caption speaks for its line: its text is the name and this is the value (and, for
+// AT-SPI, the description). A change is announced to the screen reader.
 void SetValue(Label *caption, const QString &value);
 // A row the player can score, and so a keyboard stop.
 void SetScoringRow(Label *caption);

@@ -37,7 +37,7 @@ SheetFocus::SheetFocus(QWidget *window, const Lines &captions, const Lines &valu
 {
     setObjectName(QStringLiteral("SheetFocus"));
     setAccessibleName(tr("Score sheet"));
-    SheetAccessible::Install();
+    SheetAccessible::Install(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::TabFocus);
     QRect sheet;

@@ -124,6 +124,9 @@ void TestMainWindow::showActive()
 QString TestMainWindow::heard(const char *name) const
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(child<Label>(name));
+    // AT-SPI has no text value; its screen readers get the state as the description.
+    if (face->text(QAccessible::Description) != face->text(QAccessible::Value))
+        return QStringLiteral("description differs");
     return face->text(QAccessible::Name) + QStringLiteral(": ") + face->text(QAccessible::Value);
 }
 
