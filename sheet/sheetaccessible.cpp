@@ -34,9 +34,8 @@ public:
         switch (t) {
         case QAccessible::Name:
             return static_cast<const Label *>(object())->text();
-        case QAccessible::Value:
-            return object()->property(Value).toString();
         // AT-SPI carries no text value, so screen readers there hear the state as the description.
+        case QAccessible::Value:
         case QAccessible::Description:
             return object()->property(Value).toString();
         default:
