@@ -328,9 +328,9 @@ void TestMainWindow::keysAtEachRoll()
     for (int n = 0; n < rolls; ++n)
         roll({3, 3, 3, 1, 2});
     QWidget *sheet = child<QWidget>("SheetFocus");
-    QTest::keyClick(child<QPushButton>("ButtonRoll"), Qt::Key_Tab);
-    if (rolls == 3)
-        sheet->setFocus(Qt::TabFocusReason);
+    // Roll passes the focus on to the sheet once it is off after the third roll.
+    if (QApplication::focusWidget() != sheet)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), sheet);
 
     const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
