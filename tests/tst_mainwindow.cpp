@@ -1,4 +1,4 @@
-// The main window on screen: its layout, a fresh game, commands, double clicks, a turn by mouse, keys and what a screen reader hears.
+// The main window on screen: layout, a fresh game, commands, clicks, keys and what a screen reader hears.
 #include "aboutfm.h"
 #include "dieimage.h"
 #include "helpbrowser.h"
