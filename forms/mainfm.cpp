@@ -16,11 +16,13 @@
 #include "qtsoundplayer.h"
 #include "randomsource.h"
 #include "settings.h"
+#include "sheetfocus.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QMessageBox>
@@ -144,6 +146,12 @@ void TMainForm::FormCreate()
         NameLabels[Row::ThreeOfAKind + i] = rightRows[i].first;
         ValueLabels[Row::ThreeOfAKind + i] = rightRows[i].second;
     }
+    m_sheetFocus = new SheetFocus(this, NameLabels, ValueLabels,
+                                  {{ui->LabelTotal, ui->LabelTotalValue},
+                                   {ui->LabelBonus, ui->LabelBonusValue},
+                                   {ui->LabelGameTotal, ui->LabelGameTotalValue}},
+                                  {ui->LabelRollNum, ui->LabelRollNumValue});
+    setTabOrder(ui->ButtonRoll, m_sheetFocus);
     for (int face = 0; face < 6; ++face) {
         ImagesDice[face] = QIcon(QStringLiteral(":/images/die%1.svg").arg(face + 1))
                                .pixmap(QSize(32, 32), devicePixelRatioF());
@@ -235,6 +243,9 @@ void TMainForm::connectHandlers()
             });
         }
     }
+    connect(m_sheetFocus, &SheetFocus::rowChosen, this, [this](Label *caption) {
+        RunGuarded(this, [&] { LabelDie1Click(caption); });
+    });
 }
 
 void TMainForm::StartNewGame()
@@ -403,6 +414,19 @@ void TMainForm::showEvent(QShowEvent *event)
         RunGuarded(this, [this] { ActionAdvisorExecute(); });
 }
 
+// The digits hold dice as clicks on their pictures do.
+void TMainForm::keyPressEvent(QKeyEvent *event)
+{
+    const int die = event->key() - Qt::Key_0;
+    if (die < 1 || die > DiceCount || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (game().DiceEnabled())
+        RunGuarded(this, [&] { Die1MouseUp(DiceImages[die], Qt::LeftButton, QPoint(0, 0)); });
+}
+
 // The window goes to its stored place only when the whole window fits the primary screen
 // there; otherwise the system places it.
 void TMainForm::LoadWindowPosition()
@@ -444,6 +468,7 @@ void TMainForm::render()
     ui->LabelGameTotalValue->setCaption(QString::number(game().GameTotal()));
     ui->LabelRollNumValue->setCaption(QString::number(game().RollNumber()));
     MenuUndoLast->setEnabled(game().UndoEnabled());
+    m_sheetFocus->gameChanged(game());
 }
 
 void TMainForm::renderDice()

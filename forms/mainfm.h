@@ -18,6 +18,7 @@ class QAction;
 class QCheckBox;
 class QMenu;
 class RandomSource;
+class SheetFocus;
 class SoundPlayer;
 class TAdvisorForm;
 
@@ -61,6 +62,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
@@ -92,4 +94,5 @@ private:
     QAction *MenuUndoLast = nullptr;
     TAdvisorForm *m_advisor = nullptr;
     bool m_shownBefore = false;
+    SheetFocus *m_sheetFocus = nullptr;
 };

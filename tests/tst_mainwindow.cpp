@@ -1,4 +1,4 @@
-// The main window on screen: its layout, a fresh game, commands, double clicks and a turn by mouse.
+// The main window on screen: layout, a fresh game, commands, clicks, keys and what a screen reader hears.
 #include "aboutfm.h"
 #include "dieimage.h"
 #include "helpbrowser.h"
@@ -10,6 +10,7 @@
 #include "scriptedmainform.h"
 #include "settings.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -37,6 +38,11 @@ private slots:
     void windowFrame();
     void freshGame();
     void focusOrder();
+    void keysAtEachRoll_data();
+    void keysAtEachRoll();
+    void focusMarkLeavesTheSheetAlone();
+    void sheetReadsNamesAndValues_data();
+    void sheetReadsNamesAndValues();
     void newGameByF2();
     void exitSavesPosition_data();
     void exitSavesPosition();
@@ -72,6 +78,8 @@ private:
     }
     void roll(std::initializer_list<int> faces);
     void showActive();
+    // What a screen reader hears of a label: "name: value".
+    QString heard(const char *name) const;
 
     QTemporaryDir m_config;
     std::unique_ptr<TMainForm> m_form;
@@ -111,6 +119,15 @@ void TestMainWindow::showActive()
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+QString TestMainWindow::heard(const char *name) const
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(child<Label>(name));
+    // AT-SPI has no text value; its screen readers get the state as the description.
+    if (face->text(QAccessible::Description) != face->text(QAccessible::Value))
+        return QStringLiteral("description differs");
+    return face->text(QAccessible::Name) + QStringLiteral(": ") + face->text(QAccessible::Value);
 }
 
 void TestMainWindow::layout_data()
@@ -258,11 +275,160 @@ void TestMainWindow::focusOrder()
     showActive();
     QCOMPARE(QApplication::focusWidget(), child<QPushButton>("ButtonRoll"));
     roll({1, 2, 3, 4, 5});
-    const char *order[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "ButtonRoll"};
+    const char *order[] = {"SheetFocus", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "ButtonRoll"};
     for (const char *name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
     }
+    for (auto name = std::rbegin(order) + 1; name != std::rend(order); ++name) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(*name));
+    }
+}
+
+void TestMainWindow::keysAtEachRoll_data()
+{
+    QTest::addColumn<int>("rolls");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("heldDie");
+    QTest::addColumn<QString>("scored");
+    QTest::addColumn<QString>("marked");
+
+    // Every roll shows 3,3,3,1,2: 3 of a Kind and Chance both offer 12, and the first of them
+    // takes the mark.
+    QTest::newRow("1 before a roll") << 0 << int(Qt::Key_1) << 0 << "" << "Ace";
+    QTest::newRow("1 at roll 1") << 1 << int(Qt::Key_1) << 1 << "" << "3 of a Kind";
+    QTest::newRow("5 at roll 2") << 2 << int(Qt::Key_5) << 5 << "" << "3 of a Kind";
+    QTest::newRow("1 at roll 3") << 3 << int(Qt::Key_1) << 0 << "" << "3 of a Kind";
+    QTest::newRow("6 at roll 1") << 1 << int(Qt::Key_6) << 0 << "" << "3 of a Kind";
+    QTest::newRow("Down before a roll") << 0 << int(Qt::Key_Down) << 0 << "" << "Two";
+    QTest::newRow("Up before a roll") << 0 << int(Qt::Key_Up) << 0 << "" << "Ace";
+    QTest::newRow("Right before a roll") << 0 << int(Qt::Key_Right) << 0 << "" << "3 of a Kind";
+    QTest::newRow("End before a roll") << 0 << int(Qt::Key_End) << 0 << "" << "Chance";
+    QTest::newRow("Down at roll 1") << 1 << int(Qt::Key_Down) << 0 << "" << "4 of a Kind";
+    QTest::newRow("Up at roll 1") << 1 << int(Qt::Key_Up) << 0 << "" << "Six";
+    QTest::newRow("Left at roll 2") << 2 << int(Qt::Key_Left) << 0 << "" << "Ace";
+    QTest::newRow("Right at roll 2") << 2 << int(Qt::Key_Right) << 0 << "" << "3 of a Kind";
+    QTest::newRow("Home at roll 3") << 3 << int(Qt::Key_Home) << 0 << "" << "Ace";
+    QTest::newRow("Enter before a roll") << 0 << int(Qt::Key_Return) << 0 << "" << "Ace";
+    QTest::newRow("Enter at roll 1") << 1 << int(Qt::Key_Return) << 0 << "3 of a Kind: scored 12" << "3 of a Kind";
+    QTest::newRow("keypad Enter at roll 2") << 2 << int(Qt::Key_Enter) << 0 << "3 of a Kind: scored 12" << "3 of a Kind";
+    QTest::newRow("Space at roll 3") << 3 << int(Qt::Key_Space) << 0 << "3 of a Kind: scored 12" << "3 of a Kind";
+}
+
+void TestMainWindow::keysAtEachRoll()
+{
+    QFETCH(int, rolls);
+    QFETCH(int, key);
+    QFETCH(int, heldDie);
+    QFETCH(QString, scored);
+    QFETCH(QString, marked);
+
+    showActive();
+    for (int n = 0; n < rolls; ++n)
+        roll({3, 3, 3, 1, 2});
+    QWidget *sheet = child<QWidget>("SheetFocus");
+    // Roll passes the focus on to the sheet once it is off after the third roll.
+    if (QApplication::focusWidget() != sheet)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), sheet);
+
+    const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    for (int die = 1; die <= 5; ++die)
+        QCOMPARE(m_form->game().IsHeld(die), die == heldDie);
+    QCOMPARE(m_form->game().Progress(), scored.isEmpty() ? 0 : 1);
+    if (!scored.isEmpty())
+        QCOMPARE(heard("Label3Kind"), scored);
+    QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(sheet)->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), marked);
+    QVERIFY(focused->state().focused);
+}
+
+// The mark is drawn around the row and nowhere else, and no label moves, recolours or
+// stops taking clicks for it.
+void TestMainWindow::focusMarkLeavesTheSheetAlone()
+{
+    showActive();
+    roll({6, 6, 2, 2, 2});
+    const auto labels = m_form->findChildren<Label *>();
+    const auto looks = [&] {
+        QStringList all;
+        for (const Label *label : labels)
+            all << label->objectName() + label->textColor().name() + label->font().toString()
+                       + QString::number(label->x()) + QString::number(label->width());
+        return all;
+    };
+    const QStringList before = looks();
+    const QImage unfocused = m_form->grab().toImage();
+
+    QTest::keyClick(child<QPushButton>("ButtonRoll"), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("SheetFocus"));
+    QCOMPARE(looks(), before);
+    const QImage focused = m_form->grab().toImage();
+    const QRect row = QRect(child<Label>("LabelFullHouse")->mapTo(m_form.get(), QPoint()),
+                            child<Label>("LabelFullHouse")->size());
+    QRect changed;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) != unfocused.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    QCOMPARE(changed, row.adjusted(-2, -1, 2, 1));
+
+    for (const char *name : {"LabelFullHouse", "LabelFullHouseValue", "LabelDie2", "Label6"}) {
+        const Label *label = child<Label>(name);
+        QCOMPARE(m_form->childAt(label->mapTo(m_form.get(), label->rect().center())), label);
+    }
+}
+
+void TestMainWindow::sheetReadsNamesAndValues_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("heard");
+
+    QTest::newRow("before a roll") << "none"
+        << QStringList{"Two: open", "Full House: open", "Quorbel: open", "Bonus Quorbel: 0",
+                       "Total: 0", "Bonus (-63): 0", "Game Total: 0", "Roll #: Roll 0 of 3"};
+    QTest::newRow("after a roll") << "roll"
+        << QStringList{"Two: offers 4", "Full House: offers 25", "Quorbel: offers 0", "Bonus Quorbel: 0",
+                       "Total: 0", "Bonus (-63): 0", "Game Total: 0", "Roll #: Roll 1 of 3"};
+    QTest::newRow("after scoring") << "score"
+        << QStringList{"Two: scored 4", "Full House: open", "Quorbel: open", "Bonus Quorbel: 0",
+                       "Total: 4", "Bonus (-59): 0", "Game Total: 4", "Roll #: Roll 0 of 3"};
+    QTest::newRow("after undo") << "undo"
+        << QStringList{"Two: offers 4", "Full House: offers 25", "Quorbel: offers 0", "Bonus Quorbel: 0",
+                       "Total: 0", "Bonus (-63): 0", "Game Total: 0", "Roll #: Roll 1 of 3"};
+    QTest::newRow("crossed out") << "cross"
+        << QStringList{"Two: open", "Full House: open", "Quorbel: crossed out", "Bonus Quorbel: crossed out",
+                       "Total: 0", "Bonus (-63): 0", "Game Total: 0", "Roll #: Roll 0 of 3"};
+}
+
+void TestMainWindow::sheetReadsNamesAndValues()
+{
+    QFETCH(QString, step);
+    QFETCH(QStringList, heard);
+
+    showActive();
+    if (step != QLatin1String("none"))
+        roll({2, 2, 5, 5, 5});
+    if (step == QLatin1String("score") || step == QLatin1String("undo"))
+        QTest::mouseClick(child<Label>("Label2"), Qt::LeftButton);
+    if (step == QLatin1String("undo"))
+        QTest::keyClick(m_form.get(), Qt::Key_Z, Qt::ControlModifier);
+    if (step == QLatin1String("cross"))
+        QTest::mouseClick(child<Label>("LabelQuorbel"), Qt::LeftButton);
+
+    QStringList lines;
+    for (const char *name : {"LabelDie2", "LabelFullHouse", "LabelQuorbel", "LabelBonusQuorbel", "LabelTotal",
+                             "LabelBonus", "LabelGameTotal", "LabelRollNum"})
+        lines << this->heard(name);
+    QCOMPARE(lines, heard);
+    // The numbers are said with their captions, not again on their own.
+    for (const char *name : {"Label2", "LabelFullHouseValue", "LabelTotalValue", "LabelRollNumValue"})
+        QVERIFY(QAccessible::queryAccessibleInterface(child<Label>(name))->state().invisible);
 }
 
 void TestMainWindow::newGameByF2()

@@ -71,10 +71,17 @@ private slots:
     void summaryWhenTheTableIsMissed();
     void refusedSavesStillEndTheGame();
     void playingAndClosingStoresOnlyThePlace();
+    void wholeGameByKeys();
 
 private:
+    using TurnPlayer = void (TestWholeGame::*)(const Turn &turn, int number);
     // Plays the turns; the dialogs that open at the end are answered in order.
-    void play(const Turn (&turns)[13], std::vector<std::function<void(QWidget *)>> answers);
+    void play(const Turn (&turns)[13], std::vector<std::function<void(QWidget *)>> answers,
+              TurnPlayer turnPlayer = &TestWholeGame::playTurnByMouse);
+    void playTurnByMouse(const Turn &turn, int number);
+    void playTurnByKeys(const Turn &turn, int number);
+    // Presses a key where the keyboard focus is, as a player's key press lands.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void startWindow();
     QString soundFile(const char *cue) const { return m_sounds.filePath(QLatin1String(cue)); }
     // The cues played since the game's last roll.
@@ -122,7 +129,8 @@ void TestWholeGame::startWindow()
     m_dialogs.clear();
 }
 
-void TestWholeGame::play(const Turn (&turns)[13], std::vector<std::function<void(QWidget *)>> answers)
+void TestWholeGame::play(const Turn (&turns)[13], std::vector<std::function<void(QWidget *)>> answers,
+                         TurnPlayer turnPlayer)
 {
     // Each modal dialog is noted by its title and answered once it is on show.
     QTimer answerer;
@@ -138,12 +146,66 @@ void TestWholeGame::play(const Turn (&turns)[13], std::vector<std::function<void
     });
     answerer.start(10);
 
-    for (const Turn &turn : turns) {
-        m_dice->script(turn.faces);
-        m_form->findChild<QPushButton *>(QStringLiteral("ButtonRoll"))->click();
-        QTest::mouseClick(m_form->findChild<Label *>(QLatin1String(turn.row)), Qt::LeftButton);
-    }
+    int number = 0;
+    for (const Turn &turn : turns)
+        (this->*turnPlayer)(turn, number++);
     QCOMPARE(next, answers.size());
+}
+
+void TestWholeGame::playTurnByMouse(const Turn &turn, int)
+{
+    m_dice->script(turn.faces);
+    m_form->findChild<QPushButton *>(QStringLiteral("ButtonRoll"))->click();
+    QTest::mouseClick(m_form->findChild<Label *>(QLatin1String(turn.row)), Qt::LeftButton);
+}
+
+void TestWholeGame::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// The first roll misses with the last die; the others are held by their digits and the
+// second roll brings the last face. Turns alternate Alt+R with Enter on Roll, and Enter with
+// Space on the sheet.
+void TestWholeGame::playTurnByKeys(const Turn &turn, int number)
+{
+    auto *rollButton = m_form->findChild<QPushButton *>(QStringLiteral("ButtonRoll"));
+    const bool byAltR = number % 2 == 0;
+    const auto roll = [&] {
+        if (byAltR) {
+            press(Qt::Key_R, Qt::AltModifier);
+            return;
+        }
+        while (QApplication::focusWidget() != rollButton)
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+        press(Qt::Key_Return);
+    };
+    Faces first = turn.faces;
+    first[4] = first[4] % 6 + 1;
+    m_dice->script(first);
+    roll();
+    QTRY_COMPARE(m_form->game().RollNumber(), 1u);
+    for (Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4})
+        press(digit);
+    m_dice->script(std::array{turn.faces[4]});
+    roll();
+    QTRY_COMPARE(m_form->game().RollNumber(), 2u);
+
+    QWidget *sheet = m_form->findChild<QWidget *>(QStringLiteral("SheetFocus"));
+    for (int tabs = 0; QApplication::focusWidget() != sheet; ++tabs) {
+        QVERIFY(tabs < 8);
+        press(Qt::Key_Tab);
+    }
+    const int row = m_form->findChild<Label *>(QLatin1String(turn.row))->property("Tag").toInt();
+    press(Qt::Key_Home);
+    if (row > Row::Six)
+        press(Qt::Key_Right);
+    for (int down = row > Row::Six ? Row::ThreeOfAKind : Row::Ace; down < row; ++down)
+        press(Qt::Key_Down);
+    const int progress = m_form->game().Progress();
+    press(number % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
+    // The last row ends the game, and the sheet is fresh again.
+    QCOMPARE(m_form->game().Progress(), progress + 1 == Row::Categories ? 0 : progress + 1);
 }
 
 QStringList TestWholeGame::endCues() const
@@ -324,6 +386,25 @@ void TestWholeGame::playingAndClosingStoresOnlyThePlace()
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM key_values WHERE folded_name IN ('xpos', 'ypos')"), 2);
     // The loads at start made the keys, empty.
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM keys WHERE folded_path LIKE '%quorbel deluxe%'"), 2);
+}
+
+void TestWholeGame::wholeGameByKeys()
+{
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    play(HighGame,
+         {[](QWidget *prompt) {
+              auto *input = qobject_cast<QInputDialog *>(prompt);
+              input->setTextValue(QStringLiteral("Kit"));
+              input->accept();
+          },
+          [](QWidget *scores) { qobject_cast<QDialog *>(scores)->accept(); }},
+         &TestWholeGame::playTurnByKeys);
+    QCOMPARE(m_dialogs, (QStringList{QStringLiteral("High Score!"), QStringLiteral("Scores & Stats")}));
+    TConfigRec config;
+    LoadHighScores(config);
+    QCOMPARE(config.HighScores.at(0), (HighScoreRow{QStringLiteral("Kit"), HighTotal}));
 }
 
 QTEST_MAIN(TestWholeGame)
