@@ -91,9 +91,10 @@ void TestPackage::filesStayInTheirPlaces()
         "|lib/quorbel/.+"
         "|share/applications/%1\\.desktop"
         "|share/metainfo/%1\\.metainfo\\.xml"
-        "|share/icons/hicolor/(scalable/apps/%1\\.svg|(\\d+)x\\2/apps/%1\\.png)"
+        "|share/icons/hicolor/(scalable/apps/%1\\.svg|(?<size>\\d+)x\\k<size>/apps/%1\\.png)"
         "|share/man/man6/quorbel\\.6\\.gz"
-        "|share/doc/quorbel/(copyright|changelog\\.gz))$").arg(id));
+        "|share/doc/quorbel/(copyright|changelog\\.gz)"
+        "|share/lintian/overrides/quorbel)$").arg(id));
 
     const QDir root(m_package->path(QString()));
     QDirIterator files(root.path(), QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);

@@ -51,9 +51,7 @@ void TestPackageLint::validators_data()
                                << QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(AppId);
     // Its overrides ship in the package and explain every warning left.
     QTest::newRow("lintian") << QStringLiteral("lintian")
-                             << QStringList{QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
-                                            QStringLiteral("--suppress-tags"),
-                                            QStringLiteral(LINTIAN_DEV_BUILD_TAGS)}
+                             << QStringList{QStringLiteral("--fail-on"), QStringLiteral("error,warning")}
                              << QString();
 }
 
@@ -79,7 +77,7 @@ void TestPackageLint::metainfoNamesThisRelease()
     while (!xml.atEnd()) {
         // The newest release comes first.
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"release") {
-            QCOMPARE(xml.attributes().value(u"version"), QStringLiteral(QUORBEL_VERSION));
+            QCOMPARE(xml.attributes().value(QLatin1String("version")), QStringLiteral(QUORBEL_VERSION));
             return;
         }
     }

@@ -11,9 +11,6 @@ namespace {
 
 class WindowProbe : public QObject
 {
-public:
-    using QObject::QObject;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
