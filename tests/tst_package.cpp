@@ -1,12 +1,15 @@
 // Tests of the Debian package as a player gets it: its files where Debian expects them, and
 // the installed game starting from its command, finding its sounds and help file beside it,
 // and keeping its store where the player's store lives.
-#include "helpviewer.h"
 #include "chmfile.h"
+#include "helpviewer.h"
 #include "settings.h"
 #include "unpackedpackage.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -24,6 +27,7 @@ private slots:
 
     void commandIsRelativeLinkToGame();
     void filesStayInTheirPlaces();
+    void removalLeavesPlayersFilesAlone();
     void installedGameShowsMainWindow();
     void installedGameRunsFromItsFolder();
     void defaultSoundsAreInstalled();
@@ -76,7 +80,8 @@ void TestPackage::initTestCase()
 
 void TestPackage::commandIsRelativeLinkToGame()
 {
-    const std::filesystem::path command = QFile::encodeName(m_package->path(QStringLiteral("usr/games/quorbel"))).toStdString();
+    const std::filesystem::path command =
+        QFile::encodeName(m_package->path(QStringLiteral("usr/games/quorbel"))).toStdString();
     QVERIFY(std::filesystem::is_symlink(command));
     QCOMPARE(QString::fromStdString(std::filesystem::read_symlink(command).string()),
              QStringLiteral("../lib/quorbel/Quorbel"));
@@ -104,6 +109,20 @@ void TestPackage::filesStayInTheirPlaces()
     QVERIFY(!found.isEmpty());
     for (const QString &file : std::as_const(found))
         QVERIFY2(allowed.match(file).hasMatch(), qPrintable(file + QStringLiteral(" is out of place")));
+}
+
+void TestPackage::removalLeavesPlayersFilesAlone()
+{
+    // Only maintainer scripts could reach into a player's home; the package carries none.
+    QTemporaryDir control;
+    QProcess dpkgDeb;
+    dpkgDeb.setProcessChannelMode(QProcess::ForwardedChannels);
+    const QString controlDir = control.filePath(QStringLiteral("DEBIAN"));
+    dpkgDeb.start(QStringLiteral("dpkg-deb"), {QStringLiteral("-e"), m_package->packageFile(), controlDir});
+    QVERIFY(dpkgDeb.waitForFinished(60000));
+    QCOMPARE(dpkgDeb.exitCode(), 0);
+    QCOMPARE(QDir(controlDir).entryList(QDir::Files, QDir::Name),
+             QStringList({QStringLiteral("control"), QStringLiteral("md5sums")}));
 }
 
 void TestPackage::installedGameShowsMainWindow()
