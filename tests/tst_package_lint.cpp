@@ -49,7 +49,7 @@ void TestPackageLint::validators_data()
                                << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
                                               QStringLiteral("--pedantic")}
                                << QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(AppId);
-    // Its overrides ship in the package and explain every warning left.
+    // No file: lintian checks the .deb itself. Its overrides ship in it, each with its reason.
     QTest::newRow("lintian") << QStringLiteral("lintian")
                              << QStringList{QStringLiteral("--fail-on"), QStringLiteral("error,warning")}
                              << QString();
