@@ -10,6 +10,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorbel Deluxe"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/appicon.svg")));
+    // Lets a dock or task bar match the window with the installed menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORBEL_APP_ID));
     InstallFontSubstitutes();
 
     TMainForm mainForm;
