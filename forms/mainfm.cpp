@@ -8,11 +8,12 @@
 #include "optionsfm.h"
 #include "scorefm.h"
 #include "dieimage.h"
+#include "firstframe.h"
 #include "guard.h"
-#include "helpviewer.h"
+#include "helpcall.h"
 #include "label.h"
 #include "pixelfonts.h"
-#include "qtsoundplayer.h"
+#include "loadedsoundplayer.h"
 #include "randomsource.h"
 #include "settings.h"
 
@@ -32,6 +33,20 @@ const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
 
 const char *const FaceNames[] = {"one", "two", "three", "four", "five", "six"};
+
+// The sound files whose cues are switched on, to be loaded before their first cue.
+QStringList EnabledCueFiles(const TConfigRec &config)
+{
+    QStringList files;
+    for (const auto &[on, file] : {std::pair(config.RollSound, config.RollSoundFile),
+                                   std::pair(config.QuorbelSound, config.QuorbelSoundFile),
+                                   std::pair(config.HighScoreSound, config.HighScoreSoundFile),
+                                   std::pair(config.GameFinishedSound, config.GameFinishedSoundFile)}) {
+        if (on)
+            files.append(file);
+    }
+    return files;
+}
 
 void setLook(Label *label, const QColor &color, bool struckOut, const QCursor &cursor)
 {
@@ -80,7 +95,7 @@ void TMainForm::FormCreate()
     // Qt's pointing hand is the platform's own hand cursor wherever the platform has one.
     m_handCursor = QCursor(Qt::PointingHandCursor);
     m_random = std::make_unique<ClockSeededRandom>();
-    m_sound = std::make_unique<QtSoundPlayer>();
+    m_sound = std::make_unique<LoadedSoundPlayer>();
     m_game.onQuorbelSighted = [this] { PlayCue(*m_sound, Config.QuorbelSound, Config.QuorbelSoundFile); };
 
     for (int n = 1; n <= DiceCount; ++n) {
@@ -119,6 +134,12 @@ void TMainForm::FormCreate()
     });
     StartNewGame();
     ui->ButtonRoll->setFocus();
+
+    // The audio stack is loaded once the window shows, so the first cue need not wait for it.
+    AfterFirstFrame(this, [this] {
+        if (auto *loaded = dynamic_cast<LoadedSoundPlayer *>(m_sound.get()))
+            loaded->loadAhead(EnabledCueFiles(Config));
+    });
 }
 
 void TMainForm::buildMenus()
@@ -298,7 +319,7 @@ void TMainForm::ActionOptionsExecute()
 
 void TMainForm::ActionHelpExecute()
 {
-    HelpViewer::showHelp(this, HelpFileFor(QCoreApplication::applicationFilePath()));
+    ShowProgramHelp(this, QCoreApplication::applicationFilePath());
 }
 
 void TMainForm::ActionAboutExecute()
