@@ -3,7 +3,8 @@
 // it is, one run after the other, on a real X server (a private Xvfb) and offscreen,
 // with a fresh store and with one that holds a played game. Also the time from the first
 // press of Roll, right after a cold start, to the roll cue's stream opening on the audio
-// server, when there is one (run it under scripts/with-sound-server).
+// server, when there is one (run it under scripts/with-sound-server): pressed at once, and
+// as a quick player would, a quarter of a second after the window shows.
 //
 //   bench_startup [runs]      runs of each program in each setting (20), alternating
 #include "settings.h"
@@ -144,7 +145,7 @@ public:
 
     // One start of a program; nothing when it did not report a frame.
     std::optional<Report> start(const QString &program, const QString &platform, bool played,
-                                const QString &click = QString())
+                                const QString &click = QString(), int clickAfterMs = 0)
     {
         QTemporaryDir config;
         if (played) {
@@ -159,8 +160,10 @@ public:
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORBEL_FIRST_FRAME_PROBE));
         environment.insert(QStringLiteral("QUORBEL_BENCH_SETTLE_MS"),
                            QString::number(click.isEmpty() ? SettleMs : 3 * SettleMs));
-        if (!click.isEmpty())
+        if (!click.isEmpty()) {
             environment.insert(QStringLiteral("QUORBEL_BENCH_CLICK"), click);
+            environment.insert(QStringLiteral("QUORBEL_BENCH_CLICK_AFTER_MS"), QString::number(clickAfterMs));
+        }
 
         QProcess child;
         child.setProcessEnvironment(environment);
@@ -244,9 +247,9 @@ public:
         }
     }
 
-    // The first cue of a cold start: Roll is pressed as soon as the window has shown, and
-    // the cue counts as started when its stream appears on the audio server.
-    void measureFirstCue(int runs)
+    // The first cue of a cold start: Roll is pressed some time after the window has shown,
+    // and the cue counts as started when its stream appears on the audio server.
+    void measureFirstCue(int runs, int clickAfterMs)
     {
         QProcess info;
         info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
@@ -275,7 +278,7 @@ public:
         int silent = 0;
         for (int run = 0; run < runs; ++run) {
             streamsOpened.clear();
-            const std::optional<Report> report = start(m_game, m_platforms[0], false, QStringLiteral("ButtonRoll"));
+            const std::optional<Report> report = start(m_game, m_platforms[0], false, QStringLiteral("ButtonRoll"), clickAfterMs);
             if (!report || !report->clickNs)
                 continue;
             const auto opened = std::find_if(streamsOpened.begin(), streamsOpened.end(),
@@ -287,7 +290,8 @@ public:
         }
         subscribe.kill();
         subscribe.waitForFinished();
-        std::printf("\nFirst cue after a cold start (xcb, fresh store, Roll pressed right after the first frame)\n");
+        std::printf("\nFirst cue after a cold start (xcb, fresh store, Roll pressed %d ms after the first frame)\n",
+                    clickAfterMs);
         if (!latencies.empty()) {
             const Spread s = spreadOf(latencies);
             std::printf("%-26s %8.1f [%6.1f - %6.1f] ms, %zu runs\n", "press to cue stream open", s.median,
@@ -332,6 +336,7 @@ int main(int argc, char *argv[])
     if (!bench.measure(runs))
         return 1;
     bench.print(runs);
-    bench.measureFirstCue(std::max(5, runs / 2));
+    for (const int clickAfterMs : {0, 250})
+        bench.measureFirstCue(std::max(5, runs / 2), clickAfterMs);
     return 0;
 }

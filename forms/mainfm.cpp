@@ -15,6 +15,7 @@
 #include "pixelfonts.h"
 #include "loadedsoundplayer.h"
 #include "randomsource.h"
+#include "registry.h"
 #include "settings.h"
 
 #include <QCloseEvent>
@@ -127,10 +128,12 @@ void TMainForm::FormCreate()
 
     Config.HighScores.clear();
     RunGuarded(this, [this] {
-        LoadHighScores(Config);
-        LoadSoundSettings(Config, AppDir);
-        LoadStatistics(Config);
-        LoadWindowPosition();
+        // One connection to the store serves all four loads.
+        TRegistry store;
+        LoadHighScores(Config, store);
+        LoadSoundSettings(Config, AppDir, store);
+        LoadStatistics(Config, store);
+        LoadWindowPosition(store);
     });
     StartNewGame();
     ui->ButtonRoll->setFocus();
@@ -341,9 +344,9 @@ void TMainForm::FormClose()
 
 // The window goes to its stored place only when the whole window fits the primary screen
 // there; otherwise the system places it.
-void TMainForm::LoadWindowPosition()
+void TMainForm::LoadWindowPosition(TRegistry &store)
 {
-    const std::optional<QPoint> stored = ::LoadWindowPosition();
+    const std::optional<QPoint> stored = ::LoadWindowPosition(store);
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!stored || !screen)
         return;

@@ -18,6 +18,7 @@ class QCheckBox;
 class QMenu;
 class RandomSource;
 class SoundPlayer;
+class TRegistry;
 
 namespace Ui {
 class TMainForm;
@@ -58,7 +59,7 @@ protected:
 private:
     void FormCreate();
     void FormClose();
-    void LoadWindowPosition();
+    void LoadWindowPosition(TRegistry &store);
     void FinishGame();
     void buildMenus();
     void connectHandlers();
