@@ -1,9 +1,9 @@
 // Renders the main window to a PNG file, for the README: screenshot <file> [rolls].
+#include "applicationicon.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QPushButton>
 
 #include <cstdio>
@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s <file.png> [rolls]\n", argv[0]);
         return 2;
     }
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/appicon.svg")));
+    QApplication::setWindowIcon(ApplicationIcon());
     InstallFontSubstitutes();
 
     TMainForm mainForm;

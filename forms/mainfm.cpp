@@ -7,6 +7,7 @@
 #include "highscoresfm.h"
 #include "optionsfm.h"
 #include "scorefm.h"
+#include "applicationicon.h"
 #include "dieimage.h"
 #include "firstframe.h"
 #include "guard.h"
@@ -121,8 +122,10 @@ void TMainForm::FormCreate()
         NameLabels[Row::ThreeOfAKind + i] = rightRows[i].first;
         ValueLabels[Row::ThreeOfAKind + i] = rightRows[i].second;
     }
+    // Drawn from the SVG pictures at build time, so start-up needs no SVG renderer.
+    setWindowIcon(ApplicationIcon());
     for (int face = 0; face < 6; ++face) {
-        ImagesDice[face] = QIcon(QStringLiteral(":/images/die%1.svg").arg(face + 1))
+        ImagesDice[face] = QIcon(QStringLiteral(":/images/die%1.png").arg(face + 1))
                                .pixmap(QSize(32, 32), devicePixelRatioF());
     }
 
