@@ -4,8 +4,8 @@
 // It is told what to do through the environment:
 //   QUORBEL_BENCH_STARTED_NS   the driver's steady clock, in ns, just before it started us
 //   QUORBEL_BENCH_SETTLE_MS    how long after the first frame to read the peak memory again
-//   QUORBEL_BENCH_CLICK        the object name of a button to click after the first frame;
-//                              its click time is reported as "click <ns>"
+//   QUORBEL_BENCH_CLICK        the object name of a button to click, or an action to trigger,
+//                              after the first frame; the time is reported as "click <ns>"
 //   QUORBEL_BENCH_CLICK_AFTER_MS  how long after the first frame to click it (0)
 // and prints "frame <ms> <VmHWM KiB>", then "settled <VmHWM KiB>", then quits the program.
 #include <QCoreApplication>
@@ -85,8 +85,8 @@ private:
                 QObject *button = m_window->findChild<QObject *>(click);
                 std::printf("click %lld\n", static_cast<long long>(steadyNanoseconds()));
                 std::fflush(stdout);
-                if (button)
-                    QMetaObject::invokeMethod(button, "click");
+                if (button && !QMetaObject::invokeMethod(button, "click"))
+                    QMetaObject::invokeMethod(button, "trigger");
             });
         }
         QTimer::singleShot(qEnvironmentVariableIntValue("QUORBEL_BENCH_SETTLE_MS"), this, [] {
