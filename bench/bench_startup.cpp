@@ -158,6 +158,10 @@ public:
         environment.insert(QStringLiteral("DISPLAY"), m_display);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORBEL_FIRST_FRAME_PROBE));
+        // In the sanitizer build the preloaded probe comes before the sanitizer's runtime, which
+        // is harmless but would stop the program.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
         environment.insert(QStringLiteral("QUORBEL_BENCH_SETTLE_MS"),
                            QString::number(click.isEmpty() ? SettleMs : 3 * SettleMs));
         if (!click.isEmpty()) {

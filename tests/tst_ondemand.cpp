@@ -149,6 +149,10 @@ void TestOnDemand::startProgram(QProcess &program, const QString &press)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORBEL_FIRST_FRAME_PROBE));
+    // In the sanitizer build the preloaded probe comes before the sanitizer's runtime, which
+    // is harmless but would stop the program.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
     environment.insert(QStringLiteral("QUORBEL_BENCH_STARTED_NS"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QUORBEL_BENCH_CLICK"), press);
     // Long enough for the test to look at the running program; it then quits by itself.
