@@ -161,7 +161,8 @@ public:
         // In the sanitizer build the preloaded probe comes before the sanitizer's runtime, which
         // is harmless but would stop the program.
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+                           environment.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":verify_asan_link_order=0"));
         environment.insert(QStringLiteral("QUORBEL_BENCH_SETTLE_MS"),
                            QString::number(click.isEmpty() ? SettleMs : 3 * SettleMs));
         if (!click.isEmpty()) {
@@ -282,7 +283,8 @@ public:
         int silent = 0;
         for (int run = 0; run < runs; ++run) {
             streamsOpened.clear();
-            const std::optional<Report> report = start(m_game, m_platforms[0], false, QStringLiteral("ButtonRoll"), clickAfterMs);
+            const std::optional<Report> report =
+                start(m_game, m_platforms[0], false, QStringLiteral("ButtonRoll"), clickAfterMs);
             if (!report || !report->clickNs)
                 continue;
             const auto opened = std::find_if(streamsOpened.begin(), streamsOpened.end(),

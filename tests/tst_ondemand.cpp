@@ -114,7 +114,8 @@ void TestOnDemand::firstCueOfTheProgramSounds()
     if (!audioServerReachable())
         QSKIP(NoServer);
     QProcess subscribe;
-    subscribe.start(QStringLiteral("stdbuf"), {QStringLiteral("-oL"), QStringLiteral("pactl"), QStringLiteral("subscribe")});
+    subscribe.start(QStringLiteral("stdbuf"),
+                    {QStringLiteral("-oL"), QStringLiteral("pactl"), QStringLiteral("subscribe")});
     QVERIFY(subscribe.waitForStarted());
     QProcess program;
     startProgram(program, QStringLiteral("ButtonRoll"));
@@ -152,7 +153,8 @@ void TestOnDemand::startProgram(QProcess &program, const QString &press)
     // In the sanitizer build the preloaded probe comes before the sanitizer's runtime, which
     // is harmless but would stop the program.
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+                       environment.value(QStringLiteral("ASAN_OPTIONS"))
+                           + QStringLiteral(":verify_asan_link_order=0"));
     environment.insert(QStringLiteral("QUORBEL_BENCH_STARTED_NS"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QUORBEL_BENCH_CLICK"), press);
     // Long enough for the test to look at the running program; it then quits by itself.

@@ -6,7 +6,8 @@
 
 void ShowProgramHelp(QWidget *owner, const QString &executablePath)
 {
-    static const auto show = reinterpret_cast<ShowHelpFunction>(ResolveProgramModule(HelpModuleFile, HelpModuleEntry));
+    static const auto show =
+        reinterpret_cast<ShowHelpFunction>(ResolveProgramModule(HelpModuleFile, HelpModuleEntry));
     if (show)
         show(owner, executablePath);
 }

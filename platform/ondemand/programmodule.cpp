@@ -6,7 +6,8 @@
 
 QFunctionPointer ResolveProgramModule(const char *moduleFile, const char *function)
 {
-    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(moduleFile));
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                    + QLatin1String(moduleFile));
     // Windows and effects made by a module may outlive any one caller.
     module.setLoadHints(QLibrary::PreventUnloadHint);
     const QFunctionPointer resolved = module.resolve(function);
