@@ -1,15 +1,15 @@
 // The program entry: sets up the application and runs the main window until it closes.
+#include "applicationicon.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorbel Deluxe"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/appicon.svg")));
+    QApplication::setWindowIcon(ApplicationIcon());
     // Lets a dock or task bar match the window with the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORBEL_APP_ID));
     InstallFontSubstitutes();

@@ -1,10 +1,10 @@
 // Renders the main window to a PNG file, for the README: screenshot <file> [rolls [advisor-file]].
+#include "applicationicon.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QIcon>
 #include <QPushButton>
 
 #include <cstdio>
@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s <file.png> [rolls [advisor.png]]\n", argv[0]);
         return 2;
     }
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/appicon.svg")));
+    QApplication::setWindowIcon(ApplicationIcon());
     InstallFontSubstitutes();
 
     TMainForm mainForm;

@@ -1,194 +1,348 @@
-// Start-up of the game's main window against an empty Qt Widgets window: the time from
-// process start to the first painted frame, and the peak memory, each measured in a child
-// process of its own and printed side by side.
+// Start-up of the game against the simplest window Qt Widgets can show: the time from
+// process start to the first painted frame and the peak memory, each program started as
+// it is, one run after the other, on a real X server (a private Xvfb) and offscreen,
+// with a fresh store and with one that holds a played game. Also the time from the first
+// press of Roll, right after a cold start, to the roll cue's stream opening on the audio
+// server, when there is one (run it under scripts/with-sound-server): pressed at once, and
+// as a quick player would, a quarter of a second after the window shows.
 //
-//   bench_startup [runs]                  runs each window that many times (10), alternating
-//   bench_startup --child game|empty NS   one start-up; NS is the driver's steady clock, in
-//                                         nanoseconds, just before it started this process
-#include "mainfm.h"
-#include "pixelfonts.h"
+//   bench_startup [runs]      runs of each program in each setting (20), alternating
+#include "settings.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
-#include <QIcon>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWidget>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 
-int64_t steadyNanoseconds()
+constexpr int SettleMs = 500;
+
+qint64 steadyNanoseconds()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-// The peak resident set of this process image. getrusage's ru_maxrss would do, but Linux
-// carries it over from the parent through fork and exec, so a driver bigger than its child
-// would show through; VmHWM starts afresh with the new image.
-long peakResidentKib()
+struct Spread
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("VmHWM:"))
-                return line.mid(6).trimmed().split(' ').constFirst().toLong();
-        }
-    }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    double median = 0;
+    double low = 0;  // first quartile
+    double high = 0; // third quartile
+};
+
+Spread spreadOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const auto at = [&](double q) {
+        const double position = q * static_cast<double>(values.size() - 1);
+        const auto below = static_cast<size_t>(position);
+        const size_t above = std::min(below + 1, values.size() - 1);
+        const double part = position - static_cast<double>(below);
+        return values[below] * (1 - part) + values[above] * part;
+    };
+    return {at(0.5), at(0.25), at(0.75)};
 }
 
-// Waits for the window's first paint; once that paint, its children's and the flush are
-// done, prints the milliseconds since the process started and the peak RSS in KiB, and quits.
-class FirstFrame : public QObject
+struct Samples
+{
+    std::vector<double> frameMs;
+    std::vector<double> frameMib;
+    std::vector<double> settledMib;
+};
+
+struct Report
+{
+    double frameMs = 0;
+    double frameMib = 0;
+    double settledMib = 0;
+    std::optional<qint64> clickNs;
+};
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+class Bench
 {
 public:
-    explicit FirstFrame(int64_t startedAt)
-        : m_startedAt(startedAt)
+    Bench()
+        : m_game(QCoreApplication::applicationDirPath() + QStringLiteral("/Quorbel"))
+        , m_empty(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_empty_window"))
     {
     }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    ~Bench()
     {
-        if (event->type() == QEvent::Paint && !m_painted) {
-            m_painted = true;
-            QTimer::singleShot(0, this, [this] { report(); });
+        if (m_xvfb.state() != QProcess::NotRunning) {
+            m_xvfb.terminate();
+            m_xvfb.waitForFinished();
         }
-        return QObject::eventFilter(watched, event);
+    }
+
+    // -displayfd lets Xvfb pick a free display and say which; -noreset keeps it up when the
+    // last client leaves, or the next program could start in the moment it resets.
+    bool startXvfb()
+    {
+        m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                               QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                                               QStringLiteral("tcp"), QStringLiteral("-screen"),
+                                               QStringLiteral("0"), QStringLiteral("1280x1024x24")});
+        while (m_xvfb.waitForReadyRead(10000)) {
+            m_display += QString::fromLatin1(m_xvfb.readAllStandardOutput());
+            if (m_display.endsWith(QLatin1Char('\n'))) {
+                m_display = QLatin1Char(':') + m_display.trimmed();
+                return true;
+            }
+        }
+        std::fprintf(stderr, "Xvfb did not start: %s\n", m_xvfb.readAllStandardError().constData());
+        return false;
+    }
+
+    // A store as a player leaves it after some games: changed sound settings, statistics,
+    // a high-score table with their name in it and the window's place.
+    void makePlayedStore()
+    {
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_playedStore.path()));
+        TConfigRec config;
+        const QString sounds = QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds/");
+        config.RollSound = config.QuorbelSound = config.HighScoreSound = config.GameFinishedSound = true;
+        config.RollSoundFile = sounds + QStringLiteral("roll.wav");
+        config.QuorbelSoundFile = sounds + QStringLiteral("tada.wav");
+        config.HighScoreSoundFile = sounds + QStringLiteral("final.wav");
+        config.GameFinishedSoundFile = sounds + QStringLiteral("clap.wav");
+        config.GamesPlayed = 7;
+        config.TotalScore = 1512;
+        config.TotalQuorbel = 3;
+        config.HighestLeftTotal = 98;
+        config.HighestRightTotal = 181;
+        config.HighestBonusQuorbel = 100;
+        config.OneRollQuorbels = 1;
+        config.HighScores = DefaultHighScores();
+        config.HighScores[1] = {QStringLiteral("Player"), 281};
+        SaveSoundSettings(config);
+        SaveStatistics(config);
+        SaveHighScores(config);
+        SaveWindowPosition(QPoint(120, 90));
+        qputenv("XDG_CONFIG_HOME", saved);
+    }
+
+    // One start of a program; nothing when it did not report a frame.
+    std::optional<Report> start(const QString &program, const QString &platform, bool played,
+                                const QString &click = QString(), int clickAfterMs = 0)
+    {
+        QTemporaryDir config;
+        if (played) {
+            QDir(config.path()).mkpath(QStringLiteral("Tamberlyn"));
+            QFile::copy(m_playedStore.filePath(QStringLiteral("Tamberlyn/registry.db")),
+                        config.filePath(QStringLiteral("Tamberlyn/registry.db")));
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORBEL_FIRST_FRAME_PROBE));
+        // In the sanitizer build the preloaded probe comes before the sanitizer's runtime, which
+        // is harmless but would stop the program.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":verify_asan_link_order=0"));
+        environment.insert(QStringLiteral("QUORBEL_BENCH_SETTLE_MS"),
+                           QString::number(click.isEmpty() ? SettleMs : 3 * SettleMs));
+        if (!click.isEmpty()) {
+            environment.insert(QStringLiteral("QUORBEL_BENCH_CLICK"), click);
+            environment.insert(QStringLiteral("QUORBEL_BENCH_CLICK_AFTER_MS"), QString::number(clickAfterMs));
+        }
+
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProgram(program);
+        QEventLoop loop;
+        QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&child, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+        environment.insert(QStringLiteral("QUORBEL_BENCH_STARTED_NS"), QString::number(steadyNanoseconds()));
+        child.setProcessEnvironment(environment);
+        child.start();
+        loop.exec();
+
+        Report report;
+        bool framed = false;
+        bool settled = false;
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() == 3 && fields[0] == "frame") {
+                report.frameMs = fields[1].toDouble();
+                report.frameMib = fields[2].toDouble() / 1024;
+                framed = true;
+            } else if (fields.size() == 2 && fields[0] == "settled") {
+                report.settledMib = fields[1].toDouble() / 1024;
+                settled = true;
+            } else if (fields.size() == 2 && fields[0] == "click") {
+                report.clickNs = fields[1].toLongLong();
+            }
+        }
+        if (!framed || !settled || child.exitStatus() != QProcess::NormalExit) {
+            std::fprintf(stderr, "%s on %s did not report a first frame:\n%s\n", qPrintable(program),
+                         qPrintable(platform), child.readAllStandardError().constData());
+            return std::nullopt;
+        }
+        return report;
+    }
+
+    bool measure(int runs)
+    {
+        std::printf("Load average before: %s\n", qPrintable(loadAverage()));
+        const QString programs[] = {m_empty, m_game};
+        for (const QString &platform : m_platforms) {
+            for (const QString &program : programs) {
+                if (!start(program, platform, true)) // warms the file cache, not counted
+                    return false;
+            }
+        }
+        for (int run = 0; run < runs; ++run) {
+            for (int p = 0; p < 2; ++p) {
+                for (int played = 0; played < 2; ++played) {
+                    for (int i = 0; i < 2; ++i) {
+                        const int which = (run + i) % 2;
+                        const std::optional<Report> report = start(programs[which], m_platforms[p], played);
+                        if (!report)
+                            return false;
+                        Samples &samples = m_samples[p][played][which];
+                        samples.frameMs.push_back(report->frameMs);
+                        samples.frameMib.push_back(report->frameMib);
+                        samples.settledMib.push_back(report->settledMib);
+                    }
+                }
+            }
+        }
+        std::printf("Load average after:  %s\n\n", qPrintable(loadAverage()));
+        return true;
+    }
+
+    void print(int runs) const
+    {
+        std::printf("Median [first quartile - third quartile] of %d runs each, alternating\n", runs);
+        const char *const stores[] = {"fresh store", "store of a played game"};
+        for (int p = 0; p < 2; ++p) {
+            for (int played = 0; played < 2; ++played) {
+                std::printf("\n%s, %s\n", qPrintable(m_platforms[p]), stores[played]);
+                std::printf("%-26s %22s %22s %7s\n", "", "empty window", "game", "ratio");
+                const Samples &empty = m_samples[p][played][0];
+                const Samples &game = m_samples[p][played][1];
+                printRow("first painted frame (ms)", empty.frameMs, game.frameMs);
+                printRow("VmHWM at that frame (MiB)", empty.frameMib, game.frameMib);
+                printRow("VmHWM 0.5 s later (MiB)", empty.settledMib, game.settledMib);
+            }
+        }
+    }
+
+    // The first cue of a cold start: Roll is pressed some time after the window has shown,
+    // and the cue counts as started when its stream appears on the audio server.
+    void measureFirstCue(int runs, int clickAfterMs)
+    {
+        QProcess info;
+        info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+        if (!info.waitForFinished() || info.exitStatus() != QProcess::NormalExit || info.exitCode() != 0) {
+            std::printf("\nNo audio server: first cue not measured (run under scripts/with-sound-server).\n");
+            return;
+        }
+        QProcess subscribe;
+        std::vector<qint64> streamsOpened;
+        QObject::connect(&subscribe, &QProcess::readyReadStandardOutput, &subscribe, [&] {
+            const qint64 now = steadyNanoseconds();
+            while (subscribe.canReadLine()) {
+                if (subscribe.readLine().contains("'new' on sink-input"))
+                    streamsOpened.push_back(now);
+            }
+        });
+        // pactl writes through stdio, which would hold the events back in a pipe.
+        subscribe.start(QStringLiteral("stdbuf"), {QStringLiteral("-oL"), QStringLiteral("pactl"),
+                                                   QStringLiteral("subscribe")});
+        subscribe.waitForStarted();
+        QEventLoop settle;
+        QTimer::singleShot(300, &settle, &QEventLoop::quit);
+        settle.exec();
+
+        std::vector<double> latencies;
+        int silent = 0;
+        for (int run = 0; run < runs; ++run) {
+            streamsOpened.clear();
+            const std::optional<Report> report =
+                start(m_game, m_platforms[0], false, QStringLiteral("ButtonRoll"), clickAfterMs);
+            if (!report || !report->clickNs)
+                continue;
+            const auto opened = std::find_if(streamsOpened.begin(), streamsOpened.end(),
+                                             [&](qint64 at) { return at >= *report->clickNs; });
+            if (opened == streamsOpened.end())
+                ++silent;
+            else
+                latencies.push_back(static_cast<double>(*opened - *report->clickNs) / 1e6);
+        }
+        subscribe.kill();
+        subscribe.waitForFinished();
+        std::printf("\nFirst cue after a cold start (xcb, fresh store, Roll pressed %d ms after the first frame)\n",
+                    clickAfterMs);
+        if (!latencies.empty()) {
+            const Spread s = spreadOf(latencies);
+            std::printf("%-26s %8.1f [%6.1f - %6.1f] ms, %zu runs\n", "press to cue stream open", s.median,
+                        s.low, s.high, latencies.size());
+        }
+        if (silent > 0)
+            std::printf("no cue stream within %d ms in %d runs\n", 3 * SettleMs, silent);
     }
 
 private:
-    void report()
+    static void printRow(const char *name, const std::vector<double> &empty, const std::vector<double> &game)
     {
-        const double ms = static_cast<double>(steadyNanoseconds() - m_startedAt) / 1e6;
-        std::printf("%.3f %ld\n", ms, peakResidentKib());
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
+        const Spread e = spreadOf(empty);
+        const Spread g = spreadOf(game);
+        std::printf("%-26s %7.1f [%5.1f - %5.1f] %7.1f [%5.1f - %5.1f] %7.2f\n", name, e.median, e.low, e.high,
+                    g.median, g.low, g.high, g.median / e.median);
     }
 
-    int64_t m_startedAt;
-    bool m_painted = false;
+    QString m_game;
+    QString m_empty;
+    QProcess m_xvfb;
+    QString m_display;
+    QTemporaryDir m_playedStore;
+    const QString m_platforms[2] = {QStringLiteral("xcb"), QStringLiteral("offscreen")};
+    Samples m_samples[2][2][2]; // [platform][played][empty, game]
 };
-
-int startUp(int argc, char *argv[], bool game, int64_t startedAt)
-{
-    QApplication app(argc, argv);
-    std::unique_ptr<QWidget> window;
-    if (game) {
-        // As the program's entry does.
-        QApplication::setApplicationName(QStringLiteral("Quorbel Deluxe"));
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/appicon.svg")));
-        InstallFontSubstitutes();
-        window = std::make_unique<TMainForm>();
-    } else {
-        window = std::make_unique<QWidget>();
-    }
-    FirstFrame firstFrame(startedAt);
-    window->installEventFilter(&firstFrame);
-    window->show();
-    return QApplication::exec();
-}
-
-struct Sample
-{
-    double ms = 0;
-    double mib = 0;
-};
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// Starts one child and reads its report; false, with the child's words, when it failed.
-bool measure(const QProcessEnvironment &environment, const QString &mode, Sample &sample)
-{
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({QStringLiteral("--child"), mode, QString::number(steadyNanoseconds())});
-    child.start();
-    const bool finished = child.waitForFinished(60000);
-    const QStringList fields = QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char(' '));
-    if (!finished || child.exitCode() != 0 || fields.size() != 2) {
-        std::fprintf(stderr, "The %s window did not report a first frame:\n%s\n", qPrintable(mode),
-                     child.readAllStandardError().constData());
-        return false;
-    }
-    sample.ms = fields[0].toDouble();
-    sample.mib = fields[1].toDouble() / 1024;
-    return true;
-}
-
-int drive(int argc, char *argv[], int runs)
-{
-    QCoreApplication app(argc, argv);
-    // The game keeps its settings under the configuration folder: give it one of its own.
-    QTemporaryDir config;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-
-    const QString modes[] = {QStringLiteral("empty"), QStringLiteral("game")};
-    std::vector<double> ms[2];
-    std::vector<double> mib[2];
-    Sample sample;
-    // One start of each, not counted, creates the game's store and warms the file cache.
-    for (const QString &mode : modes) {
-        if (!measure(environment, mode, sample))
-            return 1;
-    }
-    for (int run = 0; run < runs; ++run) {
-        for (int i = 0; i < 2; ++i) {
-            const int which = (run + i) % 2;
-            if (!measure(environment, modes[which], sample))
-                return 1;
-            ms[which].push_back(sample.ms);
-            mib[which].push_back(sample.mib);
-        }
-    }
-
-    std::printf("Start-up to the first painted frame, QT_QPA_PLATFORM=offscreen, median of %d runs each\n\n",
-                runs);
-    std::printf("%-28s %14s %14s %12s\n", "", "empty QWidget", "TMainForm", "difference");
-    const double emptyMs = median(ms[0]);
-    const double gameMs = median(ms[1]);
-    const double emptyMib = median(mib[0]);
-    const double gameMib = median(mib[1]);
-    std::printf("%-28s %14.1f %14.1f %+12.1f\n", "first painted frame (ms)", emptyMs, gameMs, gameMs - emptyMs);
-    std::printf("%-28s %14.1f %14.1f %+12.1f\n", "peak RSS (MiB)", emptyMib, gameMib, gameMib - emptyMib);
-    return 0;
-}
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc == 4 && qstrcmp(argv[1], "--child") == 0) {
-        const bool game = qstrcmp(argv[2], "game") == 0;
-        if (!game && qstrcmp(argv[2], "empty") != 0)
-            return 2;
-        return startUp(argc, argv, game, QByteArray(argv[3]).toLongLong());
-    }
-    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 10;
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 20;
     if (runs < 1) {
         std::fprintf(stderr, "usage: bench_startup [runs]\n");
         return 2;
     }
-    return drive(argc, argv, runs);
+    Bench bench;
+    if (!bench.startXvfb())
+        return 1;
+    bench.makePlayedStore();
+    if (!bench.measure(runs))
+        return 1;
+    bench.print(runs);
+    for (const int clickAfterMs : {0, 250})
+        bench.measureFirstCue(std::max(5, runs / 2), clickAfterMs);
+    return 0;
 }

@@ -4,17 +4,19 @@
 
 #include "aboutfm.h"
 #include "advisorfm.h"
-#include "advisorwindow.h"
 #include "highscoresfm.h"
 #include "optionsfm.h"
 #include "scorefm.h"
+#include "applicationicon.h"
 #include "dieimage.h"
+#include "firstframe.h"
 #include "guard.h"
-#include "helpviewer.h"
+#include "helpcall.h"
 #include "label.h"
+#include "loadedsoundplayer.h"
 #include "pixelfonts.h"
-#include "qtsoundplayer.h"
 #include "randomsource.h"
+#include "registry.h"
 #include "settings.h"
 #include "sheetfocus.h"
 
@@ -35,6 +37,20 @@ const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
 
 const char *const FaceNames[] = {"one", "two", "three", "four", "five", "six"};
+
+// The sound files whose cues are switched on, to be loaded before their first cue.
+QStringList EnabledCueFiles(const TConfigRec &config)
+{
+    QStringList files;
+    for (const auto &[on, file] : {std::pair(config.RollSound, config.RollSoundFile),
+                                   std::pair(config.QuorbelSound, config.QuorbelSoundFile),
+                                   std::pair(config.HighScoreSound, config.HighScoreSoundFile),
+                                   std::pair(config.GameFinishedSound, config.GameFinishedSoundFile)}) {
+        if (on)
+            files.append(file);
+    }
+    return files;
+}
 
 void setLook(Label *label, const QColor &color, bool struckOut, const QCursor &cursor)
 {
@@ -122,7 +138,7 @@ void TMainForm::FormCreate()
     AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     // Qt's pointing hand is the platform's own hand cursor wherever the platform has one.
     m_handCursor = QCursor(Qt::PointingHandCursor);
-    m_sound = std::make_unique<QtSoundPlayer>();
+    m_sound = std::make_unique<LoadedSoundPlayer>();
 
     for (int n = 1; n <= DiceCount; ++n) {
         DiceImages[n] = findChild<DieImage *>(QStringLiteral("Die%1").arg(n));
@@ -152,18 +168,29 @@ void TMainForm::FormCreate()
                                    {ui->LabelGameTotal, ui->LabelGameTotalValue}},
                                   {ui->LabelRollNum, ui->LabelRollNumValue});
     setTabOrder(ui->ButtonRoll, m_sheetFocus);
+    // Drawn from the SVG pictures at build time, so start-up needs no SVG renderer.
+    setWindowIcon(ApplicationIcon());
     for (int face = 0; face < 6; ++face) {
-        ImagesDice[face] = QIcon(QStringLiteral(":/images/die%1.svg").arg(face + 1))
+        ImagesDice[face] = QIcon(QStringLiteral(":/images/die%1.png").arg(face + 1))
                                .pixmap(QSize(32, 32), devicePixelRatioF());
     }
 
     RunGuarded(this, [this] {
-        m_session.loadSettings(AppDir);
-        LoadWindowPosition();
+        // One connection to the store serves all four loads.
+        TRegistry store;
+        m_session.loadSettings(AppDir, store);
+        LoadWindowPosition(store);
+        m_advisorAtStart = LoadAdvisorWindow(store);
     });
     m_session.setAdviceFile(AppDir + QStringLiteral("Quorbel.advice"));
     StartNewGame();
     ui->ButtonRoll->setFocus();
+
+    // The audio stack is loaded once the window shows, so the first cue need not wait for it.
+    AfterFirstFrame(this, [this] {
+        if (auto *loaded = dynamic_cast<LoadedSoundPlayer *>(m_sound.get()))
+            loaded->loadAhead(EnabledCueFiles(Config));
+    });
 }
 
 void TMainForm::buildMenus()
@@ -333,11 +360,11 @@ void TMainForm::ActionAdvisorExecute()
             RunGuarded(this, [&] { LabelDie1Click(NameLabels[row]); });
         });
         connect(m_advisor, &TAdvisorForm::closed, this, [this] { SaveAdvisorPlace(false); });
-        const AdvisorWindowState stored = LoadAdvisorWindow();
+        const std::optional<QPoint> &stored = m_advisorAtStart.place;
         const QScreen *screen = QGuiApplication::primaryScreen();
-        const bool fits = stored.place && screen
-                          && screen->availableGeometry().contains(QRect(*stored.place, m_advisor->size()));
-        m_advisor->move(fits ? *stored.place : frameGeometry().topRight() + QPoint(8, 0));
+        const bool fits = stored && screen
+                          && screen->availableGeometry().contains(QRect(*stored, m_advisor->size()));
+        m_advisor->move(fits ? *stored : frameGeometry().topRight() + QPoint(8, 0));
     }
     m_advisor->show();
     m_advisor->raise();
@@ -381,7 +408,7 @@ void TMainForm::ActionOptionsExecute()
 
 void TMainForm::ActionHelpExecute()
 {
-    HelpViewer::showHelp(this, HelpFileFor(QCoreApplication::applicationFilePath()));
+    ShowProgramHelp(this, QCoreApplication::applicationFilePath());
 }
 
 void TMainForm::ActionAboutExecute()
@@ -410,7 +437,7 @@ void TMainForm::showEvent(QShowEvent *event)
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    if (LoadAdvisorWindow().open)
+    if (m_advisorAtStart.open)
         RunGuarded(this, [this] { ActionAdvisorExecute(); });
 }
 
@@ -429,9 +456,9 @@ void TMainForm::keyPressEvent(QKeyEvent *event)
 
 // The window goes to its stored place only when the whole window fits the primary screen
 // there; otherwise the system places it.
-void TMainForm::LoadWindowPosition()
+void TMainForm::LoadWindowPosition(TRegistry &store)
 {
-    const std::optional<QPoint> stored = ::LoadWindowPosition();
+    const std::optional<QPoint> stored = ::LoadWindowPosition(store);
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!stored || !screen)
         return;

@@ -3,6 +3,7 @@
 
 #include "config.h"
 #include "game.h"
+#include "advisorwindow.h"
 #include "gamesession.h"
 
 #include <QCursor>
@@ -21,6 +22,7 @@ class RandomSource;
 class SheetFocus;
 class SoundPlayer;
 class TAdvisorForm;
+class TRegistry;
 
 namespace Ui {
 class TMainForm;
@@ -68,7 +70,7 @@ protected:
 private:
     void FormCreate();
     void FormClose();
-    void LoadWindowPosition();
+    void LoadWindowPosition(TRegistry &store);
     void FinishGame();
     void AdvisorKeepChosen(const std::array<int, 7> &faces);
     void SaveAdvisorPlace(bool open);
@@ -93,6 +95,8 @@ private:
     QCursor m_handCursor;
     QAction *MenuUndoLast = nullptr;
     TAdvisorForm *m_advisor = nullptr;
+    // As the game last closed: read with the other settings, used when the window first shows.
+    AdvisorWindowState m_advisorAtStart;
     bool m_shownBefore = false;
     SheetFocus *m_sheetFocus = nullptr;
 };

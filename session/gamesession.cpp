@@ -5,6 +5,7 @@
 #include "coach.h"
 #include "endofgame.h"
 #include "randomsource.h"
+#include "registry.h"
 #include "settings.h"
 
 #include <QThread>
@@ -57,12 +58,12 @@ void GameSession::setPause(std::function<void(int)> pause)
     m_pause = std::move(pause);
 }
 
-void GameSession::loadSettings(const QString &appDir)
+void GameSession::loadSettings(const QString &appDir, TRegistry &store)
 {
     Config.HighScores.clear();
-    LoadHighScores(Config);
-    LoadSoundSettings(Config, appDir);
-    LoadStatistics(Config);
+    LoadHighScores(Config, store);
+    LoadSoundSettings(Config, appDir, store);
+    LoadStatistics(Config, store);
 }
 
 void GameSession::reloadSoundSettings(const QString &appDir)

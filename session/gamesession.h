@@ -14,6 +14,7 @@
 class AdviceTable;
 class Coach;
 class RandomSource;
+class TRegistry;
 
 // What a command saw: whether it changed the game and how many five of a kinds it counted,
 // so that the caller plays the cue for each.
@@ -70,8 +71,8 @@ public:
     // Waits the short moment before each re-rolled die; tests make it free.
     void setPause(std::function<void(int)> pause);
 
-    // The start-up loads, in their order; the window's place is the window's own.
-    void loadSettings(const QString &appDir);
+    // The start-up loads, in their order, on the connection the window's place is read on too.
+    void loadSettings(const QString &appDir, TRegistry &store);
     void reloadSoundSettings(const QString &appDir);
 
     void newGame();

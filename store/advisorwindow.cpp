@@ -11,10 +11,9 @@ const QString XValue = QStringLiteral("AdvisorXPos");
 const QString YValue = QStringLiteral("AdvisorYPos");
 } // namespace
 
-AdvisorWindowState LoadAdvisorWindow()
+AdvisorWindowState LoadAdvisorWindow(TRegistry &registry)
 {
     AdvisorWindowState state;
-    TRegistry registry;
     if (!registry.OpenKey(MainKeyPath, false))
         return state;
     try {

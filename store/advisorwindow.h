@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class TRegistry;
+
 struct AdvisorWindowState
 {
     bool open = false;
@@ -13,5 +15,5 @@ struct AdvisorWindowState
 
 // Closed and placed by the system when nothing (or something unreadable) is stored. Both are
 // silent: the window's place is a convenience, never worth a message.
-AdvisorWindowState LoadAdvisorWindow();
+AdvisorWindowState LoadAdvisorWindow(TRegistry &registry);
 void SaveAdvisorWindow(const AdvisorWindowState &state);

@@ -65,19 +65,32 @@ KeyRow createKey(sqlite3 *db, const std::optional<KeyRow> &parent, const QString
     return *made;
 }
 
-// Makes the levels of a path that are missing, each under the one before it.
+// Makes the levels of a path that are missing, each under the one before it. Outside a
+// transaction of the caller's they are made in one of their own: one write to the file
+// instead of one a level, which a fresh store's first start would wait for.
 KeyRow createPath(sqlite3 *db, const QStringList &names)
 {
-    std::optional<KeyRow> key;
-    QString foldedPath;
-    for (const QString &name : names) {
-        if (!foldedPath.isEmpty())
-            foldedPath += Separator;
-        foldedPath += name.toCaseFolded();
-        std::optional<KeyRow> level = findKey(db, foldedPath);
-        key = level ? *level : createKey(db, key, name, foldedPath);
+    const bool ownTransaction = sqlite3_get_autocommit(db) != 0;
+    if (ownTransaction)
+        execSql(db, "BEGIN IMMEDIATE");
+    try {
+        std::optional<KeyRow> key;
+        QString foldedPath;
+        for (const QString &name : names) {
+            if (!foldedPath.isEmpty())
+                foldedPath += Separator;
+            foldedPath += name.toCaseFolded();
+            std::optional<KeyRow> level = findKey(db, foldedPath);
+            key = level ? *level : createKey(db, key, name, foldedPath);
+        }
+        if (ownTransaction)
+            execSql(db, "COMMIT");
+        return *key;
+    } catch (const ERegistryException &) {
+        if (ownTransaction)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
     }
-    return *key;
 }
 
 QString valueText(const QString &name)

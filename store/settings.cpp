@@ -28,8 +28,13 @@ HighScoreList DefaultHighScores()
 
 void LoadHighScores(TConfigRec &config)
 {
-    HighScoreList rows;
     TRegistry registry;
+    LoadHighScores(config, registry);
+}
+
+void LoadHighScores(TConfigRec &config, TRegistry &registry)
+{
+    HighScoreList rows;
     if (registry.OpenKey(ScoresKeyPath, true)) {
         try {
             for (qsizetype position = 1; position <= 5; ++position) {
@@ -73,6 +78,11 @@ void SaveHighScores(const TConfigRec &config)
 void LoadSoundSettings(TConfigRec &config, const QString &appDir)
 {
     TRegistry registry;
+    LoadSoundSettings(config, appDir, registry);
+}
+
+void LoadSoundSettings(TConfigRec &config, const QString &appDir, TRegistry &registry)
+{
     if (!registry.OpenKey(MainKeyPath, true))
         return;
     // Read into a copy, so the record changes all at once or not at all.
@@ -119,6 +129,11 @@ void SaveSoundSettings(const TConfigRec &config)
 void LoadStatistics(TConfigRec &config)
 {
     TRegistry registry;
+    LoadStatistics(config, registry);
+}
+
+void LoadStatistics(TConfigRec &config, TRegistry &registry)
+{
     if (!registry.OpenKey(MainKeyPath, true))
         return;
     TConfigRec read = config;
@@ -158,6 +173,11 @@ void SaveStatistics(const TConfigRec &config)
 std::optional<QPoint> LoadWindowPosition()
 {
     TRegistry registry;
+    return LoadWindowPosition(registry);
+}
+
+std::optional<QPoint> LoadWindowPosition(TRegistry &registry)
+{
     if (!registry.OpenKey(MainKeyPath, true))
         return std::nullopt;
     try {

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class TRegistry;
+
 inline constexpr auto MainKeyPath = "Software\\Tamberlyn\\Quorbel Deluxe";
 inline constexpr auto ScoresKeyPath = "Software\\Tamberlyn\\Quorbel Deluxe\\Scores";
 
@@ -27,4 +29,11 @@ void SaveSoundSettings(const TConfigRec &config);      // the eight values in on
 void LoadStatistics(TConfigRec &config);               // all seven 0 on any failure
 void SaveStatistics(const TConfigRec &config);         // the seven values in one transaction
 std::optional<QPoint> LoadWindowPosition();            // only when both values read
+
+// The same loads on a store object the caller holds, so that several loads in a row share
+// one connection to the store file.
+void LoadHighScores(TConfigRec &config, TRegistry &registry);
+void LoadSoundSettings(TConfigRec &config, const QString &appDir, TRegistry &registry);
+void LoadStatistics(TConfigRec &config, TRegistry &registry);
+std::optional<QPoint> LoadWindowPosition(TRegistry &registry);
 void SaveWindowPosition(QPoint topLeft);               // both values in one transaction

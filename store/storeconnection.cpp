@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -84,10 +85,16 @@ void rollbackQuietly(sqlite3 *db)
 // The game opens its key for writing even to read it, so a store that cannot be
 // written must count as one that cannot be opened. A change that is rolled back proves
 // it: the journal has to be made and the write lock taken.
-void prepareConnection(sqlite3 *db)
+void prepareConnection(sqlite3 *db, bool emptyFile)
 {
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     execSql(db, "PRAGMA foreign_keys = ON");
+    // A store made in write-ahead-log mode from the start is written once; made in the
+    // ordinary journal and switched afterwards, it is written and synced twice over,
+    // which a player's first start would wait for. Only an empty file is switched this
+    // early: any other is checked to be a store before anything is changed in it.
+    if (emptyFile)
+        sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     execSql(db, "BEGIN IMMEDIATE");
     try {
         if (checkOrCreateSchema(db)) {
@@ -114,6 +121,7 @@ sqlite3 *openStoreConnection(const QString &file)
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!prepareStoreFile(file))
             return nullptr;
+        const bool emptyFile = QFileInfo(file).size() == 0;
         sqlite3 *db = nullptr;
         const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db,
                                        SQLITE_OPEN_READWRITE, nullptr);
@@ -123,7 +131,7 @@ sqlite3 *openStoreConnection(const QString &file)
             return nullptr;
         }
         try {
-            prepareConnection(db);
+            prepareConnection(db, emptyFile);
             return db;
         } catch (const SqliteError &error) {
             sqlite3_close_v2(db);

@@ -1,7 +1,6 @@
 // The main window on screen: layout, a fresh game, commands, clicks, keys and what a screen reader hears.
 #include "aboutfm.h"
 #include "dieimage.h"
-#include "helpbrowser.h"
 #include "helpviewer.h"
 #include "label.h"
 #include "mainfm.h"
@@ -15,12 +14,13 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
-#include <QTextBrowser>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -794,14 +794,17 @@ void TestMainWindow::helpByF1()
 {
     showActive();
     QTest::keyClick(m_form.get(), Qt::Key_F1);
-    auto *viewer = m_form->findChild<HelpViewer *>();
+    // The window comes from the help module, which has its own copy of the viewer's classes,
+    // so it is found by its name.
+    auto *viewer = m_form->findChild<QMainWindow *>(QStringLiteral("HelpViewer"));
     QVERIFY(viewer);
     QTRY_VERIFY(viewer->isVisible());
-    QCOMPARE(viewer->browser()->source().fileName(), QStringLiteral("Introduction.htm"));
+    QCOMPARE(viewer->findChild<QTextBrowser *>(QStringLiteral("HelpBrowser"))->source().fileName(),
+             QStringLiteral("Introduction.htm"));
     // F1 again brings the same window forward instead of opening another.
     m_form->activateWindow();
     QTest::keyClick(m_form.get(), Qt::Key_F1);
-    QCOMPARE(m_form->findChildren<HelpViewer *>().size(), 1);
+    QCOMPARE(m_form->findChildren<QMainWindow *>(QStringLiteral("HelpViewer")).size(), 1);
 
     // Closing the main window ends the program even with help still open.
     QTimer::singleShot(0, m_form.get(), &QWidget::close);

@@ -24,6 +24,11 @@ void QtSoundPlayer::play(const QString &file)
         m_current->play();
 }
 
+void QtSoundPlayer::prepare(const QString &file)
+{
+    effectFor(file);
+}
+
 QSoundEffect *QtSoundPlayer::effectFor(const QString &file)
 {
     // Different spellings of one path share one effect.

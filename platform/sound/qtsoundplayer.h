@@ -21,6 +21,8 @@ public:
     ~QtSoundPlayer() override;
 
     void play(const QString &file) override;
+    // Loads the file's sound ahead of its first cue, so that cue starts at once.
+    void prepare(const QString &file);
 
 private:
     // nullptr for a file that is not a whole WAV.

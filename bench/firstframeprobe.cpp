@@ -1,0 +1,113 @@
+// Preloaded into both programs bench_startup starts: reports the first painted frame, the
+// peak memory then and later, and can press the Roll button as soon as the window shows.
+//
+// It is told what to do through the environment:
+//   QUORBEL_BENCH_STARTED_NS   the driver's steady clock, in ns, just before it started us
+//   QUORBEL_BENCH_SETTLE_MS    how long after the first frame to read the peak memory again
+//   QUORBEL_BENCH_CLICK        the object name of a button to click, or an action to trigger,
+//                              after the first frame; the time is reported as "click <ns>"
+//   QUORBEL_BENCH_CLICK_AFTER_MS  how long after the first frame to click it (0)
+// and prints "frame <ms> <VmHWM KiB>", then "settled <VmHWM KiB>", then quits the program.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+qint64 steadyNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// VmHWM starts afresh with each process image; getrusage's ru_maxrss is carried over from
+// the parent through fork and exec on Linux, so it would show the driver's size.
+long peakResidentKib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLong();
+    }
+    return -1;
+}
+
+bool isTopLevel(QObject *object)
+{
+    return object->isWindowType() || (object->isWidgetType() && object->parent() == nullptr);
+}
+
+// A widget window paints all its widgets and flushes them to the screen while it handles
+// one event (an expose or an update request). The probe hands every event for a top-level
+// on itself, so it can tell when the one that painted first has been handled completely,
+// before anything queued behind it (a start-up's deferred work, say) can run.
+class FirstFrameProbe : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_done || !isTopLevel(watched))
+            return false;
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            m_window = watched;
+            return false;
+        }
+        if (m_inside)
+            return false;
+        m_inside = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_inside = false;
+        if (m_window) {
+            m_done = true;
+            report();
+        }
+        return true;
+    }
+
+private:
+    void report()
+    {
+        const qint64 startedAt = qgetenv("QUORBEL_BENCH_STARTED_NS").toLongLong();
+        const double ms = static_cast<double>(steadyNanoseconds() - startedAt) / 1e6;
+        std::printf("frame %.3f %ld\n", ms, peakResidentKib());
+        std::fflush(stdout);
+
+        const QString click = qEnvironmentVariable("QUORBEL_BENCH_CLICK");
+        if (!click.isEmpty()) {
+            QTimer::singleShot(qEnvironmentVariableIntValue("QUORBEL_BENCH_CLICK_AFTER_MS"), this, [this, click] {
+                QObject *button = m_window->findChild<QObject *>(click);
+                std::printf("click %lld\n", static_cast<long long>(steadyNanoseconds()));
+                std::fflush(stdout);
+                if (button && !QMetaObject::invokeMethod(button, "click"))
+                    QMetaObject::invokeMethod(button, "trigger");
+            });
+        }
+        QTimer::singleShot(qEnvironmentVariableIntValue("QUORBEL_BENCH_SETTLE_MS"), this, [] {
+            std::printf("settled %ld\n", peakResidentKib());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    }
+
+    QObject *m_window = nullptr;
+    bool m_inside = false;
+    bool m_done = false;
+};
+
+void installProbe()
+{
+    if (qEnvironmentVariableIsEmpty("QUORBEL_BENCH_STARTED_NS"))
+        return;
+    QCoreApplication::instance()->installEventFilter(new FirstFrameProbe);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProbe)

@@ -1,0 +1,9 @@
+// Opening the game's help from the program, through the help module.
+#pragma once
+
+class QString;
+class QWidget;
+
+// Opens the help file of the program at executablePath, or brings its open help window to
+// the front, as HelpViewer::showHelp does. Without the help module nothing opens.
+void ShowProgramHelp(QWidget *owner, const QString &executablePath);

@@ -1,0 +1,11 @@
+// The help module: the help window and chmlib in a library the program loads on demand.
+#pragma once
+
+class QString;
+class QWidget;
+
+inline constexpr auto HelpModuleFile = "quorbel-help.so";
+inline constexpr auto HelpModuleEntry = "QuorbelShowHelp";
+
+// The module's one function: HelpViewer::showHelp on the help file of the given program.
+using ShowHelpFunction = void (*)(QWidget *owner, const QString &executablePath);

@@ -1,0 +1,17 @@
+// The game's own modules: libraries beside the program, loaded when first needed.
+#include "programmodule.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+QFunctionPointer ResolveProgramModule(const char *moduleFile, const char *function)
+{
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                    + QLatin1String(moduleFile));
+    // Windows and effects made by a module may outlive any one caller.
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    const QFunctionPointer resolved = module.resolve(function);
+    if (!resolved)
+        qWarning("%s", qPrintable(module.errorString()));
+    return resolved;
+}

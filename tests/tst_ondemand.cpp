@@ -1,0 +1,170 @@
+// Tests that the game program starts without the audio stack and the help reader, and
+// loads them from beside itself when they are needed.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const char *const NoServer =
+    "No PulseAudio server is reachable; run the tests under scripts/with-sound-server";
+
+bool audioServerReachable()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+    return pactl.waitForFinished(10000) && pactl.exitStatus() == QProcess::NormalExit
+        && pactl.exitCode() == 0;
+}
+
+// True when the running process has the file mapped: a loaded library shows so.
+bool mapsFile(qint64 pid, const QString &file)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(maps.readAll()).contains(file);
+}
+
+} // namespace
+
+class TestOnDemand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void programLinksNot_data();
+    void programLinksNot();
+    void moduleLoadsFromBesideProgram_data();
+    void moduleLoadsFromBesideProgram();
+    void firstCueOfTheProgramSounds();
+    void programStartsWithoutModules();
+
+private:
+    // Starts the copied program on the offscreen platform; the first-frame probe presses the
+    // named control right after the window shows.
+    void startProgram(QProcess &program, const QString &press);
+
+    QTemporaryDir m_config;
+    QTemporaryDir m_programDir;
+    QString m_program;
+};
+
+void TestOnDemand::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    QVERIFY(m_programDir.isValid());
+    // A folder of its own, away from the build's, shows the modules are found beside the
+    // program and nowhere else.
+    const QDir build(QFileInfo(QStringLiteral(QUORBEL_GAME)).absolutePath());
+    const QDir copy(m_programDir.path());
+    QVERIFY(copy.mkpath(QStringLiteral("Sounds")));
+    for (const QString &file : {QStringLiteral("Quorbel"), QStringLiteral("quorbel-sound.so"),
+                                QStringLiteral("quorbel-help.so"), QStringLiteral("Quorbel.chm"),
+                                QStringLiteral("Sounds/roll.wav")})
+        QVERIFY2(QFile::copy(build.filePath(file), copy.filePath(file)), qPrintable(file));
+    m_program = copy.filePath(QStringLiteral("Quorbel"));
+}
+
+void TestOnDemand::programLinksNot_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::newRow("Qt Multimedia") << QStringLiteral("libQt6Multimedia");
+    QTest::newRow("PulseAudio") << QStringLiteral("libpulse");
+    QTest::newRow("libsndfile") << QStringLiteral("libsndfile");
+    QTest::newRow("chmlib") << QStringLiteral("libchm");
+}
+
+void TestOnDemand::programLinksNot()
+{
+    QFETCH(QString, library);
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("--dynamic"), m_program});
+    QVERIFY(readelf.waitForFinished());
+    QCOMPARE(readelf.exitCode(), 0);
+    const QString dynamic = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+    QVERIFY(dynamic.contains(QStringLiteral("(NEEDED)")));
+    QVERIFY2(!dynamic.contains(QStringLiteral("[") + library), qPrintable(dynamic));
+}
+
+void TestOnDemand::moduleLoadsFromBesideProgram_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QString>("module");
+    QTest::newRow("sound cue") << QStringLiteral("ButtonRoll") << QStringLiteral("quorbel-sound.so");
+    QTest::newRow("help") << QStringLiteral("ActionHelp") << QStringLiteral("quorbel-help.so");
+}
+
+void TestOnDemand::moduleLoadsFromBesideProgram()
+{
+    QFETCH(QString, press);
+    QFETCH(QString, module);
+    QProcess program;
+    startProgram(program, press);
+    const QString expected = QDir(m_programDir.path()).filePath(module);
+    QTRY_VERIFY_WITH_TIMEOUT(mapsFile(program.processId(), expected), 20000);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void TestOnDemand::firstCueOfTheProgramSounds()
+{
+    if (!audioServerReachable())
+        QSKIP(NoServer);
+    QProcess subscribe;
+    subscribe.start(QStringLiteral("stdbuf"),
+                    {QStringLiteral("-oL"), QStringLiteral("pactl"), QStringLiteral("subscribe")});
+    QVERIFY(subscribe.waitForStarted());
+    QProcess program;
+    startProgram(program, QStringLiteral("ButtonRoll"));
+    QByteArray events;
+    QTRY_VERIFY_WITH_TIMEOUT((events += subscribe.readAllStandardOutput()).contains("'new' on sink-input"), 20000);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 0);
+    subscribe.kill();
+    subscribe.waitForFinished();
+}
+
+void TestOnDemand::programStartsWithoutModules()
+{
+    // Without its modules the game still starts, rolls and asks for help: silently.
+    QTemporaryDir alone;
+    const QString program = QDir(alone.path()).filePath(QStringLiteral("Quorbel"));
+    QVERIFY(QFile::copy(m_program, program));
+    for (const QString &press : {QStringLiteral("ButtonRoll"), QStringLiteral("ActionHelp")}) {
+        QProcess run;
+        run.setProgram(program);
+        startProgram(run, press);
+        QVERIFY(run.waitForFinished(20000));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY(run.readAllStandardOutput().contains("settled"));
+    }
+}
+
+void TestOnDemand::startProgram(QProcess &program, const QString &press)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORBEL_FIRST_FRAME_PROBE));
+    // In the sanitizer build the preloaded probe comes before the sanitizer's runtime, which
+    // is harmless but would stop the program.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS"))
+                           + QStringLiteral(":verify_asan_link_order=0"));
+    environment.insert(QStringLiteral("QUORBEL_BENCH_STARTED_NS"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QUORBEL_BENCH_CLICK"), press);
+    // Long enough for the test to look at the running program; it then quits by itself.
+    environment.insert(QStringLiteral("QUORBEL_BENCH_SETTLE_MS"), QStringLiteral("3000"));
+    program.setProcessEnvironment(environment);
+    if (program.program().isEmpty())
+        program.setProgram(m_program);
+    program.start();
+    QVERIFY(program.waitForStarted());
+}
+
+QTEST_GUILESS_MAIN(TestOnDemand)
+#include "tst_ondemand.moc"
