@@ -34,6 +34,7 @@ std::vector<Choice> TurnAdvice::choices(const std::array<int, DiceCount> &dice, 
     for (int face : dice)
         ++counts[std::size_t(face)];
     const int roll = sets.indexOf(counts);
+    list.reserve(std::size_t(Row::Categories) + (rollNumber < MaxRolls ? sets.subKeeps(roll).size() : 0));
 
     for (int row = 1; row <= Row::Categories; ++row) {
         if (m_solver.isOpen(row))
