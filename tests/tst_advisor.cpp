@@ -110,15 +110,16 @@ void TestAdvisor::againstBruteForce()
     const DiceSets &sets = DiceSets::instance();
     for (int roll = 0; roll < DiceSets::Rolls; ++roll) {
         const DiceFaces faces = sets.faces(roll);
-        const BruteForce::Faces dice(faces.begin(), faces.end());
+        BruteForce::Faces dice;
+        for (int face : faces)
+            dice.add(face);
         for (int rollNumber = 1; rollNumber <= MaxRolls; ++rollNumber) {
             const auto choices = advice.choices({faces[0], faces[1], faces[2], faces[3], faces[4]}, rollNumber);
             QVERIFY(std::abs(choices.front().value - brute.atRoll(sheet, dice, rollNumber)) < Exact);
             for (const Choice &choice : choices) {
                 const double expected = choice.kind == Choice::Kind::Score
                     ? brute.scoring(sheet, dice, choice.row)
-                    : brute.afterRolling(sheet, {choice.keep.begin(), choice.keep.begin() + choice.keepCount},
-                                         rollNumber + 1);
+                    : brute.afterRolling(sheet, {choice.keep, choice.keepCount}, rollNumber + 1);
                 QVERIFY2(std::abs(choice.value - expected) < Exact,
                          qPrintable(QStringLiteral("dice %1 roll %2 row %3 keeping %4: %5 instead of %6")
                                         .arg(roll).arg(rollNumber).arg(choice.row).arg(choice.keepCount)
