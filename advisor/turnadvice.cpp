@@ -12,10 +12,8 @@ TurnAdvice::TurnAdvice(const AdviceTable &table, const AdvisorSheet &sheet)
 {
     if (m_full)
         return;
-    const std::size_t index = SheetLayout::indexOf(sheet);
-    const int left = int(index % SheetLayout::LeftSums);
-    const bool active = index >= std::size_t(SheetLayout::UsedMasks) * SheetLayout::LeftSums;
-    m_solver.solve(table.values(), SheetLayout::usedMaskOf(sheet), active, left, 1);
+    const SheetLayout::Place place = SheetLayout::placeOf(sheet);
+    m_solver.solve(table.values(), place.usedMask, place.bonusRowActive, place.leftSum, 1);
 }
 
 double TurnAdvice::beforeFirstRoll() const

@@ -90,13 +90,15 @@ void holdKeep(Game &game, const Choice &keep)
     }
 }
 
-// One game by the advisor's best moves; the sheets met at each turn's start go to `sheets`.
+// One game by the advisor's best moves; the sheets met at each turn's start go to `sheets`
+// while it has room, so that it never grows.
 int playGame(Game &game, const AdviceTable &table, RandomSource &dice, std::vector<AdvisorSheet> &sheets)
 {
     game.StartNewGame();
     while (!game.IsOver()) {
         const AdvisorSheet sheet = SheetOf(game);
-        sheets.push_back(sheet);
+        if (sheets.size() < sheets.capacity())
+            sheets.push_back(sheet);
         const TurnAdvice advice(table, sheet);
         game.RollDice(dice, [](int) {});
         game.EvaluateRoll();
@@ -124,6 +126,11 @@ int main(int argc, char *argv[])
                                   : QCoreApplication::applicationDirPath() + QStringLiteral("/Quorbel.advice");
     std::printf("Quorbel advisor benchmarks (%s build)\n\n", QUORBEL_BUILD_TYPE);
 
+    Game game;
+    SeededDice dice(20261215);
+    std::vector<AdvisorSheet> sheets;
+    sheets.reserve(20000);
+
     // Memory: everything the advice adds while games are played, the file's pages included.
     resetPeak();
     const long before = statusKib("VmRSS:");
@@ -137,9 +144,6 @@ int main(int argc, char *argv[])
     }
 
     // The policy run.
-    Game game;
-    SeededDice dice(20261215);
-    std::vector<AdvisorSheet> sheets;
     double sum = 0;
     double squares = 0;
     start = Clock::now();
@@ -147,8 +151,6 @@ int main(int argc, char *argv[])
         const double total = playGame(game, *table, dice, sheets);
         sum += total;
         squares += total * total;
-        if (g == 0)
-            sheets.shrink_to_fit();
     }
     const double playSeconds = secondsSince(start);
     const long addedPeak = statusKib("VmHWM:") - before;
@@ -158,7 +160,7 @@ int main(int argc, char *argv[])
     const double expected = table->valueBetweenTurns(AdvisorSheet{});
 
     // A turn's advice, built for the sheets the games met.
-    const std::size_t turns = std::min<std::size_t>(sheets.size(), 20000);
+    const std::size_t turns = sheets.size();
     double cpuStart = threadSeconds();
     double checksum = 0;
     for (std::size_t t = 0; t < turns; ++t)
