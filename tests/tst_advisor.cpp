@@ -253,20 +253,20 @@ void TestAdvisor::refusedFile_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<AdviceRules>("rules");
-    QTest::addColumn<qint64>("damageAt"); // -1: none; otherwise the byte set to 0x5a
+    QTest::addColumn<qint64>("damageAt"); // -1: none; otherwise the byte there is inverted
     QTest::addColumn<qint64>("cutTo");    // -1: none
     const QString with = QStringLiteral(QUORBEL_ADVICE_FILE);
     const QString without = QStringLiteral(QUORBEL_ADVICE_WITHOUT_BONUS_ROW_FILE);
     const auto rules = AdviceRules::WithBonusRow;
     QTest::newRow("missing") << QString() << rules << qint64(-1) << qint64(-1);
     QTest::newRow("empty") << with << rules << qint64(-1) << qint64(0);
-    QTest::newRow("header only") << with << rules << qint64(-1) << qint64(32);
+    QTest::newRow("header only") << with << rules << qint64(-1) << qint64(40);
     QTest::newRow("one byte short") << with << rules << qint64(-1) << QFile(with).size() - 1;
     QTest::newRow("not an advice file") << with << rules << qint64(0) << qint64(-1);
     QTest::newRow("another version") << with << rules << qint64(8) << qint64(-1);
     QTest::newRow("another shape") << with << rules << qint64(16) << qint64(-1);
     QTest::newRow("other rules") << without << rules << qint64(-1) << qint64(-1);
-    QTest::newRow("values overwritten") << with << rules << qint64(-2) << qint64(-1);
+    QTest::newRow("a value changed") << with << rules << QFile(with).size() / 2 << qint64(-1);
 }
 
 // A missing or damaged file, or one solved for other rules, is refused with a reason.
@@ -287,12 +287,9 @@ void TestAdvisor::refusedFile()
             QVERIFY(copy.resize(cutTo));
         if (damageAt >= 0) {
             QVERIFY(copy.seek(damageAt));
-            QVERIFY(copy.write("\x5a", 1) == 1);
-        }
-        // The first values, the empty sheet's among them, overwritten with something else.
-        if (damageAt == -2) {
-            QVERIFY(copy.seek(32));
-            QVERIFY(copy.write(QByteArray(4096, '\xff')) == 4096);
+            const char inverted = char(~copy.read(1).at(0));
+            QVERIFY(copy.seek(damageAt));
+            QVERIFY(copy.write(&inverted, 1) == 1);
         }
     }
     QString whyNot;
