@@ -27,7 +27,8 @@ struct FileHeader
 // The values start 8-byte aligned in the mapping.
 static_assert(sizeof(FileHeader) % alignof(double) == 0);
 
-constexpr qint64 FileSize = qint64(sizeof(FileHeader) + SheetLayout::Values * sizeof(double));
+constexpr qint64 ValuesSize = qint64(SheetLayout::Values * sizeof(double));
+constexpr qint64 FileSize = qint64(sizeof(FileHeader)) + ValuesSize;
 
 // FNV-1a over 64-bit words.
 class ValuesHash
@@ -139,13 +140,12 @@ bool AdviceTable::save(const QString &fileName, QString *whyNot) const
     FileHeader header;
     header.rules = uint32_t(m_rules);
     ValuesHash hash;
-    hash.add(reinterpret_cast<const char *>(m_values), FileSize - qint64(sizeof header));
+    hash.add(reinterpret_cast<const char *>(m_values), ValuesSize);
     header.valuesHash = hash.value();
     QSaveFile file(fileName);
     const bool written = file.open(QIODevice::WriteOnly)
                          && file.write(reinterpret_cast<const char *>(&header), sizeof header) == qint64(sizeof header)
-                         && file.write(reinterpret_cast<const char *>(m_values), FileSize - qint64(sizeof header))
-                                == FileSize - qint64(sizeof header)
+                         && file.write(reinterpret_cast<const char *>(m_values), ValuesSize) == ValuesSize
                          && file.commit();
     return written || fail(whyNot, QStringLiteral("%1 cannot be written: %2").arg(fileName, file.errorString()));
 }
