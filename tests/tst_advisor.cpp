@@ -71,6 +71,8 @@ private slots:
     void choicesOfAMoment_data();
     void choicesOfAMoment();
     void sheetOfAGame();
+    void turnAgreesWithTheGame_data();
+    void turnAgreesWithTheGame();
     void refusedFile_data();
     void refusedFile();
 };
@@ -247,6 +249,61 @@ void TestAdvisor::sheetOfAGame()
     sheet = SheetOf(t.game);
     QVERIFY(!sheet.bonusRowActive);
     QVERIFY(sheet.used[Row::Chance] && sheet.used[Row::Quorbel]);
+}
+
+// A turn played with fixed dice after some rows are scored.
+struct ScriptedTurn
+{
+    std::vector<std::pair<int, Dice>> before; // row, the five faces scored there
+    std::vector<std::pair<int, std::vector<int>>> rolls; // the first n dice held, the others' faces
+    int row = 0; // scored after the last roll
+};
+Q_DECLARE_METATYPE(ScriptedTurn)
+
+void TestAdvisor::turnAgreesWithTheGame_data()
+{
+    QTest::addColumn<ScriptedTurn>("turn");
+    const std::pair<int, Dice> quorbel{Row::Quorbel, {5, 5, 5, 5, 5}};
+    QTest::newRow("five of a kind with the bonus row active")
+        << ScriptedTurn{{quorbel}, {{0, {2, 2, 2, 2, 2}}}, 1};
+    QTest::newRow("the bonus taken back by a later roll")
+        << ScriptedTurn{{quorbel}, {{0, {2, 2, 2, 2, 2}}, {4, {3}}}, Row::Chance};
+    QTest::newRow("the bonus taken back and won again")
+        << ScriptedTurn{{quorbel}, {{0, {6, 6, 6, 6, 6}}, {4, {1}}, {0, {4, 4, 4, 4, 4}}}, Row::FullHouse};
+    QTest::newRow("the left bonus reached")
+        << ScriptedTurn{{{6, {6, 6, 6, 6, 6}}, {5, {5, 5, 5, 5, 5}}}, {{0, {4, 4, 1, 2, 3}}}, 4};
+    QTest::newRow("the bonus row crossed out")
+        << ScriptedTurn{{{Row::Quorbel, {1, 2, 3, 4, 6}}}, {{0, {3, 3, 3, 3, 3}}}, Row::ThreeOfAKind};
+}
+
+// What scoring is worth at the moment of scoring is what the game total gains in the turn,
+// bonus points included, plus the value of the sheet the game is left with.
+void TestAdvisor::turnAgreesWithTheGame()
+{
+    QFETCH(ScriptedTurn, turn);
+    const auto table = loadedTable(QStringLiteral(QUORBEL_ADVICE_FILE), AdviceRules::WithBonusRow);
+    QVERIFY(table);
+    Table t;
+    for (const auto &[row, faces] : turn.before)
+        QVERIFY(t.score(row, faces));
+    const TurnAdvice advice(*table, SheetOf(t.game));
+    const int32_t before = t.game.GameTotal();
+    for (const auto &[held, faces] : turn.rolls) {
+        for (int die = 1; die <= DiceCount; ++die)
+            t.game.SetHeld(die, die <= held);
+        QVERIFY(t.roll(faces));
+    }
+    Dice dice{};
+    for (int die = 1; die <= DiceCount; ++die)
+        dice[std::size_t(die - 1)] = t.game.Die(die);
+    const auto choices = advice.choices(dice, int(t.game.RollNumber()));
+    const auto scoring = std::find_if(choices.begin(), choices.end(), [&turn](const Choice &choice) {
+        return choice.kind == Choice::Kind::Score && choice.row == turn.row;
+    });
+    QVERIFY(scoring != choices.end());
+    QVERIFY(t.game.ScoreRow(turn.row));
+    const double gained = t.game.GameTotal() - before;
+    QVERIFY(std::abs(scoring->value - (gained + table->valueBetweenTurns(SheetOf(t.game)))) < Exact);
 }
 
 void TestAdvisor::refusedFile_data()
