@@ -1,5 +1,6 @@
 // The advisor's values: against plain brute force on small sheets, the reference figures from
-// the files the build solves, the turn's start against its first rolls, and refused files.
+// the files the build solves, the turn's start against its first rolls, scored turns against
+// the game's totals, and refused files.
 #include "advicetable.h"
 #include "bruteforce.h"
 #include "dicesets.h"
