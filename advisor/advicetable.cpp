@@ -1,11 +1,11 @@
 // The advice file: a header saying what it holds, then the values as doubles in the
 // machine's byte order (a file from a machine of the other order fails the version check).
+// A hash of the values in the header shows damage anywhere in them.
 #include "advicetable.h"
 
 #include <QFile>
 #include <QSaveFile>
 
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -22,11 +22,45 @@ struct FileHeader
     uint32_t leftSums = SheetLayout::LeftSums;
     uint32_t bonusRowStates = 2;
     uint32_t valueBytes = sizeof(double);
+    uint64_t valuesHash = 0;
 };
 // The values start 8-byte aligned in the mapping.
 static_assert(sizeof(FileHeader) % alignof(double) == 0);
 
-constexpr qint64 FileSize = qint64(sizeof(FileHeader) + SheetLayout::Values * sizeof(double));
+constexpr qint64 ValuesSize = qint64(SheetLayout::Values * sizeof(double));
+constexpr qint64 FileSize = qint64(sizeof(FileHeader)) + ValuesSize;
+
+// FNV-1a over 64-bit words.
+class ValuesHash
+{
+public:
+    // `size` is a whole number of values.
+    void add(const char *data, qint64 size)
+    {
+        for (qint64 at = 0; at < size; at += qint64(sizeof(uint64_t))) {
+            uint64_t word = 0;
+            std::memcpy(&word, data + at, sizeof word);
+            m_hash = (m_hash ^ word) * 0x100000001b3u;
+        }
+    }
+    uint64_t value() const { return m_hash; }
+
+private:
+    uint64_t m_hash = 0xcbf29ce484222325u;
+};
+
+// Reads the values through the file rather than the mapping, so that checking them does not
+// make every page of the table resident.
+uint64_t hashOfValues(QFile &file)
+{
+    ValuesHash hash;
+    std::vector<char> chunk(std::size_t(1) << 16);
+    if (!file.seek(qint64(sizeof(FileHeader))))
+        return 0;
+    for (qint64 read; (read = file.read(chunk.data(), qint64(chunk.size()))) > 0;)
+        hash.add(chunk.data(), read - read % qint64(sizeof(double)));
+    return hash.value();
+}
 
 bool fail(QString *whyNot, const QString &reason)
 {
@@ -93,27 +127,25 @@ std::unique_ptr<AdviceTable> AdviceTable::load(const QString &fileName, AdviceRu
         fail(whyNot, QStringLiteral("%1 cannot be used: %2").arg(fileName, reason));
         return nullptr;
     }
-    const auto *values = reinterpret_cast<const double *>(data + sizeof header);
-    std::unique_ptr<AdviceTable> table(new AdviceTable(rules, std::move(file), values));
-    // A file cut short or zeroed by a failed copy can still have the right size; the first
-    // turn's value shows it without reading the whole table.
-    const double start = table->valueBetweenTurns(AdvisorSheet{});
-    if (!std::isfinite(start) || start <= 0) {
-        fail(whyNot, QStringLiteral("%1 is damaged: its values are not numbers of points").arg(fileName));
+    if (hashOfValues(*file) != header.valuesHash) {
+        fail(whyNot, QStringLiteral("%1 is damaged: its values do not match their check").arg(fileName));
         return nullptr;
     }
-    return table;
+    const auto *values = reinterpret_cast<const double *>(data + sizeof header);
+    return std::unique_ptr<AdviceTable>(new AdviceTable(rules, std::move(file), values));
 }
 
 bool AdviceTable::save(const QString &fileName, QString *whyNot) const
 {
     FileHeader header;
     header.rules = uint32_t(m_rules);
+    ValuesHash hash;
+    hash.add(reinterpret_cast<const char *>(m_values), ValuesSize);
+    header.valuesHash = hash.value();
     QSaveFile file(fileName);
     const bool written = file.open(QIODevice::WriteOnly)
                          && file.write(reinterpret_cast<const char *>(&header), sizeof header) == qint64(sizeof header)
-                         && file.write(reinterpret_cast<const char *>(m_values), FileSize - qint64(sizeof header))
-                                == FileSize - qint64(sizeof header)
+                         && file.write(reinterpret_cast<const char *>(m_values), ValuesSize) == ValuesSize
                          && file.commit();
     return written || fail(whyNot, QStringLiteral("%1 cannot be written: %2").arg(fileName, file.errorString()));
 }

@@ -13,9 +13,15 @@ int SheetLayout::usedMaskOf(const AdvisorSheet &sheet)
     return mask;
 }
 
-std::size_t SheetLayout::indexOf(const AdvisorSheet &sheet)
+SheetLayout::Place SheetLayout::placeOf(const AdvisorSheet &sheet)
 {
     // The bonus row can only be active once row 12 is used.
-    const bool active = sheet.bonusRowActive && sheet.used[Row::Quorbel];
-    return indexOf(usedMaskOf(sheet), std::clamp(sheet.leftSum, 0, LeftSums - 1), active);
+    return {usedMaskOf(sheet), std::clamp(sheet.leftSum, 0, LeftSums - 1),
+            sheet.bonusRowActive && sheet.used[Row::Quorbel]};
+}
+
+std::size_t SheetLayout::indexOf(const AdvisorSheet &sheet)
+{
+    const Place place = placeOf(sheet);
+    return indexOf(place.usedMask, place.leftSum, place.bonusRowActive);
 }

@@ -42,6 +42,15 @@ constexpr std::size_t indexOf(int usedMask, int leftSum, bool bonusRowActive)
     return (std::size_t(bonusRowActive) * UsedMasks + std::size_t(usedMask)) * LeftSums + std::size_t(leftSum);
 }
 
+// A sheet as the table tells sheets apart.
+struct Place
+{
+    int usedMask = 0;
+    int leftSum = 0;
+    bool bonusRowActive = false;
+};
+
 int usedMaskOf(const AdvisorSheet &sheet);
+Place placeOf(const AdvisorSheet &sheet);
 std::size_t indexOf(const AdvisorSheet &sheet);
 } // namespace SheetLayout

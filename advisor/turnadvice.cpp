@@ -12,10 +12,8 @@ TurnAdvice::TurnAdvice(const AdviceTable &table, const AdvisorSheet &sheet)
 {
     if (m_full)
         return;
-    const std::size_t index = SheetLayout::indexOf(sheet);
-    const int left = int(index % SheetLayout::LeftSums);
-    const bool active = index >= std::size_t(SheetLayout::UsedMasks) * SheetLayout::LeftSums;
-    m_solver.solve(table.values(), SheetLayout::usedMaskOf(sheet), active, left, 1);
+    const SheetLayout::Place place = SheetLayout::placeOf(sheet);
+    m_solver.solve(table.values(), place.usedMask, place.bonusRowActive, place.leftSum, 1);
 }
 
 double TurnAdvice::beforeFirstRoll() const
@@ -34,6 +32,7 @@ std::vector<Choice> TurnAdvice::choices(const std::array<int, DiceCount> &dice, 
     for (int face : dice)
         ++counts[std::size_t(face)];
     const int roll = sets.indexOf(counts);
+    list.reserve(std::size_t(Row::Categories) + (rollNumber < MaxRolls ? sets.subKeeps(roll).size() : 0));
 
     for (int row = 1; row <= Row::Categories; ++row) {
         if (m_solver.isOpen(row))

@@ -104,12 +104,13 @@ void TurnSolver<Lane>::solve(const double *table, int usedMask, bool bonusRowAct
     // Without the bonus row nothing ever makes it active.
     const bool active = m_rules == AdviceRules::WithBonusRow && bonusRowActive;
     m_offersActive = active;
+    // Backwards through the turn: the rows after the last roll, the keeps before it, the best
+    // keep after the second roll, the keeps before that, the best keep after the first roll.
     solveFutures(table, active, firstLeft);
     solveFinalRolls(active);
     averageKeeps(m_oneRollLeft);
     bestKeeps(m_oneRollLeft, m_twoRollsLeft);
     averageKeeps(m_twoRollsLeft);
-
     bestKeeps(m_twoRollsLeft, m_firstRoll);
     const DiceSets &sets = DiceSets::instance();
     std::fill_n(m_start.begin(), m_blocks, Lane{});

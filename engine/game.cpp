@@ -109,6 +109,8 @@ void Game::RecordSighting()
         onQuorbelSighted();
 }
 
+// What the dice score is the rules' one definition; what the roll means for this turn (the
+// sightings, the bonus and its take-back) is kept here.
 void Game::EvaluateRoll()
 {
     const bool allEqual = AllDiceEqual();

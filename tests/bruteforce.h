@@ -1,0 +1,138 @@
+// The value of play written the plain way, for checking the advisor on small sheets: every
+// set of dice held, every way the others can fall, scored by the engine's offers.
+#pragma once
+
+#include "offers.h"
+#include "sheetstate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+class BruteForce
+{
+public:
+    // Up to five faces, in any order.
+    struct Faces
+    {
+        std::array<int, DiceCount> face{};
+        int size = 0;
+        void add(int f) { face[std::size_t(size++)] = f; }
+    };
+
+    explicit BruteForce(AdviceRules rules)
+        : m_rules(rules)
+    {
+    }
+
+    // Expected points still to come from the start of a turn.
+    double betweenTurns(const AdvisorSheet &sheet)
+    {
+        if (std::all_of(sheet.used.begin() + 1, sheet.used.end(), [](bool used) { return used; }))
+            return 0;
+        return afterRolling(sheet, {}, 1);
+    }
+
+    // The dice on show after roll `rollNumber`, played as well as possible.
+    double atRoll(const AdvisorSheet &sheet, const Faces &dice, int rollNumber)
+    {
+        double &memo = turnOf(sheet).atRoll[std::size_t(rollNumber - 1)][codeOf(dice)];
+        if (!std::isnan(memo))
+            return memo;
+        double best = -1;
+        for (int row = 1; row <= Row::Categories; ++row) {
+            if (!sheet.used[row])
+                best = std::max(best, scoring(sheet, dice, row));
+        }
+        for (int held = 0; rollNumber < MaxRolls && held < (1 << DiceCount); ++held) {
+            Faces kept;
+            for (int die = 0; die < DiceCount; ++die) {
+                if (held & (1 << die))
+                    kept.add(dice.face[std::size_t(die)]);
+            }
+            best = std::max(best, afterRolling(sheet, kept, rollNumber + 1));
+        }
+        return memo = best;
+    }
+
+    // Keeping `kept` and rolling the other dice as roll `rollNumber`: the mean over all 6^n
+    // ways the n other dice can fall.
+    double afterRolling(const AdvisorSheet &sheet, const Faces &kept, int rollNumber)
+    {
+        double &memo = turnOf(sheet).afterRolling[std::size_t(rollNumber - 1)][codeOf(kept)];
+        if (!std::isnan(memo))
+            return memo;
+        const int rolled = DiceCount - kept.size;
+        const int falls = int(std::lround(std::pow(6, rolled)));
+        double sum = 0;
+        for (int fall = 0; fall < falls; ++fall) {
+            Faces dice = kept;
+            for (int die = 0, rest = fall; die < rolled; ++die, rest /= 6)
+                dice.add(rest % 6 + 1);
+            sum += atRoll(sheet, dice, rollNumber);
+        }
+        return memo = sum / falls;
+    }
+
+    // Scoring the dice in the row: the offer, the bonus points it brings and the rest.
+    double scoring(const AdvisorSheet &sheet, const Faces &dice, int row)
+    {
+        DiceFaces faces{};
+        std::copy(dice.face.begin(), dice.face.end(), faces.begin());
+        const bool withBonusRow = m_rules == AdviceRules::WithBonusRow;
+        const RollOffers offers = OffersFor(faces, withBonusRow && sheet.bonusRowActive);
+        const int offer = offers.offer[row];
+        double points = offer + (offers.bonusQuorbel ? BonusQuorbelPoints : 0);
+        AdvisorSheet next = sheet;
+        next.used[row] = true;
+        if (row <= Row::Six) {
+            next.leftSum += offer;
+            if (sheet.leftSum < LeftBonusThreshold && next.leftSum >= LeftBonusThreshold)
+                points += LeftBonusPoints;
+        }
+        if (row == Row::Quorbel)
+            next.bonusRowActive = withBonusRow && offer == 50;
+        return points + betweenTurns(next);
+    }
+
+private:
+    // The faces in any order give the same code: how many show each face, in base 6.
+    static constexpr int Codes = 6 * 6 * 6 * 6 * 6 * 6;
+    static std::size_t codeOf(const Faces &dice)
+    {
+        std::size_t code = 0;
+        for (int die = 0; die < dice.size; ++die) {
+            std::size_t place = 1;
+            for (int face = 1; face < dice.face[std::size_t(die)]; ++face)
+                place *= 6;
+            code += place;
+        }
+        return code;
+    }
+
+    // What is known of one sheet's turn, by roll number and dice; NaN where not yet worked out.
+    struct Turn
+    {
+        std::array<std::vector<double>, MaxRolls> atRoll;
+        std::array<std::vector<double>, MaxRolls> afterRolling;
+    };
+
+    Turn &turnOf(const AdvisorSheet &sheet)
+    {
+        int key = sheet.leftSum * 2 + (sheet.bonusRowActive ? 1 : 0);
+        for (int row = 1; row <= Row::Categories; ++row)
+            key = key * 2 + (sheet.used[row] ? 1 : 0);
+        auto [found, added] = m_turns.try_emplace(key);
+        if (added) {
+            for (int roll = 0; roll < MaxRolls; ++roll) {
+                found->second.atRoll[std::size_t(roll)].assign(Codes, NAN);
+                found->second.afterRolling[std::size_t(roll)].assign(Codes, NAN);
+            }
+        }
+        return found->second;
+    }
+
+    AdviceRules m_rules;
+    std::map<int, Turn> m_turns;
+};
