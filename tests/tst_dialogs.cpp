@@ -237,7 +237,7 @@ private slots:
     void optionsPlayMissing();
     void optionsPlaySwitchedOff();
     void optionsRefusedWrite();
-    void optionsStoreCannotBeOpened();
+    void optionsStoreCannotBeWritten();
     void optionsCentredAndFocused();
 
 private:
@@ -1184,9 +1184,9 @@ void TestDialogs::optionsRefusedWrite()
     QCOMPARE(storedSounds(), soundsOf(after));
 }
 
-// A store that cannot be opened at all is passed over: OK closes the dialog as usual and
-// nothing is written.
-void TestDialogs::optionsStoreCannotBeOpened()
+// A store that can be read but not written refuses the save as a refused write does: the
+// error is shown and the dialog stays open.
+void TestDialogs::optionsStoreCannotBeWritten()
 {
     const TConfigRec before = soundConfig(m_sounds->path());
     SaveSoundSettings(before);
@@ -1200,10 +1200,11 @@ void TestDialogs::optionsStoreCannotBeOpened()
     control<QLineEdit>(&form, "EditRollWav")->setText(QStringLiteral("/new/roll.wav"));
     const auto seen = answerMessageBox(QMessageBox::Ok);
     click(&form, "btnOK");
-    QVERIFY(!form.isVisible());
-    QCOMPARE(form.result(), int(QDialog::Accepted));
-    QTest::qWait(50);
-    QVERIFY(!seen->shown);
+    QTRY_VERIFY(seen->shown);
+    QCOMPARE(seen->icon, QMessageBox::Critical);
+    QCOMPARE(seen->owner, &form);
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.result(), -1);
 
     m_store.liftImmutable();
     QCOMPARE(storedSounds(), soundsOf(before));
