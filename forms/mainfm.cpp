@@ -4,6 +4,7 @@
 
 #include "aboutfm.h"
 #include "endofgame.h"
+#include "gameresults.h"
 #include "highscoresfm.h"
 #include "optionsfm.h"
 #include "scorefm.h"
@@ -241,14 +242,12 @@ void TMainForm::LabelDie1Click(Label *sender)
 
 void TMainForm::FinishGame()
 {
-    RecordGame(Config, m_game);
-    // A refused save is reported, and the game still ends: the table entry and the next
-    // game do not depend on it.
-    RunGuarded(this, [this] { SaveStatistics(Config); });
+    // Saved merged with what other game processes saved meanwhile. A save that cannot
+    // happen is reported, and the game still ends.
+    RunGuarded(this, [this] { SaveFinishedGame(Config, m_game); });
 
     const qint32 total = m_game.GameTotal();
-    const int position = HighScorePosition(Config.HighScores, total);
-    if (position > 0) {
+    if (HighScorePosition(Config.HighScores, total) > 0) {
         PlayCue(*m_sound, Config.HighScoreSound, Config.HighScoreSoundFile);
         bool ok = false;
         const QString typed = QInputDialog::getText(this, tr("High Score!"), tr("Please enter your name:"),
@@ -256,13 +255,17 @@ void TMainForm::FinishGame()
         if (ok)
             PlayerName = typed;
         PlayerName = CleanPlayerName(PlayerName);
-        InsertHighScore(Config.HighScores, position, PlayerName, total);
-        RunGuarded(this, [this] { SaveHighScores(Config); });
+        // The row goes where it stands in the table as stored now, which another game
+        // process may have changed.
+        int position = 0;
+        RunGuarded(this, [&] { position = SaveHighScoreRow(Config, PlayerName, total); });
 
         THighScoresForm scores(Config, this);
-        const QColor red(255, 0, 0);
-        scores.findChild<Label *>(QStringLiteral("LabelName%1").arg(position))->setTextColor(red);
-        scores.findChild<Label *>(QStringLiteral("LabelScore%1").arg(position))->setTextColor(red);
+        if (position > 0) {
+            const QColor red(255, 0, 0);
+            scores.findChild<Label *>(QStringLiteral("LabelName%1").arg(position))->setTextColor(red);
+            scores.findChild<Label *>(QStringLiteral("LabelScore%1").arg(position))->setTextColor(red);
+        }
         scores.exec();
     } else {
         PlayCue(*m_sound, Config.GameFinishedSound, Config.GameFinishedSoundFile);
