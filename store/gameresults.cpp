@@ -54,3 +54,21 @@ int SaveHighScoreRow(TConfigRec &config, const QString &name, qint32 total)
         throwNotSaved(QT_TRANSLATE_NOOP("GameResults", "The new high score could not be saved."), error);
     }
 }
+
+void SaveResetScores(TConfigRec &config)
+{
+    try {
+        TConfigRec reset = config;
+        reset.HighScores = DefaultHighScores();
+        ResetStatistics(reset);
+        TRegistry registry;
+        registry.BeginTransaction();
+        WriteHighScoreRows(registry, reset.HighScores);
+        OpenKeyForSaving(registry, MainKeyPath);
+        WriteStatisticValues(registry, reset);
+        registry.CommitTransaction();
+        config = reset;
+    } catch (const ERegistryException &error) {
+        throwNotSaved(QT_TRANSLATE_NOOP("GameResults", "The scores and statistics could not be reset."), error);
+    }
+}

@@ -18,3 +18,6 @@ void SaveFinishedGame(TConfigRec &config, const Game &game);
 // Enters the row at the place its total reaches in the table as stored now: 1 to 5, or 0
 // when it no longer reaches the table, which then stays as it is.
 int SaveHighScoreRow(TConfigRec &config, const QString &name, qint32 total);
+
+// The default table and all seven statistics 0, in one transaction.
+void SaveResetScores(TConfigRec &config);

@@ -614,6 +614,10 @@ void TestDialogs::scoresResetRefused()
     LoadStatistics(stored);
     QCOMPARE(describe(stored.HighScores), describe(playedConfig().HighScores));
     QCOMPARE(statistics(stored), statistics(playedConfig()));
+    // Memory and the dialog keep them too, so no later save writes the defaults.
+    QCOMPARE(describe(config.HighScores), describe(playedConfig().HighScores));
+    QCOMPARE(statistics(config), statistics(playedConfig()));
+    QCOMPARE(text(&form, QStringLiteral("LabelName1")), playedConfig().HighScores.at(0).name);
 }
 
 void TestDialogs::scoresMarkedRowStaysRed()
