@@ -70,6 +70,8 @@ private slots:
     void damagedFileIsKeptAside();
     void secondDamagedFileGetsItsOwnName();
     void emptyFileIsAFreshStore();
+    void pipeIsNeverOpened_data();
+    void pipeIsNeverOpened();
 
 private:
     StoreFixture m_store;
@@ -484,6 +486,32 @@ void TestRegistry::emptyFileIsAFreshStore()
     QVERIFY(writeAll(m_store.storeFile(), QByteArray()));
     TRegistry registry;
     QVERIFY(registry.OpenKey(TestKey, true));
+    QVERIFY(m_store.asideFiles().isEmpty());
+}
+
+void TestRegistry::pipeIsNeverOpened_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("the store") << QString();
+    QTest::newRow("its write-ahead log") << QStringLiteral("-wal");
+}
+
+// SQLite would block for good reading a pipe: the store counts as one that cannot be
+// opened, and the pipe is left where it is.
+void TestRegistry::pipeIsNeverOpened()
+{
+    QFETCH(QString, suffix);
+    if (suffix.isEmpty())
+        QVERIFY(QDir().mkpath(m_store.storeFolder()));
+    else
+        QVERIFY(TRegistry().OpenKey(QStringLiteral("Software"), true));
+    const QString pipe = m_store.storeFile() + suffix;
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    TRegistry registry;
+    QVERIFY(!registry.OpenKey(QStringLiteral("Software"), true));
+    QVERIFY_THROWS_EXCEPTION(ERegistryException, registry.BeginTransaction());
+    QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
     QVERIFY(m_store.asideFiles().isEmpty());
 }
 
