@@ -4,6 +4,9 @@
 #include "registry.h"
 #include "storedgroups.h"
 
+#include <array>
+#include <utility>
+
 namespace {
 
 QString scoreValue(qsizetype position)
@@ -15,6 +18,17 @@ QString nameValue(qsizetype position)
 {
     return QStringLiteral("HighScore%1Name").arg(position);
 }
+
+// The seven running statistics, by the names they are stored under.
+const std::array<std::pair<const char *, qint32 TConfigRec::*>, 7> StatisticValues{{
+    {"GamesPlayed", &TConfigRec::GamesPlayed},
+    {"TotalScore", &TConfigRec::TotalScore},
+    {"TotalQuorbel", &TConfigRec::TotalQuorbel},
+    {"HighestLeftTotal", &TConfigRec::HighestLeftTotal},
+    {"HighestRightTotal", &TConfigRec::HighestRightTotal},
+    {"HighestBonusQuorbel", &TConfigRec::HighestBonusQuorbel},
+    {"OneRollQuorbels", &TConfigRec::OneRollQuorbels},
+}};
 
 } // namespace
 
@@ -69,13 +83,8 @@ void WriteHighScoreRows(TRegistry &registry, const HighScoreList &rows)
 void ReadStatisticValues(TRegistry &registry, TConfigRec &config)
 {
     try {
-        config.GamesPlayed = registry.ReadInteger(QStringLiteral("GamesPlayed"));
-        config.TotalScore = registry.ReadInteger(QStringLiteral("TotalScore"));
-        config.TotalQuorbel = registry.ReadInteger(QStringLiteral("TotalQuorbel"));
-        config.HighestLeftTotal = registry.ReadInteger(QStringLiteral("HighestLeftTotal"));
-        config.HighestRightTotal = registry.ReadInteger(QStringLiteral("HighestRightTotal"));
-        config.HighestBonusQuorbel = registry.ReadInteger(QStringLiteral("HighestBonusQuorbel"));
-        config.OneRollQuorbels = registry.ReadInteger(QStringLiteral("OneRollQuorbels"));
+        for (const auto &[name, member] : StatisticValues)
+            config.*member = registry.ReadInteger(QLatin1String(name));
     } catch (const ERegistryException &) {
         ResetStatistics(config);
     }
@@ -83,13 +92,8 @@ void ReadStatisticValues(TRegistry &registry, TConfigRec &config)
 
 void WriteStatisticValues(TRegistry &registry, const TConfigRec &config)
 {
-    registry.WriteInteger(QStringLiteral("GamesPlayed"), config.GamesPlayed);
-    registry.WriteInteger(QStringLiteral("TotalScore"), config.TotalScore);
-    registry.WriteInteger(QStringLiteral("TotalQuorbel"), config.TotalQuorbel);
-    registry.WriteInteger(QStringLiteral("HighestLeftTotal"), config.HighestLeftTotal);
-    registry.WriteInteger(QStringLiteral("HighestRightTotal"), config.HighestRightTotal);
-    registry.WriteInteger(QStringLiteral("HighestBonusQuorbel"), config.HighestBonusQuorbel);
-    registry.WriteInteger(QStringLiteral("OneRollQuorbels"), config.OneRollQuorbels);
+    for (const auto &[name, member] : StatisticValues)
+        registry.WriteInteger(QLatin1String(name), config.*member);
 }
 
 void LoadHighScores(TConfigRec &config)
