@@ -66,8 +66,7 @@ void QtSoundPlayer::play(const QString &file)
     m_wanted = path;
     if (const auto known = m_effects.find(path); known != m_effects.end()) {
         m_current = known->second.get();
-        if (m_current)
-            m_current->play();
+        m_current->play();
         return;
     }
     if (m_loading.contains(path))
@@ -99,22 +98,22 @@ void QtSoundPlayer::play(const QString &file)
 void QtSoundPlayer::loaded(const QString &path, const QString &plainCopy)
 {
     m_loading.remove(path);
-    std::unique_ptr<QSoundEffect> effect;
-    if (!plainCopy.isEmpty()) {
-        effect = std::make_unique<QSoundEffect>();
-        // Once loaded, or failed, an effect keeps what it has, so the copy is needed no longer.
-        QSoundEffect *raw = effect.get();
-        QObject::connect(raw, &QSoundEffect::statusChanged, raw, [this, raw, plainCopy] {
-            if (raw->status() == QSoundEffect::Ready || raw->status() == QSoundEffect::Error) {
-                QFile::remove(plainCopy);
-                m_copies.remove(plainCopy);
-            }
-        });
-        m_copies.insert(plainCopy);
-        raw->setSource(QUrl::fromLocalFile(plainCopy));
-    }
-    QSoundEffect *made = m_effects.emplace(path, std::move(effect)).first->second.get();
-    if (m_wanted == path && made) {
+    // A file that is not a whole WAV is tried again at its next cue: it may have been mended.
+    if (plainCopy.isEmpty())
+        return;
+    auto effect = std::make_unique<QSoundEffect>();
+    // Once loaded, or failed, an effect keeps what it has, so the copy is needed no longer.
+    QSoundEffect *made = effect.get();
+    QObject::connect(made, &QSoundEffect::statusChanged, made, [this, made, plainCopy] {
+        if (made->status() == QSoundEffect::Ready || made->status() == QSoundEffect::Error) {
+            QFile::remove(plainCopy);
+            m_copies.remove(plainCopy);
+        }
+    });
+    m_copies.insert(plainCopy);
+    made->setSource(QUrl::fromLocalFile(plainCopy));
+    m_effects.emplace(path, std::move(effect));
+    if (m_wanted == path) {
         m_current = made;
         m_current->play();
     }

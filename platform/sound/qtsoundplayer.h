@@ -28,7 +28,6 @@ private:
     // plainCopy is empty for a file that is not a whole WAV.
     void loaded(const QString &path, const QString &plainCopy);
 
-    // nullptr for a file that is not a whole WAV.
     std::map<QString, std::unique_ptr<QSoundEffect>> m_effects;
     QSet<QString> m_loading;
     // The plain copies Qt has not finished loading yet.
