@@ -3,10 +3,10 @@
 #include "ui_HighScoresFM.h"
 
 #include "endofgame.h"
+#include "gameresults.h"
 #include "guard.h"
 #include "label.h"
 #include "pixelfonts.h"
-#include "settings.h"
 
 #include <QIcon>
 #include <QLocale>
@@ -101,11 +101,8 @@ void THighScoresForm::btnResetClick()
         != QMessageBox::Yes)
         return;
 
-    m_config.HighScores = DefaultHighScores();
-    SaveHighScores(m_config);
-
-    ResetStatistics(m_config);
-    SaveStatistics(m_config);
-
+    // Memory changes only once the store has taken the reset, so a failed one is not
+    // written by a later save.
+    SaveResetScores(m_config);
     FormShow();
 }

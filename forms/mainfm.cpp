@@ -314,11 +314,14 @@ void TMainForm::FinishGame()
 {
     WindowPrompts prompts(this, *m_sound, Config);
     const GameEnd end = m_session.finishGame(prompts);
-    if (end.position > 0) {
+    if (end.reachedTable) {
         THighScoresForm scores(Config, this);
-        const QColor red(255, 0, 0);
-        scores.findChild<Label *>(QStringLiteral("LabelName%1").arg(end.position))->setTextColor(red);
-        scores.findChild<Label *>(QStringLiteral("LabelScore%1").arg(end.position))->setTextColor(red);
+        // No row is marked when the new one could not be saved.
+        if (end.position > 0) {
+            const QColor red(255, 0, 0);
+            scores.findChild<Label *>(QStringLiteral("LabelName%1").arg(end.position))->setTextColor(red);
+            scores.findChild<Label *>(QStringLiteral("LabelScore%1").arg(end.position))->setTextColor(red);
+        }
         scores.exec();
     } else {
         PlayCue(*m_sound, Config.GameFinishedSound, Config.GameFinishedSoundFile);

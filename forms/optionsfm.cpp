@@ -158,8 +158,9 @@ void TOptionsForm::btnOKClick()
     settings.HighScoreSoundFile = TrimBlanks(ui->EditHighScoreWav->text());
     settings.GameFinishedSound = ui->CheckBoxGameFinished->isChecked();
     settings.GameFinishedSoundFile = TrimBlanks(ui->EditGameFinishedWav->text());
-    // A refused write throws past accept(): the dialog stays open and the store keeps the
-    // old values, as the eight are written together or not at all.
+    // A save that cannot happen (refused, or a store that cannot be opened or written)
+    // throws past accept(): the dialog stays open and the store keeps the old values, as
+    // the eight are written together or not at all.
     SaveSoundSettings(settings);
     accept();
 }

@@ -4,6 +4,7 @@
 #include "advicetable.h"
 #include "coach.h"
 #include "endofgame.h"
+#include "gameresults.h"
 #include "randomsource.h"
 #include "registry.h"
 #include "settings.h"
@@ -128,9 +129,9 @@ CommandOutcome GameSession::undo()
 
 GameEnd GameSession::finishGame(EndOfGamePrompts &prompts)
 {
-    const auto save = [&prompts](void (*saveTo)(const TConfigRec &), const TConfigRec &config) {
+    const auto save = [&prompts](const std::function<void()> &saving) {
         try {
-            saveTo(config);
+            saving();
         } catch (const std::exception &e) {
             prompts.saveFailed(QString::fromLocal8Bit(e.what()));
         }
@@ -138,16 +139,17 @@ GameEnd GameSession::finishGame(EndOfGamePrompts &prompts)
 
     if (m_coach)
         m_coach->gameFinished(m_game);
-    RecordGame(Config, m_game);
-    save(SaveStatistics, Config);
+    save([this] { SaveFinishedGame(Config, m_game); });
 
-    const GameEnd end{m_game.GameTotal(), HighScorePosition(Config.HighScores, m_game.GameTotal())};
-    if (end.position > 0) {
+    GameEnd end;
+    end.total = m_game.GameTotal();
+    end.reachedTable = HighScorePosition(Config.HighScores, end.total) > 0;
+    if (end.reachedTable) {
         if (const std::optional<QString> typed = prompts.askName(PlayerName))
             PlayerName = *typed;
         PlayerName = CleanPlayerName(PlayerName);
-        InsertHighScore(Config.HighScores, end.position, PlayerName, end.total);
-        save(SaveHighScores, Config);
+        // The row goes where its total stands in the table as stored now.
+        save([&] { end.position = SaveHighScoreRow(Config, PlayerName, end.total); });
     }
     return end;
 }

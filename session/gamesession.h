@@ -24,11 +24,12 @@ struct CommandOutcome
     int sightings = 0;
 };
 
-// The end of a game as the player meets it: where its total entered the high-score table
-// (0 when it entered none).
+// The end of a game as the player meets it: whether its total reached the high-score table,
+// and where its row stands there once saved (0 when it could not be saved).
 struct GameEnd
 {
     qint32 total = 0;
+    bool reachedTable = false;
     int position = 0;
 };
 
@@ -83,9 +84,10 @@ public:
     CommandOutcome undo();
 
     // Counts the finished game in the statistics and saves them, then enters a total that
-    // reaches the high-score table with the player's name and saves the table. A save that
-    // fails is reported and the rest goes on. The next game is the caller's to start, once
-    // the player has seen the result.
+    // reaches the high-score table with the player's name and saves the table. Each save is
+    // merged with what other game processes saved meanwhile; one that fails is reported,
+    // the record in memory keeps what the store holds, and the rest goes on. The next game
+    // is the caller's to start, once the player has seen the result.
     GameEnd finishGame(EndOfGamePrompts &prompts);
 
 signals:

@@ -108,7 +108,7 @@ struct TRegistry::Private
     bool inTransaction = false;
     std::optional<KeyRow> currentKey;
 
-    // nullptr when the store cannot be written; asked once per store object.
+    // nullptr when the store cannot be read; asked once per store object.
     sqlite3 *connection()
     {
         if (!connectionTried) {
@@ -287,6 +287,8 @@ void TRegistry::BeginTransaction()
 {
     sqlite3 *db = d->connection();
     if (!db)
+        throw ERegistryException("The registry store cannot be opened");
+    if (sqlite3_db_readonly(db, "main") != 0)
         throw ERegistryException("The registry store cannot be written");
     if (d->inTransaction)
         throw ERegistryException("A registry transaction is already open");

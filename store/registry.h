@@ -31,8 +31,9 @@ public:
 
     static QString defaultDatabaseFile();
 
-    // False when the key is missing (and create is off) or the store cannot be written:
-    // the store is opened for writing even to read, so a read-only store cannot be opened.
+    // False when the key is missing (and create is off or the store cannot be written) or
+    // the store cannot be read. A store that can be read but not written opens its
+    // existing keys for reading; its writes throw.
     bool OpenKey(const QString &path, bool create);
     void CloseKey();
     bool KeyExists(const QString &path);
@@ -54,7 +55,7 @@ public:
 
     // Groups writes so that either all of them or none reach the file. An open transaction
     // is rolled back when the store object goes away; BeginTransaction throws when the
-    // store cannot be written or another game process holds it too long.
+    // store cannot be opened or written, or another game process holds it too long.
     void BeginTransaction();
     void CommitTransaction();
     void RollbackTransaction();

@@ -2,6 +2,10 @@
 #include "settings.h"
 
 #include "registry.h"
+#include "storedgroups.h"
+
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -15,6 +19,17 @@ QString nameValue(qsizetype position)
     return QStringLiteral("HighScore%1Name").arg(position);
 }
 
+// The seven running statistics, by the names they are stored under.
+const std::array<std::pair<const char *, qint32 TConfigRec::*>, 7> StatisticValues{{
+    {"GamesPlayed", &TConfigRec::GamesPlayed},
+    {"TotalScore", &TConfigRec::TotalScore},
+    {"TotalQuorbel", &TConfigRec::TotalQuorbel},
+    {"HighestLeftTotal", &TConfigRec::HighestLeftTotal},
+    {"HighestRightTotal", &TConfigRec::HighestRightTotal},
+    {"HighestBonusQuorbel", &TConfigRec::HighestBonusQuorbel},
+    {"OneRollQuorbels", &TConfigRec::OneRollQuorbels},
+}};
+
 } // namespace
 
 HighScoreList DefaultHighScores()
@@ -26,13 +41,13 @@ HighScoreList DefaultHighScores()
             {QStringLiteral("Sorelline"), 200}};
 }
 
-void LoadHighScores(TConfigRec &config)
+void OpenKeyForSaving(TRegistry &registry, const char *path)
 {
-    TRegistry registry;
-    LoadHighScores(config, registry);
+    if (!registry.OpenKey(QString::fromLatin1(path), true))
+        throw ERegistryException("The registry key cannot be opened");
 }
 
-void LoadHighScores(TConfigRec &config, TRegistry &registry)
+HighScoreList ReadHighScoreRows(TRegistry &registry)
 {
     HighScoreList rows;
     if (registry.OpenKey(ScoresKeyPath, true)) {
@@ -51,28 +66,55 @@ void LoadHighScores(TConfigRec &config, TRegistry &registry)
         registry.CloseKey();
     }
     // The scores dialog and the end of a game read five rows by position.
-    config.HighScores = rows.size() == 5 ? rows : DefaultHighScores();
+    return rows.size() == 5 ? rows : DefaultHighScores();
+}
+
+void WriteHighScoreRows(TRegistry &registry, const HighScoreList &rows)
+{
+    registry.DeleteKey(ScoresKeyPath);
+    OpenKeyForSaving(registry, ScoresKeyPath);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        registry.WriteString(nameValue(i + 1), rows.at(i).name);
+        registry.WriteInteger(scoreValue(i + 1), rows.at(i).score);
+    }
+    registry.CloseKey();
+}
+
+void ReadStatisticValues(TRegistry &registry, TConfigRec &config)
+{
+    try {
+        for (const auto &[name, member] : StatisticValues)
+            config.*member = registry.ReadInteger(QLatin1String(name));
+    } catch (const ERegistryException &) {
+        ResetStatistics(config);
+    }
+}
+
+void WriteStatisticValues(TRegistry &registry, const TConfigRec &config)
+{
+    for (const auto &[name, member] : StatisticValues)
+        registry.WriteInteger(QLatin1String(name), config.*member);
+}
+
+void LoadHighScores(TConfigRec &config)
+{
+    TRegistry registry;
+    LoadHighScores(config, registry);
+}
+
+void LoadHighScores(TConfigRec &config, TRegistry &registry)
+{
+    config.HighScores = ReadHighScoreRows(registry);
 }
 
 void SaveHighScores(const TConfigRec &config)
 {
-    TRegistry registry;
-    if (!registry.OpenKey(ScoresKeyPath, true))
-        return;
     // The old table is removed and the new one written in one transaction, so the
     // store holds one table or the other whatever happens in between.
+    TRegistry registry;
     registry.BeginTransaction();
-    registry.DeleteKey(ScoresKeyPath);
-    if (!registry.OpenKey(ScoresKeyPath, true)) {
-        registry.RollbackTransaction();
-        return;
-    }
-    for (qsizetype i = 0; i < config.HighScores.size(); ++i) {
-        registry.WriteString(nameValue(i + 1), config.HighScores.at(i).name);
-        registry.WriteInteger(scoreValue(i + 1), config.HighScores.at(i).score);
-    }
+    WriteHighScoreRows(registry, config.HighScores);
     registry.CommitTransaction();
-    registry.CloseKey();
 }
 
 void LoadSoundSettings(TConfigRec &config, const QString &appDir)
@@ -109,11 +151,10 @@ void LoadSoundSettings(TConfigRec &config, const QString &appDir, TRegistry &reg
 
 void SaveSoundSettings(const TConfigRec &config)
 {
-    TRegistry registry;
-    if (!registry.OpenKey(MainKeyPath, true))
-        return;
     // All eight or none: a refused write must not leave a cue half changed.
+    TRegistry registry;
     registry.BeginTransaction();
+    OpenKeyForSaving(registry, MainKeyPath);
     registry.WriteBool(QStringLiteral("RollSound"), config.RollSound);
     registry.WriteString(QStringLiteral("RollSoundFile"), config.RollSoundFile);
     registry.WriteBool(QStringLiteral("QuorbelSound"), config.QuorbelSound);
@@ -137,35 +178,18 @@ void LoadStatistics(TConfigRec &config, TRegistry &registry)
     if (!registry.OpenKey(MainKeyPath, true))
         return;
     TConfigRec read = config;
-    try {
-        read.GamesPlayed = registry.ReadInteger(QStringLiteral("GamesPlayed"));
-        read.TotalScore = registry.ReadInteger(QStringLiteral("TotalScore"));
-        read.TotalQuorbel = registry.ReadInteger(QStringLiteral("TotalQuorbel"));
-        read.HighestLeftTotal = registry.ReadInteger(QStringLiteral("HighestLeftTotal"));
-        read.HighestRightTotal = registry.ReadInteger(QStringLiteral("HighestRightTotal"));
-        read.HighestBonusQuorbel = registry.ReadInteger(QStringLiteral("HighestBonusQuorbel"));
-        read.OneRollQuorbels = registry.ReadInteger(QStringLiteral("OneRollQuorbels"));
-    } catch (const ERegistryException &) {
-        ResetStatistics(read);
-    }
+    ReadStatisticValues(registry, read);
     registry.CloseKey();
     config = read;
 }
 
 void SaveStatistics(const TConfigRec &config)
 {
-    TRegistry registry;
-    if (!registry.OpenKey(MainKeyPath, true))
-        return;
     // The seven belong together: an average is worked out from two of them.
+    TRegistry registry;
     registry.BeginTransaction();
-    registry.WriteInteger(QStringLiteral("GamesPlayed"), config.GamesPlayed);
-    registry.WriteInteger(QStringLiteral("TotalScore"), config.TotalScore);
-    registry.WriteInteger(QStringLiteral("TotalQuorbel"), config.TotalQuorbel);
-    registry.WriteInteger(QStringLiteral("HighestLeftTotal"), config.HighestLeftTotal);
-    registry.WriteInteger(QStringLiteral("HighestRightTotal"), config.HighestRightTotal);
-    registry.WriteInteger(QStringLiteral("HighestBonusQuorbel"), config.HighestBonusQuorbel);
-    registry.WriteInteger(QStringLiteral("OneRollQuorbels"), config.OneRollQuorbels);
+    OpenKeyForSaving(registry, MainKeyPath);
+    WriteStatisticValues(registry, config);
     registry.CommitTransaction();
     registry.CloseKey();
 }
@@ -193,10 +217,16 @@ std::optional<QPoint> LoadWindowPosition(TRegistry &registry)
 
 void SaveWindowPosition(QPoint topLeft)
 {
+    // The game is closing: a store that cannot be opened or written keeps the old place
+    // without a word, as a key that cannot be opened does. A refused write still throws.
     TRegistry registry;
+    try {
+        registry.BeginTransaction();
+    } catch (const ERegistryException &) {
+        return;
+    }
     if (!registry.OpenKey(MainKeyPath, true))
         return;
-    registry.BeginTransaction();
     registry.WriteInteger(QStringLiteral("XPos"), topLeft.x());
     registry.WriteInteger(QStringLiteral("YPos"), topLeft.y());
     registry.CommitTransaction();

@@ -16,9 +16,12 @@ inline constexpr auto ScoresKeyPath = "Software\\Tamberlyn\\Quorbel Deluxe\\Scor
 // The five default rows of the high-score table.
 HighScoreList DefaultHighScores();
 
-// Each operation opens its own store object. A key that cannot be opened makes it do
-// nothing; read failures fall back to defaults as the comments say; a refused write
-// throws ERegistryException.
+// Each operation opens its own store object. A store that can be read is read, whether
+// or not it can be written; a key that cannot be opened makes a load do nothing, and read
+// failures fall back to defaults as the comments say. A save that cannot happen (the key
+// cannot be opened, the store cannot be written, a write is refused) throws
+// ERegistryException; the window's place alone is silent about a store that cannot be
+// opened or written.
 
 // Always leaves five rows: the stored ones when all five are complete and of the right
 // types, else the defaults (also when the Scores key cannot be opened).

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -49,8 +50,8 @@ qint64 pragmaNumber(sqlite3 *db, const char *sql)
     throw SqliteError(SQLITE_NOTADB, QString::fromLatin1(why));
 }
 
-// True when the schema was made just now, on an empty file.
-bool checkOrCreateSchema(sqlite3 *db)
+// True for this game's store, false for an empty database; throws for any other file.
+bool isGameStore(sqlite3 *db)
 {
     SqliteStatement check(db, "PRAGMA quick_check");
     if (!check.step() || check.text(0) != QLatin1String("ok"))
@@ -60,9 +61,17 @@ bool checkOrCreateSchema(sqlite3 *db)
     const qint64 version = pragmaNumber(db, "PRAGMA user_version");
     const qint64 objects = pragmaNumber(db, "SELECT count(*) FROM sqlite_schema");
     if (applicationId == StoreApplicationId && version == StoreSchemaVersion)
-        return false;
+        return true;
     if (applicationId != 0 || version != 0 || objects != 0)
         throwForeignFile("The registry store file belongs to another program");
+    return false;
+}
+
+// True when the schema was made just now, on an empty file.
+bool checkOrCreateSchema(sqlite3 *db)
+{
+    if (isGameStore(db))
+        return false;
 
     // sqlite3_exec runs the several statements of the schema in one go.
     char *error = nullptr;
@@ -82,9 +91,8 @@ void rollbackQuietly(sqlite3 *db)
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-// The game opens its key for writing even to read it, so a store that cannot be
-// written must count as one that cannot be opened. A change that is rolled back proves
-// it: the journal has to be made and the write lock taken.
+// A change that is rolled back proves that the store takes writes: the journal has to be
+// made and the write lock taken.
 void prepareConnection(sqlite3 *db, bool emptyFile)
 {
     sqlite3_busy_timeout(db, BusyTimeoutMs);
@@ -113,6 +121,39 @@ void prepareConnection(sqlite3 *db, bool emptyFile)
     sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
 }
 
+sqlite3 *openForReading(const QString &file, const char *parameters)
+{
+    const QByteArray uri = QUrl::fromLocalFile(file).toEncoded() + parameters;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    try {
+        if (isGameStore(db))
+            return db;
+    } catch (const SqliteError &) {
+        // A damaged or foreign file that cannot be set aside holds nothing to read.
+    }
+    sqlite3_close_v2(db);
+    return nullptr;
+}
+
+// A store that can be read is read, even when it cannot be written (made immutable, on a
+// full disk, or another user's): the saves then fail, and say so, while the player still
+// sees the scores. Nothing is set aside here, since nothing could take its place.
+sqlite3 *openReadingConnection(const QString &file)
+{
+    if (!isRegularStoreFile(file))
+        return nullptr;
+    if (sqlite3 *db = openForReading(file, "?mode=ro"))
+        return db;
+    // Reading a write-ahead-logged store needs its shared-memory file; where that cannot
+    // be made (a folder that cannot be written), the file is read as it stands.
+    return openForReading(file, "?immutable=1");
+}
+
 } // namespace
 
 sqlite3 *openStoreConnection(const QString &file)
@@ -120,7 +161,7 @@ sqlite3 *openStoreConnection(const QString &file)
     // One retry: after a damaged file has been set aside, the fresh store must work.
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!prepareStoreFile(file))
-            return nullptr;
+            return openReadingConnection(file);
         const bool emptyFile = QFileInfo(file).size() == 0;
         sqlite3 *db = nullptr;
         const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db,
@@ -128,14 +169,16 @@ sqlite3 *openStoreConnection(const QString &file)
         // SQLite falls back to reading alone when the file refuses writes.
         if (rc != SQLITE_OK || sqlite3_db_readonly(db, "main") != 0) {
             sqlite3_close_v2(db);
-            return nullptr;
+            return openReadingConnection(file);
         }
         try {
             prepareConnection(db, emptyFile);
             return db;
         } catch (const SqliteError &error) {
             sqlite3_close_v2(db);
-            if (!error.isDamagedFile() || !setStoreFileAside(file))
+            if (!error.isDamagedFile())
+                return openReadingConnection(file);
+            if (!setStoreFileAside(file))
                 return nullptr;
         }
     }

@@ -6,7 +6,8 @@
 
 struct sqlite3;
 
-// A connection ready for use, or nullptr when the store cannot be written. A file that
-// is not a store (damaged, or another program's database) is set aside and a fresh
+// A connection ready for use, or nullptr when the store cannot be read. When the store
+// can be read but not written, the connection reads alone (sqlite3_db_readonly). A file
+// that is not a store (damaged, or another program's database) is set aside and a fresh
 // store takes its place.
 sqlite3 *openStoreConnection(const QString &file);

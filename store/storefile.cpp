@@ -9,6 +9,8 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -53,19 +55,57 @@ QString freeAsideName(const QString &file)
     return name;
 }
 
+bool isUsableHome(const QString &folder)
+{
+    return !folder.isEmpty() && QDir::isAbsolutePath(folder) && QDir::cleanPath(folder) != QLatin1String("/");
+}
+
+// Qt's home path falls back to the root folder when HOME is unset; a store there would
+// be shared by every user, or not be made at all.
+QString homeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (isUsableHome(home))
+        return home;
+    const passwd *user = ::getpwuid(::getuid());
+    const QString entry = user && user->pw_dir ? QFile::decodeName(user->pw_dir) : QString();
+    return isUsableHome(entry) ? entry : QString();
+}
+
 } // namespace
 
 QString defaultStoreFile()
 {
     QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (configHome.isEmpty() || QDir::isRelativePath(configHome))
-        configHome = QDir::homePath() + QStringLiteral("/.config");
+    if (configHome.isEmpty() || QDir::isRelativePath(configHome)) {
+        const QString home = homeFolder();
+        if (home.isEmpty())
+            return QString();
+        configHome = home + QStringLiteral("/.config");
+    }
     return configHome + QStringLiteral("/Tamberlyn/registry.db");
 }
 
 bool prepareStoreFile(const QString &file)
 {
-    return makePrivateFolder(QFileInfo(file).absolutePath()) && makePrivateFile(file);
+    // An empty name would put the store in the working folder.
+    if (!QDir::isAbsolutePath(file))
+        return false;
+    return makePrivateFolder(QFileInfo(file).absolutePath()) && makePrivateFile(file)
+           && isRegularStoreFile(file);
+}
+
+bool isRegularStoreFile(const QString &file)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    for (const auto *suffix : {"-wal", "-shm", "-journal"}) {
+        const QByteArray side = QFile::encodeName(file + QLatin1String(suffix));
+        if (::stat(side.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+            return false;
+    }
+    return true;
 }
 
 bool setStoreFileAside(const QString &file)

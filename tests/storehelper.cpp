@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -53,17 +54,30 @@ int saveLoop()
     }
 }
 
+// Says whether the main key opened, what it read, and which saves were refused (1) or
+// went through (0); the window's place is kept without a word either way.
 int tryWrite()
 {
     TRegistry registry;
     const bool opened = registry.OpenKey(QString::fromLatin1(MainKeyPath), true);
     registry.CloseKey();
-    TConfigRec config = storeLoopTable(9);
-    SaveStatistics(config);
-    SaveHighScores(config);
-    SaveSoundSettings(config);
+    TConfigRec read;
+    LoadStatistics(read);
+    const TConfigRec config = storeLoopTable(9);
+    const auto refused = [](const std::function<void()> &save) {
+        try {
+            save();
+            return 0;
+        } catch (const ERegistryException &) {
+            return 1;
+        }
+    };
+    const int statistics = refused([&] { SaveStatistics(config); });
+    const int highScores = refused([&] { SaveHighScores(config); });
+    const int sounds = refused([&] { SaveSoundSettings(config); });
     SaveWindowPosition(QPoint(9, 9));
-    std::printf("opened=%d\n", opened ? 1 : 0);
+    std::printf("opened=%d games=%d refused=%d%d%d\n", opened ? 1 : 0, read.GamesPlayed, statistics,
+                highScores, sounds);
     return 0;
 }
 

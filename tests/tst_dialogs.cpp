@@ -2,6 +2,7 @@
 // for real, with their message boxes and file dialog answered from the test and the store
 // in a folder of the test's own.
 #include "game.h"
+#include "modalwatcher.h"
 #include "highscoresfm.h"
 #include "label.h"
 #include "optionsfm.h"
@@ -39,63 +40,6 @@ const QColor Navy(0, 0, 128);
 const QColor Blue(0, 0, 255);
 const QColor Gray(128, 128, 128);
 const QColor Red(255, 0, 0);
-
-// What a message box showed before the test answered it.
-struct SeenBox
-{
-    bool shown = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QWidget *owner = nullptr;
-};
-
-const QString ModalWatcher = QStringLiteral("modalWatcher");
-
-// Waits, from inside the modal loop that will run next, for a modal dialog of type T that
-// `wanted` accepts, and hands it to `answer`. Gives up after five seconds; the returned flag
-// tells whether one came.
-template<typename T>
-std::shared_ptr<bool> whenModal(std::function<void(T *)> answer, std::function<bool(T *)> wanted = {})
-{
-    auto answered = std::make_shared<bool>(false);
-    auto *timer = new QTimer(QCoreApplication::instance());
-    timer->setObjectName(ModalWatcher);
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        const bool found = dialog && dialog->isVisible() && (!wanted || wanted(dialog));
-        if (found || deadline.hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
-        }
-        if (found) {
-            *answered = true;
-            answer(dialog);
-        }
-    });
-    timer->start(10);
-    return answered;
-}
-
-// Answers the next message box that offers the button with it, and notes what it showed.
-std::shared_ptr<SeenBox> answerMessageBox(QMessageBox::StandardButton button)
-{
-    auto seen = std::make_shared<SeenBox>();
-    whenModal<QMessageBox>(
-        [seen, button](QMessageBox *box) {
-            seen->shown = true;
-            seen->title = box->windowTitle();
-            seen->text = box->text();
-            seen->icon = box->icon();
-            seen->buttons = box->standardButtons();
-            seen->owner = box->parentWidget();
-            box->button(button)->click();
-        },
-        [button](QMessageBox *box) { return box->button(button) != nullptr; });
-    return seen;
-}
 
 // A control's rule for its place: fixed, or sizing itself to its text from its left edge
 // or towards its right edge.
@@ -293,7 +237,7 @@ private slots:
     void optionsPlayMissing();
     void optionsPlaySwitchedOff();
     void optionsRefusedWrite();
-    void optionsStoreCannotBeOpened();
+    void optionsStoreCannotBeWritten();
     void optionsCentredAndFocused();
 
 private:
@@ -670,6 +614,10 @@ void TestDialogs::scoresResetRefused()
     LoadStatistics(stored);
     QCOMPARE(describe(stored.HighScores), describe(playedConfig().HighScores));
     QCOMPARE(statistics(stored), statistics(playedConfig()));
+    // Memory and the dialog keep them too, so no later save writes the defaults.
+    QCOMPARE(describe(config.HighScores), describe(playedConfig().HighScores));
+    QCOMPARE(statistics(config), statistics(playedConfig()));
+    QCOMPARE(text(&form, QStringLiteral("LabelName1")), playedConfig().HighScores.at(0).name);
 }
 
 void TestDialogs::scoresMarkedRowStaysRed()
@@ -1240,9 +1188,9 @@ void TestDialogs::optionsRefusedWrite()
     QCOMPARE(storedSounds(), soundsOf(after));
 }
 
-// A store that cannot be opened at all is passed over: OK closes the dialog as usual and
-// nothing is written.
-void TestDialogs::optionsStoreCannotBeOpened()
+// A store that can be read but not written refuses the save as a refused write does: the
+// error is shown and the dialog stays open.
+void TestDialogs::optionsStoreCannotBeWritten()
 {
     const TConfigRec before = soundConfig(m_sounds->path());
     SaveSoundSettings(before);
@@ -1256,10 +1204,11 @@ void TestDialogs::optionsStoreCannotBeOpened()
     control<QLineEdit>(&form, "EditRollWav")->setText(QStringLiteral("/new/roll.wav"));
     const auto seen = answerMessageBox(QMessageBox::Ok);
     click(&form, "btnOK");
-    QVERIFY(!form.isVisible());
-    QCOMPARE(form.result(), int(QDialog::Accepted));
-    QTest::qWait(50);
-    QVERIFY(!seen->shown);
+    QTRY_VERIFY(seen->shown);
+    QCOMPARE(seen->icon, QMessageBox::Critical);
+    QCOMPARE(seen->owner, &form);
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.result(), -1);
 
     m_store.liftImmutable();
     QCOMPARE(storedSounds(), soundsOf(before));

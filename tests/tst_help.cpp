@@ -3,11 +3,13 @@
 #include "helpbrowser.h"
 #include "helpcontents.h"
 #include "helpviewer.h"
+#include "modalwatcher.h"
 #include "urlcatcher.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -17,6 +19,8 @@
 #include <QTreeWidget>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,9 +67,45 @@ QList<HelpViewer *> OpenViewers()
     return viewers;
 }
 
+enum class Damage { Empty, NotAHelpFile, ByteChanged, ZerosInControlData, NoDigest, Pipe, Folder };
+
+// Puts a help file spoilt in the given way, with the build's digest beside it, at path.
+bool MakeDamagedHelpFile(const QString &path, Damage damage)
+{
+    QFile original(HelpFile);
+    if (!original.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = original.readAll();
+    switch (damage) {
+    case Damage::Empty:
+        bytes.clear();
+        break;
+    case Damage::NotAHelpFile:
+        bytes = "ITSF this is not what it seems, not at all";
+        break;
+    case Damage::ByteChanged:
+        bytes[8755] = static_cast<char>(bytes[8755] ^ 0x5a);
+        break;
+    case Damage::ZerosInControlData:
+        bytes.replace(8832, 64, QByteArray(64, '\0'));
+        break;
+    case Damage::NoDigest:
+        return QFile::copy(HelpFile, path);
+    case Damage::Pipe:
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0
+               && QFile::copy(HelpDigestFileFor(HelpFile), HelpDigestFileFor(path));
+    case Damage::Folder:
+        return QDir().mkdir(path) && QFile::copy(HelpDigestFileFor(HelpFile), HelpDigestFileFor(path));
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+           && QFile::copy(HelpDigestFileFor(HelpFile), HelpDigestFileFor(path));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(HelpTopic)
+Q_DECLARE_METATYPE(Damage)
 
 class TestHelp : public QObject
 {
@@ -88,8 +128,9 @@ private slots:
     void backAndForward();
     void contentsEntryOpensItsPage();
     void externalLinkGoesToTheSystem();
-    void unusableFileOpensNothing_data();
-    void unusableFileOpensNothing();
+    void missingFileOpensNothing();
+    void damagedFileIsReported_data();
+    void damagedFileIsReported();
     void secondShowRaisesTheSameWindow();
     void closedViewerOpensAfresh();
 
@@ -341,35 +382,49 @@ void TestHelp::externalLinkGoesToTheSystem()
     QVERIFY(browser->toPlainText().contains(u"home page"));
 }
 
-void TestHelp::unusableFileOpensNothing_data()
+void TestHelp::missingFileOpensNothing()
 {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("create");
-    QTest::newRow("missing") << QByteArray() << false;
-    QTest::newRow("empty") << QByteArray() << true;
-    QTest::newRow("not a help file") << QByteArray("ITSF this is not what it seems, not at all") << true;
-}
-
-void TestHelp::unusableFileOpensNothing()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(bool, create);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"Quorbel.chm"_qs);
-    if (create) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
 
-    QCOMPARE(HelpViewer::showHelp(m_owner.get(), path), nullptr);
+    QCOMPARE(HelpViewer::showHelp(m_owner.get(), dir.filePath(u"Quorbel.chm"_qs)), nullptr);
     QCoreApplication::processEvents();
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget != m_owner.get())
             QVERIFY2(!widget->isVisible(), qPrintable(widget->windowTitle()));
     }
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestHelp::damagedFileIsReported_data()
+{
+    QTest::addColumn<Damage>("damage");
+    QTest::newRow("empty") << Damage::Empty;
+    QTest::newRow("not a help file") << Damage::NotAHelpFile;
+    QTest::newRow("one byte changed") << Damage::ByteChanged;
+    QTest::newRow("zeros in its control data") << Damage::ZerosInControlData;
+    QTest::newRow("no digest beside it") << Damage::NoDigest;
+    QTest::newRow("a pipe") << Damage::Pipe;
+    QTest::newRow("a folder") << Damage::Folder;
+}
+
+// chmlib crashes on some of these and blocks for good on the pipe: the file must never
+// reach it, and the player is told.
+void TestHelp::damagedFileIsReported()
+{
+    QFETCH(Damage, damage);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"Quorbel.chm"_qs);
+    QVERIFY(MakeDamagedHelpFile(path, damage));
+
+    const auto seen = answerMessageBox(QMessageBox::Ok);
+    QCOMPARE(HelpViewer::showHelp(m_owner.get(), path), nullptr);
+    QVERIFY(seen->shown);
+    QCOMPARE(seen->owner, m_owner.get());
+    QCOMPARE(seen->text, u"The help file %1 is damaged."_qs.arg(path));
+    QVERIFY(OpenViewers().isEmpty());
+    QVERIFY(m_owner->isVisible());
 }
 
 void TestHelp::secondShowRaisesTheSameWindow()

@@ -1,6 +1,8 @@
 // The main window on screen: layout, a fresh game, commands, clicks, keys and what a screen reader hears.
 #include "aboutfm.h"
 #include "dieimage.h"
+#include "helpbrowser.h"
+#include "helpfilecheck.h"
 #include "helpviewer.h"
 #include "label.h"
 #include "mainfm.h"
@@ -94,8 +96,10 @@ void TestMainWindow::initTestCase()
     InstallFontSubstitutes();
     // The window looks for the help file named after its program.
     const QString help = HelpFileFor(QCoreApplication::applicationFilePath());
-    QFile::remove(help);
+    for (const QString &file : {help, HelpDigestFileFor(help)})
+        QFile::remove(file);
     QVERIFY(QFile::copy(QStringLiteral(QUORBEL_HELP_FILE), help));
+    QVERIFY(QFile::copy(HelpDigestFileFor(QStringLiteral(QUORBEL_HELP_FILE)), HelpDigestFileFor(help)));
 }
 
 void TestMainWindow::init()

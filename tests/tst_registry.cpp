@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <limits>
 
@@ -68,6 +70,8 @@ private slots:
     void damagedFileIsKeptAside();
     void secondDamagedFileGetsItsOwnName();
     void emptyFileIsAFreshStore();
+    void pipeIsNeverOpened_data();
+    void pipeIsNeverOpened();
 
 private:
     StoreFixture m_store;
@@ -85,22 +89,32 @@ void TestRegistry::cleanup()
 
 void TestRegistry::defaultLocation_data()
 {
+    QTest::addColumn<QByteArray>("home");
     QTest::addColumn<QByteArray>("configHome");
     QTest::addColumn<QString>("expectedFolder");
 
-    QTest::newRow("XDG_CONFIG_HOME set") << QByteArray("/srv/cfg") << QStringLiteral("/srv/cfg");
-    QTest::newRow("XDG_CONFIG_HOME unset") << QByteArray() << QStringLiteral("HOME/.config");
+    const QByteArray player("/home/player");
+    QTest::newRow("XDG_CONFIG_HOME set") << player << QByteArray("/srv/cfg") << QStringLiteral("/srv/cfg");
+    QTest::newRow("XDG_CONFIG_HOME unset") << player << QByteArray() << QStringLiteral("HOME/.config");
     QTest::newRow("XDG_CONFIG_HOME relative")
-        << QByteArray("relative/cfg") << QStringLiteral("HOME/.config");
+        << player << QByteArray("relative/cfg") << QStringLiteral("HOME/.config");
+    // Then the password database names the home folder, never the root.
+    QTest::newRow("HOME unset too") << QByteArray() << QByteArray() << QStringLiteral("PASSWD/.config");
+    QTest::newRow("HOME the root") << QByteArray("/") << QByteArray() << QStringLiteral("PASSWD/.config");
+    QTest::newRow("HOME relative") << QByteArray("player") << QByteArray() << QStringLiteral("PASSWD/.config");
 }
 
 void TestRegistry::defaultLocation()
 {
+    QFETCH(QByteArray, home);
     QFETCH(QByteArray, configHome);
     QFETCH(QString, expectedFolder);
 
     const QByteArray savedHome = qgetenv("HOME");
-    qputenv("HOME", "/home/player");
+    if (home.isEmpty())
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home);
     if (configHome.isEmpty())
         qunsetenv("XDG_CONFIG_HOME");
     else
@@ -108,7 +122,10 @@ void TestRegistry::defaultLocation()
     const QString file = TRegistry::defaultDatabaseFile();
     qputenv("HOME", savedHome);
 
+    const passwd *user = getpwuid(getuid());
+    QVERIFY(user && QDir::isAbsolutePath(QFile::decodeName(user->pw_dir)));
     expectedFolder.replace(QStringLiteral("HOME"), QStringLiteral("/home/player"));
+    expectedFolder.replace(QStringLiteral("PASSWD"), QFile::decodeName(user->pw_dir));
     QCOMPARE(file, expectedFolder + QStringLiteral("/Tamberlyn/registry.db"));
 }
 
@@ -469,6 +486,32 @@ void TestRegistry::emptyFileIsAFreshStore()
     QVERIFY(writeAll(m_store.storeFile(), QByteArray()));
     TRegistry registry;
     QVERIFY(registry.OpenKey(TestKey, true));
+    QVERIFY(m_store.asideFiles().isEmpty());
+}
+
+void TestRegistry::pipeIsNeverOpened_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("the store") << QString();
+    QTest::newRow("its write-ahead log") << QStringLiteral("-wal");
+}
+
+// SQLite would block for good reading a pipe: the store counts as one that cannot be
+// opened, and the pipe is left where it is.
+void TestRegistry::pipeIsNeverOpened()
+{
+    QFETCH(QString, suffix);
+    if (suffix.isEmpty())
+        QVERIFY(QDir().mkpath(m_store.storeFolder()));
+    else
+        QVERIFY(TRegistry().OpenKey(QStringLiteral("Software"), true));
+    const QString pipe = m_store.storeFile() + suffix;
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    TRegistry registry;
+    QVERIFY(!registry.OpenKey(QStringLiteral("Software"), true));
+    QVERIFY_THROWS_EXCEPTION(ERegistryException, registry.BeginTransaction());
+    QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
     QVERIFY(m_store.asideFiles().isEmpty());
 }
 

@@ -15,7 +15,10 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <optional>
 #include <numbers>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -178,8 +181,8 @@ private slots:
     void playCue_data();
     void playCue();
 
-    void isCompleteWav_data();
-    void isCompleteWav();
+    void plainWav_data();
+    void plainWav();
 
     void cueIsAudible_data();
     void cueIsAudible();
@@ -187,6 +190,8 @@ private slots:
     void newCueCutsOffThePlayingOne();
 
     void playWithoutServerReturns();
+    void oddFilesNeverKeepTheProgramFromEnding_data();
+    void oddFilesNeverKeepTheProgramFromEnding();
 
 private:
     QTemporaryDir m_dir;
@@ -229,38 +234,59 @@ void tst_sound::playCue()
     QCOMPARE(player.played, played ? QStringList{file} : QStringList());
 }
 
-void tst_sound::isCompleteWav_data()
+void tst_sound::plainWav_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("complete");
+    QTest::addColumn<QByteArray>("plain"); // the chunks after "WAVE"; empty when refused
 
     const QByteArray format = chunk("fmt ", 16);
-    QTest::newRow("whole") << riff(format + chunk("data", 400)) << true;
-    QTest::newRow("no sound data") << riff(format + chunk("data", 0)) << true;
+    const QByteArray data = chunk("data", 8);
+    QTest::newRow("whole") << riff(format + chunk("data", 400)) << format + chunk("data", 400);
+    QTest::newRow("no sound data") << riff(format + chunk("data", 0)) << format + chunk("data", 0);
     QTest::newRow("odd chunk before the format")
-        << riff(chunk("LIST", 5) + QByteArray(1, '\0') + format + chunk("data", 8)) << true;
-    QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("not RIFF") << QByteArray("junk\n") << false;
+        << riff(chunk("LIST", 5) + QByteArray(1, '\0') + format + data) << format + data;
+    QTest::newRow("odd-sized data padded")
+        << riff(format + chunk("data", 3)) << format + chunk("data", 3) + QByteArray(1, '\0');
+    QByteArray emptyChunks;
+    for (int i = 0; i < MostWavChunks - 2; ++i)
+        emptyChunks += chunk("junk", 0);
+    QTest::newRow("as many chunks as are read") << riff(emptyChunks + format + data) << format + data;
+    QTest::newRow("more chunks than are read")
+        << riff(emptyChunks + chunk("junk", 0) + format + data) << QByteArray();
+    QTest::newRow("larger than a cue may be")
+        << riff(format + chunk("data", LargestWav)) << QByteArray();
+    QTest::newRow("format too long") << riff(chunk("fmt ", 66) + data) << QByteArray();
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("not RIFF") << QByteArray("junk\n") << QByteArray();
     QTest::newRow("RIFF but not WAVE")
-        << QByteArray("RIFF\0\0\0\0AVI ") + format + chunk("data", 8) << false;
-    QTest::newRow("header only") << riff(QByteArray()) << false;
-    QTest::newRow("data cut short") << riff(format + chunk("data", 44100, 56)) << false;
-    QTest::newRow("chunk header cut short") << riff(format + QByteArray("dat")) << false;
-    QTest::newRow("no format") << riff(chunk("data", 8)) << false;
-    QTest::newRow("format too short") << riff(chunk("fmt ", 14) + chunk("data", 8)) << false;
-    QTest::newRow("data before format") << riff(chunk("data", 8) + format) << false;
+        << QByteArray("RIFF\0\0\0\0AVI ") + format + data << QByteArray();
+    QTest::newRow("header only") << riff(QByteArray()) << QByteArray();
+    QTest::newRow("data cut short") << riff(format + chunk("data", 44100, 56)) << QByteArray();
+    QTest::newRow("chunk header cut short") << riff(format + QByteArray("dat")) << QByteArray();
+    QTest::newRow("no format") << riff(data) << QByteArray();
+    QTest::newRow("format too short") << riff(chunk("fmt ", 14) + data) << QByteArray();
+    QTest::newRow("data before format") << riff(data + format) << QByteArray();
     QTest::newRow("chunk past the end")
-        << riff(chunk("LIST", 1000000, 10) + format + chunk("data", 8)) << false;
+        << riff(chunk("LIST", 1000000, 10) + format + data) << QByteArray();
 }
 
-void tst_sound::isCompleteWav()
+void tst_sound::plainWav()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, complete);
+    QFETCH(QByteArray, plain);
 
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
-    QCOMPARE(IsCompleteWav(buffer), complete);
+    const std::optional<QByteArray> made = PlainWav(buffer);
+    if (plain.isEmpty()) {
+        QVERIFY(!made);
+        return;
+    }
+    QVERIFY(made);
+    QCOMPARE(made->mid(12), plain);
+    QCOMPARE(made->first(4), QByteArray("RIFF"));
+    QCOMPARE(qFromLittleEndian<quint32>(made->constData() + 4), quint32(made->size() - 8));
+    QCOMPARE(made->mid(8, 4), QByteArray("WAVE"));
 }
 
 void tst_sound::cueIsAudible_data()
@@ -358,25 +384,50 @@ void tst_sound::newCueCutsOffThePlayingOne()
     }
 }
 
-void tst_sound::playWithoutServerReturns()
+namespace {
+
+// Runs the probe with no audio server anywhere: a socket that does not exist and no
+// daemon started on demand. True when it ended by itself, having played and finished.
+bool probeEnds(const QTemporaryDir &runtime, const QStringList &arguments)
 {
-    const QString probe = QStringLiteral(SOUNDPROBE);
-    QTemporaryDir runtime;
-    QVERIFY(runtime.isValid());
-    const QString cue = runtime.filePath(QStringLiteral("tone.wav"));
-    QVERIFY(makeTone(cue, 0.5, 440));
     QFile clientConfig(runtime.filePath(QStringLiteral("client.conf")));
-    QVERIFY(clientConfig.open(QIODevice::WriteOnly));
+    if (!clientConfig.open(QIODevice::WriteOnly))
+        return false;
     clientConfig.write("autospawn = no\n");
     clientConfig.close();
-
-    // No server anywhere: a socket that does not exist and no daemon started on demand.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PULSE_SERVER"),
                QStringLiteral("unix:") + runtime.filePath(QStringLiteral("none")));
     env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), clientConfig.fileName());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.remove(QStringLiteral("QUORBEL_TEST_SINK"));
+
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(SOUNDPROBE), arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        qWarning("the probe did not end");
+        return false;
+    }
+    const QByteArray output = process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
+        || !output.contains("returned") || !output.contains("finished")) {
+        qWarning("%s", output.constData());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void tst_sound::playWithoutServerReturns()
+{
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    const QString cue = runtime.filePath(QStringLiteral("tone.wav"));
+    QVERIFY(makeTone(cue, 0.5, 440));
 
     // Files the decoder could wait on for ever go in with the good one.
     QFile tone(cue);
@@ -390,15 +441,48 @@ void tst_sound::playWithoutServerReturns()
     junk.write("junk\n");
     junk.close();
 
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(probe, {cue, m_dir.filePath(QStringLiteral("cue.wav")), cutShort.fileName(),
-                          junk.fileName()});
-    QVERIFY2(process.waitForFinished(60000), "playing without an audio server hangs");
-    const QByteArray output = process.readAllStandardOutput();
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 0);
-    QVERIFY2(output.contains("returned") && output.contains("finished"), output.constData());
+    QVERIFY2(probeEnds(runtime, {cue, m_dir.filePath(QStringLiteral("cue.wav")), cutShort.fileName(),
+                                 junk.fileName()}),
+             "playing without an audio server hangs");
+}
+
+void tst_sound::oddFilesNeverKeepTheProgramFromEnding_data()
+{
+    QTest::addColumn<bool>("quitAtOnce");
+    QTest::newRow("closed while the cues load") << true;
+    QTest::newRow("closed after the cues loaded") << false;
+}
+
+// Qt's sample loader takes seconds over a WAV of millions of empty chunks, and the
+// program's exit waits for it; a pipe blocks whoever opens it. Neither may hold the
+// program.
+void tst_sound::oddFilesNeverKeepTheProgramFromEnding()
+{
+    QFETCH(bool, quitAtOnce);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QFile manyChunks(runtime.filePath(QStringLiteral("chunks.wav")));
+    QVERIFY(manyChunks.open(QIODevice::WriteOnly));
+    const QByteArray empty = chunk("junk", 0);
+    manyChunks.write(riff(QByteArray()));
+    manyChunks.write(empty.repeated(2000000));
+    // Mono 16-bit PCM at 44.1 kHz, which the loader decodes.
+    QByteArray format(16, Qt::Uninitialized);
+    qToLittleEndian<quint16>(1, format.data());
+    qToLittleEndian<quint16>(1, format.data() + 2);
+    qToLittleEndian<quint32>(SampleRate, format.data() + 4);
+    qToLittleEndian<quint32>(2 * SampleRate, format.data() + 8);
+    qToLittleEndian<quint16>(2, format.data() + 12);
+    qToLittleEndian<quint16>(16, format.data() + 14);
+    manyChunks.write("fmt " + QByteArray("\x10\0\0\0", 4) + format + chunk("data", 4000));
+    manyChunks.close();
+    const QString pipe = runtime.filePath(QStringLiteral("pipe.wav"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    QStringList arguments{manyChunks.fileName(), pipe};
+    if (quitAtOnce)
+        arguments.prepend(QStringLiteral("--quit-at-once"));
+    QVERIFY(probeEnds(runtime, arguments));
 }
 
 QTEST_GUILESS_MAIN(tst_sound)

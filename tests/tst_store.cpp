@@ -549,26 +549,26 @@ void TestStore::unwritableStore()
         QSKIP("chattr +i does not work here (it needs root and a file system that keeps the "
               "flag); storeReadOnlyForTheUser covers the unwritable store instead");
 
+    // A store that can be read is read: its keys open, but none can be made.
     TRegistry registry;
-    QVERIFY(!registry.OpenKey(QString::fromLatin1(MainKeyPath), false));
+    QVERIFY(registry.OpenKey(QString::fromLatin1(MainKeyPath), false));
     QVERIFY(!registry.OpenKey(QStringLiteral("Software\\Other"), true));
     QVERIFY_THROWS_EXCEPTION(ERegistryException, registry.BeginTransaction());
 
-    // Loads leave what is in memory, except that the high-score list is never short.
     TConfigRec config = sentinelConfig();
     LoadHighScores(config);
     LoadSoundSettings(config, AppDir);
     LoadStatistics(config);
-    QCOMPARE(describeScores(config.HighScores), describeScores(DefaultHighScores()));
-    QCOMPARE(describeSounds(config), describeSounds(sentinelConfig()));
-    QCOMPARE(statistics(config), statistics(sentinelConfig()));
-    QVERIFY(!LoadWindowPosition());
+    QCOMPARE(describeScores(config.HighScores), describeScores(saved.HighScores));
+    QCOMPARE(describeSounds(config), describeSounds(savedSounds()));
+    QCOMPARE(statistics(config), statistics(saved));
+    QCOMPARE(LoadWindowPosition(), std::optional<QPoint>(QPoint(5, 6)));
 
-    // Saves do nothing and raise nothing.
+    // Saves of results say they cannot happen; the window's place is kept without a word.
     const TConfigRec other = storeLoopTable(2);
-    SaveHighScores(other);
-    SaveStatistics(other);
-    SaveSoundSettings(defaultSounds());
+    QVERIFY_THROWS_EXCEPTION(ERegistryException, SaveHighScores(other));
+    QVERIFY_THROWS_EXCEPTION(ERegistryException, SaveStatistics(other));
+    QVERIFY_THROWS_EXCEPTION(ERegistryException, SaveSoundSettings(defaultSounds()));
     SaveWindowPosition(QPoint(7, 8));
 
     m_store.liftImmutable();
@@ -604,7 +604,9 @@ void TestStore::storeReadOnlyForTheUser()
         QSKIP(qPrintable(QStringLiteral("setpriv cannot switch users here: %1")
                              .arg(QString::fromLocal8Bit(errors))));
     QCOMPARE(helper.exitCode(), 0);
-    QCOMPARE(helper.readAllStandardOutput().trimmed(), QByteArray("opened=0"));
+    // nobody reads the stored values, and each save of a result is refused aloud.
+    QCOMPARE(helper.readAllStandardOutput().trimmed(),
+             QByteArray("opened=1 games=%1 refused=111").replace("%1", QByteArray::number(saved.GamesPlayed)));
 
     const TConfigRec loaded = loadAll();
     QCOMPARE(describeScores(loaded.HighScores), describeScores(saved.HighScores));

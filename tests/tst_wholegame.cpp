@@ -3,6 +3,7 @@
 #include "mainfm.h"
 #include "pixelfonts.h"
 #include "scriptedmainform.h"
+#include "endofgame.h"
 #include "settings.h"
 #include "storefixture.h"
 
@@ -70,6 +71,8 @@ private slots:
     void cancelKeepsThePreviousName();
     void summaryWhenTheTableIsMissed();
     void refusedSavesStillEndTheGame();
+    void twoGamesAtOnceBothCount();
+    void unwritableStoreShowsItsScoresAndReportsTheGame();
     void playingAndClosingStoresOnlyThePlace();
     void wholeGameByKeys();
 
@@ -364,15 +367,133 @@ void TestWholeGame::refusedSavesStillEndTheGame()
     QCOMPARE(kinds, (QStringList{QStringLiteral("QMessageBox"), QStringLiteral("QInputDialog"),
                                  QStringLiteral("QMessageBox"), QStringLiteral("THighScoresForm")}));
 
-    // The game ended all the same, and what was stored before is still there.
+    // The game ended all the same, and what was stored before is still there; memory
+    // takes only what was saved.
     QCOMPARE(m_form->game().Progress(), 0);
-    QCOMPARE(m_form->Config.GamesPlayed, 1);
-    QCOMPARE(m_form->Config.HighScores.at(0), (HighScoreRow{QStringLiteral("Cy"), HighTotal}));
+    QCOMPARE(m_form->Config.GamesPlayed, 0);
+    QCOMPARE(m_form->Config.HighScores, DefaultHighScores());
     TConfigRec stored;
     LoadStatistics(stored);
     QCOMPARE(stored.GamesPlayed, 5);
     LoadHighScores(stored);
     QCOMPARE(stored.HighScores, DefaultHighScores());
+}
+
+namespace {
+
+// Answers the end of a high-scoring game: the name, then the scores dialog, noting which
+// row it marked red (0 for none).
+std::vector<std::function<void(QWidget *)>> enterName(const QString &name, int *redRow)
+{
+    return {[name](QWidget *prompt) {
+                auto *input = qobject_cast<QInputDialog *>(prompt);
+                input->setTextValue(name);
+                input->accept();
+            },
+            [redRow](QWidget *scores) {
+                for (int n = HighScoreRows; n >= 1; --n) {
+                    if (scores->findChild<Label *>(QStringLiteral("LabelName%1").arg(n))->textColor()
+                        == QColor(255, 0, 0))
+                        *redRow = n;
+                }
+                qobject_cast<QDialog *>(scores)->accept();
+            }};
+}
+
+QStringList names(const HighScoreList &rows)
+{
+    QStringList list;
+    for (const HighScoreRow &row : rows)
+        list << row.name;
+    return list;
+}
+
+} // namespace
+
+// Two windows start from a store with ten games played and each finishes a game: both
+// games count, both rows stay, and the second window shows the merged result.
+void TestWholeGame::twoGamesAtOnceBothCount()
+{
+    TConfigRec earlier;
+    earlier.GamesPlayed = 10;
+    earlier.TotalScore = 2000;
+    earlier.HighestLeftTotal = 150;
+    SaveStatistics(earlier);
+    startWindow();
+    std::unique_ptr<TMainForm> first = std::move(m_form);
+    FixedDice *firstDice = m_dice;
+    startWindow();
+    QCOMPARE(first->Config.GamesPlayed, 10);
+    QCOMPARE(m_form->Config.GamesPlayed, 10);
+
+    std::swap(first, m_form);
+    std::swap(firstDice, m_dice);
+    int firstRed = 0;
+    play(HighGame, enterName(QStringLiteral("Ann"), &firstRed));
+    std::swap(first, m_form);
+    std::swap(firstDice, m_dice);
+    int secondRed = 0;
+    play(HighGame, enterName(QStringLiteral("Bo"), &secondRed));
+
+    // An equal total goes above the older row, in the table as it stood when saved.
+    QCOMPARE(firstRed, 1);
+    QCOMPARE(secondRed, 1);
+    const QStringList table{QStringLiteral("Bo"), QStringLiteral("Ann"), QStringLiteral("Pirrik"),
+                            QStringLiteral("Wenrith"), QStringLiteral("Corvane")};
+    QCOMPARE(names(m_form->Config.HighScores), table);
+    QCOMPARE(m_form->Config.GamesPlayed, 12);
+    QCOMPARE(m_form->Config.TotalScore, 2000 + 2 * HighTotal);
+    QCOMPARE(m_form->Config.HighestLeftTotal, 150);
+    QCOMPARE(m_form->Config.HighestRightTotal, 235);
+
+    TConfigRec stored;
+    LoadHighScores(stored);
+    LoadStatistics(stored);
+    QCOMPARE(names(stored.HighScores), table);
+    QCOMPARE(stored.GamesPlayed, 12);
+    QCOMPARE(stored.TotalScore, 2000 + 2 * HighTotal);
+}
+
+// A store that can be read but not written: the window shows what it holds, and a finished
+// game that cannot be saved is reported before the game goes on.
+void TestWholeGame::unwritableStoreShowsItsScoresAndReportsTheGame()
+{
+    TConfigRec earlier;
+    earlier.HighScores = DefaultHighScores();
+    earlier.HighScores[0] = {QStringLiteral("Dee"), 400};
+    earlier.GamesPlayed = 10;
+    SaveHighScores(earlier);
+    SaveStatistics(earlier);
+    if (!m_store.makeImmutable(m_store.storeFile()))
+        QSKIP("chattr +i does not work here (it needs root and a file system that keeps the flag)");
+    startWindow();
+    QCOMPARE(m_form->Config.HighScores, earlier.HighScores);
+    QCOMPARE(m_form->Config.GamesPlayed, 10);
+
+    QStringList errors;
+    const auto error = [&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->parentWidget(), m_form.get());
+        errors << box->text().section(u'\n', 0, 0);
+        box->accept();
+    };
+    int redRow = 0;
+    std::vector<std::function<void(QWidget *)>> answers = enterName(QStringLiteral("Cy"), &redRow);
+    answers.insert(answers.begin() + 1, error);
+    answers.insert(answers.begin(), error);
+    play(HighGame, answers);
+    QCOMPARE(errors, (QStringList{QStringLiteral("This game could not be added to the statistics."),
+                                  QStringLiteral("The new high score could not be saved.")}));
+    QCOMPARE(redRow, 0);
+    QCOMPARE(m_form->game().Progress(), 0);
+
+    m_store.liftImmutable();
+    TConfigRec stored;
+    LoadHighScores(stored);
+    LoadStatistics(stored);
+    QCOMPARE(stored.HighScores, earlier.HighScores);
+    QCOMPARE(stored.GamesPlayed, 10);
 }
 
 void TestWholeGame::playingAndClosingStoresOnlyThePlace()

@@ -1,6 +1,7 @@
-# Runs chmcmd on the help project so that a failed compile leaves no help file behind.
+# Runs chmcmd on the help project so that a failed compile leaves no help file behind, and
+# records the digest of the file it made beside it: the game opens no other file.
 get_filename_component(output_dir ${HELP_FILE} DIRECTORY)
-file(REMOVE ${HELP_FILE})
+file(REMOVE ${HELP_FILE} ${HELP_FILE}.sha256)
 execute_process(
     COMMAND ${CHMCMD} ${PROJECT_FILE}
     WORKING_DIRECTORY ${output_dir}
@@ -18,3 +19,5 @@ if(size EQUAL 0)
     file(REMOVE ${HELP_FILE})
     message(FATAL_ERROR "chmcmd wrote an empty help file:\n${output}")
 endif()
+file(SHA256 ${HELP_FILE} digest)
+file(WRITE ${HELP_FILE}.sha256 "${digest}\n")

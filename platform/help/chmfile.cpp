@@ -25,8 +25,9 @@ int CollectFile(chmFile *, chmUnitInfo *info, void *context)
 } // namespace
 
 ChmFile::ChmFile(const QString &fileName)
+    : m_state(CheckHelpFile(fileName))
 {
-    if (QFile::exists(fileName))
+    if (m_state == HelpFileState::Intact)
         m_handle = chm_open(QFile::encodeName(fileName).constData());
 }
 

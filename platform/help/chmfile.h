@@ -1,6 +1,8 @@
 // Read access to the pages stored in a compiled HTML help file.
 #pragma once
 
+#include "helpfilecheck.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,8 @@
 
 struct chmFile;
 
-// Holds the help file open for as long as the object lives.
+// Holds the help file open for as long as the object lives. Only a file that passes
+// CheckHelpFile() is opened.
 class ChmFile
 {
 public:
@@ -19,6 +22,7 @@ public:
     ChmFile &operator=(const ChmFile &) = delete;
 
     bool isOpen() const { return m_handle != nullptr; }
+    HelpFileState state() const { return m_state; }
 
     // Paths are the file's own, with or without the leading "/": "Introduction.htm".
     bool contains(const QString &path) const;
@@ -28,5 +32,6 @@ public:
     QStringList files() const;
 
 private:
+    HelpFileState m_state;
     chmFile *m_handle = nullptr;
 };

@@ -6,6 +6,9 @@
 #include "helpcontents.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSplitter>
 #include <QStyle>
@@ -53,6 +56,11 @@ HelpViewer *HelpViewer::showHelp(QWidget *owner, const QString &chmFile)
     }
 
     auto file = std::make_unique<ChmFile>(chmFile);
+    if (file->state() == HelpFileState::Damaged) {
+        QMessageBox::warning(owner, QApplication::applicationDisplayName(),
+                             tr("The help file %1 is damaged.").arg(QDir::toNativeSeparators(chmFile)));
+        return nullptr;
+    }
     if (!file->contains(QString::fromLatin1(IntroductionPage)))
         return nullptr;
 

@@ -23,7 +23,8 @@ public:
     static constexpr auto IntroductionPage = "Introduction.htm";
 
     // Opens the help file at its introduction, or brings the open help window to the front.
-    // A help file that is missing or cannot be read opens nothing and says nothing.
+    // A missing help file opens nothing and says nothing; a damaged one (any file but the
+    // one the build made) is named in a message box owned by the owner.
     static HelpViewer *showHelp(QWidget *owner, const QString &chmFile);
 
     ~HelpViewer() override;

@@ -3,6 +3,7 @@
 
 #include "soundplayer.h"
 
+#include <QSet>
 #include <QString>
 
 #include <map>
@@ -13,7 +14,8 @@ class QSoundEffect;
 // Each file keeps its own effect so a repeated cue needs no reloading. Starting a cue
 // stops whichever effect sounded last, so two cues never mix. A file that is not a whole
 // WAV, or a machine without an audio device, leaves the cue silent; play() never waits
-// for the sound.
+// for the sound, nor for the file: a file is read and checked on a loader thread, and its
+// cue sounds once that is done if no other cue was started meanwhile.
 class QtSoundPlayer : public SoundPlayer
 {
 public:
@@ -25,9 +27,17 @@ public:
     void prepare(const QString &file);
 
 private:
-    // nullptr for a file that is not a whole WAV.
-    QSoundEffect *effectFor(const QString &file);
+    // Starts reading and checking the file on a loader thread, unless that is under way.
+    void load(const QString &path);
+    // plainCopy is empty for a file that is not a whole WAV.
+    void loaded(const QString &path, const QString &plainCopy);
 
     std::map<QString, std::unique_ptr<QSoundEffect>> m_effects;
+    QSet<QString> m_loading;
+    // The plain copies Qt has not finished loading yet.
+    QSet<QString> m_copies;
+    QString m_wanted;
     QSoundEffect *m_current = nullptr;
+    // The loaders' way back: gone with the player, so a late loader finds nobody.
+    std::shared_ptr<QtSoundPlayer *> m_self;
 };

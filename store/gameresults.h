@@ -1,0 +1,23 @@
+// Saving what a finished game adds to the store, merged with what other game processes saved meanwhile.
+#pragma once
+
+#include "config.h"
+
+#include <QString>
+
+class Game;
+
+// Each save reads the stored values again inside its transaction and applies this game to
+// them, so that two games finished at once in two processes both count. The record in
+// memory takes the saved values only when the save succeeded; a save that cannot happen
+// throws ERegistryException, saying what was not saved.
+
+// One more game played, its totals added, the records kept as the higher.
+void SaveFinishedGame(TConfigRec &config, const Game &game);
+
+// Enters the row at the place its total reaches in the table as stored now: 1 to 5, or 0
+// when it no longer reaches the table, which then stays as it is.
+int SaveHighScoreRow(TConfigRec &config, const QString &name, qint32 total);
+
+// The default table and all seven statistics 0, in one transaction.
+void SaveResetScores(TConfigRec &config);
