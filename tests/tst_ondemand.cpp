@@ -61,9 +61,10 @@ void TestOnDemand::initTestCase()
     const QDir build(QFileInfo(QStringLiteral(QUORBEL_GAME)).absolutePath());
     const QDir copy(m_programDir.path());
     QVERIFY(copy.mkpath(QStringLiteral("Sounds")));
-    for (const QString &file : {QStringLiteral("Quorbel"), QStringLiteral("quorbel-sound.so"),
-                                QStringLiteral("quorbel-help.so"), QStringLiteral("Quorbel.chm"),
-                                QStringLiteral("Sounds/roll.wav")})
+    QVERIFY(copy.mkpath(QStringLiteral("modules")));
+    for (const QString &file : {QStringLiteral("Quorbel"), QStringLiteral("modules/quorbel-sound.so"),
+                                QStringLiteral("modules/quorbel-help.so"), QStringLiteral("Quorbel.chm"),
+                                QStringLiteral("Quorbel.chm.sha256"), QStringLiteral("Sounds/roll.wav")})
         QVERIFY2(QFile::copy(build.filePath(file), copy.filePath(file)), qPrintable(file));
     m_program = copy.filePath(QStringLiteral("Quorbel"));
 }
@@ -93,8 +94,8 @@ void TestOnDemand::moduleLoadsFromBesideProgram_data()
 {
     QTest::addColumn<QString>("press");
     QTest::addColumn<QString>("module");
-    QTest::newRow("sound cue") << QStringLiteral("ButtonRoll") << QStringLiteral("quorbel-sound.so");
-    QTest::newRow("help") << QStringLiteral("ActionHelp") << QStringLiteral("quorbel-help.so");
+    QTest::newRow("sound cue") << QStringLiteral("ButtonRoll") << QStringLiteral("modules/quorbel-sound.so");
+    QTest::newRow("help") << QStringLiteral("ActionHelp") << QStringLiteral("modules/quorbel-help.so");
 }
 
 void TestOnDemand::moduleLoadsFromBesideProgram()

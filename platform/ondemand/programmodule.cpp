@@ -1,4 +1,4 @@
-// The game's own modules: libraries beside the program, loaded when first needed.
+// The game's own modules: libraries in the folder "modules" beside the program, loaded when first needed.
 #include "programmodule.h"
 
 #include <QCoreApplication>
@@ -6,7 +6,7 @@
 
 QFunctionPointer ResolveProgramModule(const char *moduleFile, const char *function)
 {
-    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/modules/")
                     + QLatin1String(moduleFile));
     // Windows and effects made by a module may outlive any one caller.
     module.setLoadHints(QLibrary::PreventUnloadHint);
