@@ -35,9 +35,8 @@ double costOf(const std::vector<Choice> &choices, const Choice &taken)
     return choices.empty() || it == choices.end() ? 0.0 : choices.front().value - it->value;
 }
 
-} // namespace
-
-Choice HeldKeep(const Game &game)
+// The keep the player's holds make: the held faces, lowest first.
+Choice heldKeep(const Game &game)
 {
     Choice keep;
     keep.kind = Choice::Kind::Keep;
@@ -48,6 +47,8 @@ Choice HeldKeep(const Game &game)
     std::sort(keep.keep.begin(), keep.keep.begin() + keep.keepCount);
     return keep;
 }
+
+} // namespace
 
 Coach::Coach(const AdviceTable &table)
     : m_table(table)
@@ -92,7 +93,7 @@ Moment Coach::moment(const Game &game) const
         choice.value += onSheet;
     now.expectedFinal = now.choices.empty() ? onSheet : now.choices.front().value;
     if (game.RollNumber() < MaxRolls) {
-        const Choice held = HeldKeep(game);
+        const Choice held = heldKeep(game);
         const auto it = std::find_if(now.choices.begin(), now.choices.end(),
                                      [&held](const Choice &c) { return sameChoice(c, held); });
         if (it != now.choices.end())
@@ -115,7 +116,7 @@ void Coach::rolled(const Game &before)
     m_review.reset();
     m_verdict.reset();
     if (before.RollNumber() > 0)
-        m_keepCosts += costOf(moment(before).choices, HeldKeep(before));
+        m_keepCosts += costOf(moment(before).choices, heldKeep(before));
 }
 
 void Coach::scored(const Game &before, int row, const Game &after)

@@ -74,6 +74,3 @@ private:
     std::vector<double> m_scoringCosts;
     double m_keepCosts = 0;
 };
-
-// The keep the player's holds make: the held faces, lowest first.
-Choice HeldKeep(const Game &game);

@@ -26,9 +26,6 @@ public:
     TAdvisorForm(GameSession &session, QStringList rowCaptions, QWidget *parent);
     ~TAdvisorForm() override;
 
-    // How a choice reads: "Keep 3 3 6", "Keep none" or "Score Full House".
-    QString describe(const Choice &choice) const;
-
 signals:
     // Hold exactly these faces: how many of each face, indexed by face 1 to 6.
     void keepChosen(const std::array<int, 7> &faces);
@@ -40,6 +37,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // How a choice reads: "Keep 3 3 6", "Keep none" or "Score Full House".
+    QString describe(const Choice &choice) const;
     void refresh();
     void ListChoicesActivated(int index);
 

@@ -14,7 +14,6 @@ public:
 
     // The expected final total at the start of the game, then after each scoring.
     void setValues(std::vector<double> values);
-    const std::vector<double> &values() const { return m_values; }
 
     QSize sizeHint() const override { return {240, 110}; }
 
