@@ -50,6 +50,23 @@ Choice heldKeep(const Game &game)
 
 } // namespace
 
+std::array<bool, DiceCount> HoldsForKeep(const Game &game, const Choice &keep)
+{
+    std::array<int, 7> wanted{};
+    for (int i = 0; i < keep.keepCount; ++i)
+        ++wanted[keep.keep[i]];
+    std::array<bool, DiceCount> hold{};
+    for (bool heldFirst : {true, false}) {
+        for (int die = 1; die <= DiceCount; ++die) {
+            if (!hold[die - 1] && game.IsHeld(die) == heldFirst && wanted[game.Die(die)] > 0) {
+                --wanted[game.Die(die)];
+                hold[die - 1] = true;
+            }
+        }
+    }
+    return hold;
+}
+
 Coach::Coach(const AdviceTable &table)
     : m_table(table)
 {}

@@ -121,8 +121,5 @@ void TAdvisorForm::ListChoicesActivated(int index)
         emit rowChosen(choice.row);
         return;
     }
-    std::array<int, 7> faces{};
-    for (int i = 0; i < choice.keepCount; ++i)
-        ++faces[choice.keep[i]];
-    emit keepChosen(faces);
+    emit keepChosen(choice);
 }

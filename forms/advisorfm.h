@@ -1,14 +1,14 @@
 // The advisor window: what the game stands to make under best play, and what each choice is worth.
 #pragma once
 
+#include "turnadvice.h"
+
 #include <QStringList>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
 class GameSession;
-struct Choice;
 
 namespace Ui {
 class TAdvisorForm;
@@ -27,8 +27,7 @@ public:
     ~TAdvisorForm() override;
 
 signals:
-    // Hold exactly these faces: how many of each face, indexed by face 1 to 6.
-    void keepChosen(const std::array<int, 7> &faces);
+    void keepChosen(const Choice &keep);
     void rowChosen(int row);
     void closed();
 

@@ -4,6 +4,7 @@
 
 #include "aboutfm.h"
 #include "advisorfm.h"
+#include "coach.h"
 #include "highscoresfm.h"
 #include "optionsfm.h"
 #include "scorefm.h"
@@ -356,8 +357,8 @@ void TMainForm::ActionAdvisorExecute()
         for (int row = Row::Ace; row <= Row::Categories; ++row)
             captions << NameLabels[row]->text();
         m_advisor = new TAdvisorForm(m_session, captions, this);
-        connect(m_advisor, &TAdvisorForm::keepChosen, this, [this](const std::array<int, 7> &faces) {
-            RunGuarded(this, [&] { AdvisorKeepChosen(faces); });
+        connect(m_advisor, &TAdvisorForm::keepChosen, this, [this](const Choice &keep) {
+            RunGuarded(this, [&] { AdvisorKeepChosen(keep); });
         });
         connect(m_advisor, &TAdvisorForm::rowChosen, this, [this](int row) {
             RunGuarded(this, [&] { LabelDie1Click(NameLabels[row]); });
@@ -380,25 +381,15 @@ void TMainForm::SaveAdvisorPlace(bool open)
     SaveAdvisorWindow({open, m_advisor->pos()});
 }
 
-// Holds exactly the faces asked for, through the hold boxes as a click would set them; the
-// dice already held keep their hold where they can.
-void TMainForm::AdvisorKeepChosen(const std::array<int, 7> &faces)
+// Holds exactly the keep's faces, through the hold boxes as a click would set them.
+void TMainForm::AdvisorKeepChosen(const Choice &keep)
 {
     if (!game().DiceEnabled())
         return;
-    std::array<int, 7> wanted = faces;
-    std::array<bool, DiceCount + 1> hold{};
-    for (bool heldFirst : {true, false}) {
-        for (int n = 1; n <= DiceCount; ++n) {
-            if (!hold[n] && game().IsHeld(n) == heldFirst && wanted[game().Die(n)] > 0) {
-                --wanted[game().Die(n)];
-                hold[n] = true;
-            }
-        }
-    }
+    const std::array<bool, DiceCount> hold = HoldsForKeep(game(), keep);
     for (int n = 1; n <= DiceCount; ++n) {
-        if (HoldBoxes[n]->isChecked() != hold[n])
-            HoldBoxes[n]->setChecked(hold[n]);
+        if (HoldBoxes[n]->isChecked() != hold[n - 1])
+            HoldBoxes[n]->setChecked(hold[n - 1]);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 
+struct Choice;
 class DieImage;
 class Label;
 class QAction;
@@ -72,7 +73,7 @@ private:
     void FormClose();
     void LoadWindowPosition(TRegistry &store);
     void FinishGame();
-    void AdvisorKeepChosen(const std::array<int, 7> &faces);
+    void AdvisorKeepChosen(const Choice &keep);
     void SaveAdvisorPlace(bool open);
     void buildMenus();
     void connectHandlers();

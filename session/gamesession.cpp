@@ -6,7 +6,6 @@
 #include "endofgame.h"
 #include "gameresults.h"
 #include "randomsource.h"
-#include "registry.h"
 #include "settings.h"
 
 #include <QThread>
