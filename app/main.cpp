@@ -1,5 +1,5 @@
 // The program entry: sets up the application and runs the main window until it closes.
-#include "applicationicon.h"
+#include "startuppictures.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
 

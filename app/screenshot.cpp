@@ -1,5 +1,5 @@
 // Renders the main window to a PNG file, for the README: screenshot <file> [rolls [advisor-file]].
-#include "applicationicon.h"
+#include "startuppictures.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
 

@@ -8,7 +8,6 @@
 #include "highscoresfm.h"
 #include "optionsfm.h"
 #include "scorefm.h"
-#include "applicationicon.h"
 #include "dieimage.h"
 #include "firstframe.h"
 #include "guard.h"
@@ -20,6 +19,7 @@
 #include "registry.h"
 #include "settings.h"
 #include "sheetfocus.h"
+#include "startuppictures.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -109,6 +109,7 @@ TMainForm::TMainForm(QWidget *parent)
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
     setAutoFillBackground(true);
+    setCommandPictures();
     buildMenus();
     // The window draws whatever the game reports, from the first new game on.
     connect(&m_session, &GameSession::changed, this, &TMainForm::render);
@@ -172,7 +173,7 @@ void TMainForm::FormCreate()
     // Drawn from the SVG pictures at build time, so start-up needs no SVG renderer.
     setWindowIcon(ApplicationIcon());
     for (int face = 0; face < 6; ++face) {
-        ImagesDice[face] = QIcon(QStringLiteral(":/images/die%1.png").arg(face + 1))
+        ImagesDice[face] = StartupIcon(QStringLiteral("die%1").arg(face + 1))
                                .pixmap(QSize(32, 32), devicePixelRatioF());
     }
 
@@ -192,6 +193,25 @@ void TMainForm::FormCreate()
         if (auto *loaded = dynamic_cast<LoadedSoundPlayer *>(m_sound.get()))
             loaded->loadAhead(EnabledCueFiles(Config));
     });
+}
+
+// Set here rather than in the layout, whose way of reading pictures loads every image-format
+// plugin installed before the window can show.
+void TMainForm::setCommandPictures()
+{
+    ui->ButtonRoll->setIcon(StartupIcon(QStringLiteral("newgame"), QStringLiteral("roll-disabled")));
+    const std::array<std::pair<QAction *, const char *>, 8> pictures{{
+        {ui->ActionNewGame, "newgame"},
+        {ui->ActionUndo, "undo"},
+        {ui->ActionScores, "scores"},
+        {ui->ActionExit, "exit"},
+        {ui->ActionAdvisor, "advisor"},
+        {ui->ActionOptions, "options"},
+        {ui->ActionHelp, "help"},
+        {ui->ActionAbout, "about"},
+    }};
+    for (const auto &[action, name] : pictures)
+        action->setIcon(StartupIcon(QLatin1String(name)));
 }
 
 void TMainForm::buildMenus()

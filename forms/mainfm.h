@@ -75,6 +75,7 @@ private:
     void FinishGame();
     void AdvisorKeepChosen(const Choice &keep);
     void SaveAdvisorPlace(bool open);
+    void setCommandPictures();
     void buildMenus();
     void connectHandlers();
     QMenu *addMenu(const char *name, int toolButton);
