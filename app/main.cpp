@@ -1,13 +1,15 @@
 // The program entry: sets up the application and runs the main window until it closes.
-#include "startuppictures.h"
+#include "fontconfigahead.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
+#include "startuppictures.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const FontConfigAhead fonts;
     QApplication::setApplicationName(QStringLiteral("Quorbel Deluxe"));
     QApplication::setWindowIcon(ApplicationIcon());
     // Lets a dock or task bar match the window with the installed menu entry and icon.

@@ -1,7 +1,7 @@
 // Renders the main window to a PNG file, for the README: screenshot <file> [rolls [advisor-file]].
-#include "startuppictures.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
+#include "startuppictures.h"
 
 #include <QAction>
 #include <QApplication>
