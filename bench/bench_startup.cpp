@@ -1,7 +1,8 @@
 // Start-up of the game against the simplest window Qt Widgets can show: the time from
 // process start to the first painted frame and the peak memory, each program started as
 // it is, one run after the other, on a real X server (a private Xvfb) and offscreen,
-// with a fresh store and with one that holds a played game. Also the time from the first
+// with a fresh store and with one that holds a played game, in a session with its own
+// message bus as a desktop has (the screen-reader bridge of any window with text uses it). Also the time from the first
 // press of Roll, right after a cold start, to the roll cue's stream opening on the audio
 // server, when there is one (run it under scripts/with-sound-server): pressed at once, and
 // as a quick player would, a quarter of a second after the window shows.
@@ -89,10 +90,30 @@ public:
 
     ~Bench()
     {
-        if (m_xvfb.state() != QProcess::NotRunning) {
-            m_xvfb.terminate();
-            m_xvfb.waitForFinished();
+        for (QProcess *server : {&m_xvfb, &m_bus}) {
+            if (server->state() != QProcess::NotRunning) {
+                server->terminate();
+                server->waitForFinished();
+            }
         }
+    }
+
+    // A desktop session always has a session bus. Without one, Qt's screen-reader bridge,
+    // made at the first change of any label's text, tries to launch a bus on every start,
+    // which no player's start pays; a private bus keeps the player's own out of it.
+    bool startSessionBus()
+    {
+        m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                    QStringLiteral("--print-address=1")});
+        while (m_bus.waitForReadyRead(10000)) {
+            m_busAddress += QString::fromLatin1(m_bus.readAllStandardOutput());
+            if (m_busAddress.endsWith(QLatin1Char('\n'))) {
+                m_busAddress = m_busAddress.trimmed();
+                return true;
+            }
+        }
+        std::fprintf(stderr, "dbus-daemon did not start: %s\n", m_bus.readAllStandardError().constData());
+        return false;
     }
 
     // -displayfd lets Xvfb pick a free display and say which; -noreset keeps it up when the
@@ -156,6 +177,7 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         environment.insert(QStringLiteral("DISPLAY"), m_display);
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORBEL_FIRST_FRAME_PROBE));
         // In the sanitizer build the preloaded probe comes before the sanitizer's runtime, which
@@ -320,6 +342,8 @@ private:
     QString m_empty;
     QProcess m_xvfb;
     QString m_display;
+    QProcess m_bus;
+    QString m_busAddress;
     QTemporaryDir m_playedStore;
     const QString m_platforms[2] = {QStringLiteral("xcb"), QStringLiteral("offscreen")};
     Samples m_samples[2][2][2]; // [platform][played][empty, game]
@@ -336,7 +360,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     Bench bench;
-    if (!bench.startXvfb())
+    if (!bench.startXvfb() || !bench.startSessionBus())
         return 1;
     bench.makePlayedStore();
     if (!bench.measure(runs))
