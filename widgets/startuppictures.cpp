@@ -1,29 +1,33 @@
-// The pictures the main window shows from its first frame: drawn into PNG files at build time.
+// The pictures the main window shows from its first frame, drawn at build time.
 #include "startuppictures.h"
 
+#include "startuppicturedata.h"
+
 #include <QGuiApplication>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+
+#include <utility>
 
 namespace {
 
-// Asked to find out a file's format, Qt's image reader first loads every image-format
-// plugin installed (SVG, JPEG, GIF and more) to ask each of them; these files are PNG,
-// which Qt reads itself, so the reader is told so and start-up loads none of them.
-QPixmap readPng(const QString &file)
+// The pixmap shares the compiled-in pixels rather than copying them.
+QPixmap pixmapOf(const StartupPictureData &picture)
 {
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    QImage image(picture.pixels, picture.pixelSize, picture.pixelSize, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(picture.ratio);
+    return QPixmap::fromImage(std::move(image));
 }
 
 void addPicture(QIcon &icon, const QString &name, QIcon::Mode mode)
 {
-    const QString file = QStringLiteral(":/images/") + name;
-    icon.addPixmap(readPng(file + QStringLiteral(".png")), mode);
-    // As QIcon::addFile does, the "@2x" form is read only for a screen that shows it.
-    if (qGuiApp->devicePixelRatio() > 1.0)
-        icon.addPixmap(readPng(file + QStringLiteral("@2x.png")), mode);
+    // As QIcon::addFile does with "@2x" files, the high-density form is added only for a
+    // screen that shows it.
+    const bool highDensity = qGuiApp->devicePixelRatio() > 1.0;
+    for (const StartupPictureData &picture : StartupPictureTable()) {
+        if (QLatin1String(picture.name) == name && (picture.ratio == 1 || highDensity))
+            icon.addPixmap(pixmapOf(picture), mode);
+    }
 }
 
 } // namespace
@@ -31,8 +35,7 @@ void addPicture(QIcon &icon, const QString &name, QIcon::Mode mode)
 QIcon ApplicationIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 64, 128})
-        icon.addPixmap(readPng(QStringLiteral(":/images/appicon-%1.png").arg(size)));
+    addPicture(icon, QStringLiteral("appicon"), QIcon::Normal);
     return icon;
 }
 

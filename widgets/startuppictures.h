@@ -1,4 +1,4 @@
-// The pictures the main window shows from its first frame: drawn into PNG files at build time.
+// The pictures the main window shows from its first frame, drawn at build time.
 #pragma once
 
 #include <QIcon>
@@ -8,6 +8,7 @@
 // managers ask for.
 QIcon ApplicationIcon();
 
-// The picture named (":/images/<name>.png", with its "@2x" form on a high-density screen);
-// with disabledName, that picture stands for the disabled state.
+// The picture named (as its SVG file is named, without ".svg"), with its form for
+// high-density screens when the screen is one; with disabledName, that picture stands for
+// the disabled state. Empty for a name that was not drawn ahead.
 QIcon StartupIcon(const QString &name, const QString &disabledName = QString());
