@@ -97,12 +97,17 @@ void prepareConnection(sqlite3 *db, bool emptyFile)
 {
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     execSql(db, "PRAGMA foreign_keys = ON");
-    // A store made in write-ahead-log mode from the start is written once; made in the
-    // ordinary journal and switched afterwards, it is written and synced twice over,
-    // which a player's first start would wait for. Only an empty file is switched this
-    // early: any other is checked to be a store before anything is changed in it.
-    if (emptyFile)
+    // An empty file holds nothing a crash could lose, and one torn while its schema is made
+    // is set aside and made anew at the next start; so making the schema does not wait for
+    // the disk, which a player's first start would. Whatever is stored afterwards is synced
+    // as always. A store made in write-ahead-log mode from the start is also written once
+    // rather than twice. Only an empty file is treated so: any other is checked to be a
+    // store before anything is changed in it.
+    const qint64 synchronous = pragmaNumber(db, "PRAGMA synchronous");
+    if (emptyFile) {
+        execSql(db, "PRAGMA synchronous = OFF");
         sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    }
     execSql(db, "BEGIN IMMEDIATE");
     try {
         if (checkOrCreateSchema(db)) {
@@ -119,6 +124,8 @@ void prepareConnection(sqlite3 *db, bool emptyFile)
     // each other. Where the file system cannot share the log's memory, the ordinary
     // journal and the busy timeout still serve, so a refusal here is not an error.
     sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    // Pragmas take no bound values; this is the connection's own setting read above.
+    execSql(db, ("PRAGMA synchronous = " + QByteArray::number(synchronous)).constData());
 }
 
 sqlite3 *openForReading(const QString &file, const char *parameters)
