@@ -2,12 +2,15 @@
 // on a real store file, with a second game process and with stores that refuse writes.
 #include "registry.h"
 #include "settings.h"
+#include "storeconnection.h"
 #include "storefixture.h"
 #include "storeloop.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <unistd.h>
 
@@ -187,6 +190,7 @@ private slots:
     void cleanup();
 
     void firstStart();
+    void newStoreSyncsWhatIsStored();
     void highScoresLoad_data();
     void highScoresLoad();
     void highScoresSaveReplacesTheTable();
@@ -240,6 +244,35 @@ void TestStore::firstStart()
     QVERIFY(registry.KeyExists(QString::fromLatin1(MainKeyPath)));
     QVERIFY(registry.KeyExists(QString::fromLatin1(ScoresKeyPath)));
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM key_values"), 0);
+}
+
+// A new store's schema is made without waiting for the disk; what is stored afterwards, on
+// the connection that made it as on any other, is synced as SQLite does by default.
+void TestStore::newStoreSyncsWhatIsStored()
+{
+    const auto synchronous = [](sqlite3 *db) {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA synchronous", -1, &statement, nullptr);
+        const int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        return value;
+    };
+    sqlite3 *plain = nullptr;
+    QCOMPARE(sqlite3_open(":memory:", &plain), SQLITE_OK);
+    const int byDefault = synchronous(plain);
+    sqlite3_close(plain);
+
+    QVERIFY(!QFile::exists(m_store.storeFile()));
+    sqlite3 *made = openStoreConnection(m_store.storeFile());
+    QVERIFY(made);
+    QCOMPARE(synchronous(made), byDefault);
+    sqlite3_close_v2(made);
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM sqlite_schema WHERE name = 'key_values'"), 1);
+
+    sqlite3 *again = openStoreConnection(m_store.storeFile());
+    QVERIFY(again);
+    QCOMPARE(synchronous(again), byDefault);
+    sqlite3_close_v2(again);
 }
 
 void TestStore::highScoresLoad_data()
