@@ -1,13 +1,12 @@
 // A typed key-value store that stands in for the current user's registry hive.
 #include "registry.h"
 
+#include "sqlitelibrary.h"
 #include "sqlitestatement.h"
 #include "storeconnection.h"
 #include "storefile.h"
 
 #include <QStringList>
-
-#include <sqlite3.h>
 
 #include <limits>
 #include <optional>
@@ -70,7 +69,7 @@ KeyRow createKey(sqlite3 *db, const std::optional<KeyRow> &parent, const QString
 // instead of one a level, which a fresh store's first start would wait for.
 KeyRow createPath(sqlite3 *db, const QStringList &names)
 {
-    const bool ownTransaction = sqlite3_get_autocommit(db) != 0;
+    const bool ownTransaction = sqlite().get_autocommit(db) != 0;
     if (ownTransaction)
         execSql(db, "BEGIN IMMEDIATE");
     try {
@@ -88,7 +87,7 @@ KeyRow createPath(sqlite3 *db, const QStringList &names)
         return *key;
     } catch (const ERegistryException &) {
         if (ownTransaction)
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite().exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
@@ -170,7 +169,7 @@ TRegistry::TRegistry(const QString &databaseFile)
 TRegistry::~TRegistry()
 {
     RollbackTransaction();
-    sqlite3_close_v2(d->db);
+    closeStoreConnection(d->db);
 }
 
 QString TRegistry::defaultDatabaseFile()
@@ -220,7 +219,7 @@ bool TRegistry::DeleteKey(const QString &path)
                                "OR substr(folded_path, 1, length(?1) + 1) = ?1 || '\\'");
     remove.bind(1, foldedPath);
     remove.step();
-    if (sqlite3_changes(db) == 0)
+    if (sqlite().changes(db) == 0)
         return false;
     if (d->currentKey) {
         const QString openPath = d->currentKey->path.toCaseFolded();
@@ -288,7 +287,7 @@ void TRegistry::BeginTransaction()
     sqlite3 *db = d->connection();
     if (!db)
         throw ERegistryException("The registry store cannot be opened");
-    if (sqlite3_db_readonly(db, "main") != 0)
+    if (sqlite().db_readonly(db, "main") != 0)
         throw ERegistryException("The registry store cannot be written");
     if (d->inTransaction)
         throw ERegistryException("A registry transaction is already open");
@@ -317,6 +316,6 @@ void TRegistry::RollbackTransaction()
         return;
     d->inTransaction = false;
     // SQLite may already have rolled back after a failed statement.
-    if (!sqlite3_get_autocommit(d->db))
-        sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite().get_autocommit(d->db))
+        sqlite().exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
 }

@@ -2,6 +2,7 @@
 // the check that it takes writes.
 #include "storeconnection.h"
 
+#include "sqlitelibrary.h"
 #include "sqlitestatement.h"
 #include "storefile.h"
 
@@ -9,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -73,10 +72,10 @@ bool checkOrCreateSchema(sqlite3 *db)
     if (isGameStore(db))
         return false;
 
-    // sqlite3_exec runs the several statements of the schema in one go.
+    // exec runs the several statements of the schema in one go.
     char *error = nullptr;
-    const int rc = sqlite3_exec(db, SchemaSql, nullptr, nullptr, &error);
-    sqlite3_free(error);
+    const int rc = sqlite().exec(db, SchemaSql, nullptr, nullptr, &error);
+    sqlite().free(error);
     if (rc != SQLITE_OK)
         throwSqliteError(db, rc);
     // Pragmas take no bound values; these are our own constants.
@@ -87,15 +86,15 @@ bool checkOrCreateSchema(sqlite3 *db)
 
 void rollbackQuietly(sqlite3 *db)
 {
-    if (!sqlite3_get_autocommit(db))
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite().get_autocommit(db))
+        sqlite().exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 // A change that is rolled back proves that the store takes writes: the journal has to be
 // made and the write lock taken.
 void prepareConnection(sqlite3 *db, bool emptyFile)
 {
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    sqlite().busy_timeout(db, BusyTimeoutMs);
     execSql(db, "PRAGMA foreign_keys = ON");
     // An empty file holds nothing a crash could lose, and one torn while its schema is made
     // is set aside and made anew at the next start; so making the schema does not wait for
@@ -106,7 +105,7 @@ void prepareConnection(sqlite3 *db, bool emptyFile)
     const qint64 synchronous = pragmaNumber(db, "PRAGMA synchronous");
     if (emptyFile) {
         execSql(db, "PRAGMA synchronous = OFF");
-        sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        sqlite().exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     }
     execSql(db, "BEGIN IMMEDIATE");
     try {
@@ -123,7 +122,7 @@ void prepareConnection(sqlite3 *db, bool emptyFile)
     // With a write-ahead log, readers and a writer in two game processes do not block
     // each other. Where the file system cannot share the log's memory, the ordinary
     // journal and the busy timeout still serve, so a refusal here is not an error.
-    sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    sqlite().exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     // Pragmas take no bound values; this is the connection's own setting read above.
     execSql(db, ("PRAGMA synchronous = " + QByteArray::number(synchronous)).constData());
 }
@@ -132,18 +131,18 @@ sqlite3 *openForReading(const QString &file, const char *parameters)
 {
     const QByteArray uri = QUrl::fromLocalFile(file).toEncoded() + parameters;
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(db);
+    if (sqlite().open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+        sqlite().close_v2(db);
         return nullptr;
     }
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    sqlite().busy_timeout(db, BusyTimeoutMs);
     try {
         if (isGameStore(db))
             return db;
     } catch (const SqliteError &) {
         // A damaged or foreign file that cannot be set aside holds nothing to read.
     }
-    sqlite3_close_v2(db);
+    sqlite().close_v2(db);
     return nullptr;
 }
 
@@ -161,9 +160,8 @@ sqlite3 *openReadingConnection(const QString &file)
     return openForReading(file, "?immutable=1");
 }
 
-} // namespace
-
-sqlite3 *openStoreConnection(const QString &file)
+// The store file opened, checked and prepared, with SQLite loaded.
+sqlite3 *openConnection(const QString &file)
 {
     // One retry: after a damaged file has been set aside, the fresh store must work.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -171,18 +169,18 @@ sqlite3 *openStoreConnection(const QString &file)
             return openReadingConnection(file);
         const bool emptyFile = QFileInfo(file).size() == 0;
         sqlite3 *db = nullptr;
-        const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db,
-                                       SQLITE_OPEN_READWRITE, nullptr);
+        const int rc = sqlite().open_v2(QFile::encodeName(file).constData(), &db,
+                                        SQLITE_OPEN_READWRITE, nullptr);
         // SQLite falls back to reading alone when the file refuses writes.
-        if (rc != SQLITE_OK || sqlite3_db_readonly(db, "main") != 0) {
-            sqlite3_close_v2(db);
+        if (rc != SQLITE_OK || sqlite().db_readonly(db, "main") != 0) {
+            sqlite().close_v2(db);
             return openReadingConnection(file);
         }
         try {
             prepareConnection(db, emptyFile);
             return db;
         } catch (const SqliteError &error) {
-            sqlite3_close_v2(db);
+            sqlite().close_v2(db);
             if (!error.isDamagedFile())
                 return openReadingConnection(file);
             if (!setStoreFileAside(file))
@@ -190,4 +188,24 @@ sqlite3 *openStoreConnection(const QString &file)
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+sqlite3 *openStoreConnection(const QString &file)
+{
+    if (!acquireSqlite())
+        return nullptr;
+    sqlite3 *db = openConnection(file);
+    if (!db)
+        releaseSqlite();
+    return db;
+}
+
+void closeStoreConnection(sqlite3 *db)
+{
+    if (!db)
+        return;
+    sqlite().close_v2(db);
+    releaseSqlite();
 }

@@ -10,4 +10,6 @@ struct sqlite3;
 // can be read but not written, the connection reads alone (sqlite3_db_readonly). A file
 // that is not a store (damaged, or another program's database) is set aside and a fresh
 // store takes its place.
+// SQLite stays loaded until the connection is closed with closeStoreConnection.
 sqlite3 *openStoreConnection(const QString &file);
+void closeStoreConnection(sqlite3 *db);

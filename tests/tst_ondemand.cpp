@@ -1,5 +1,6 @@
 // Tests that the game program starts without the audio stack and the help reader, and
-// loads them from beside itself when they are needed.
+// loads them from beside itself when they are needed; SQLite only while it reads or
+// writes the store.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,7 @@ private slots:
     void moduleLoadsFromBesideProgram();
     void firstCueOfTheProgramSounds();
     void programStartsWithoutModules();
+    void storeLibraryGoneOnceTheWindowShows();
 
 private:
     // Starts the copied program on the offscreen platform; the first-frame probe presses the
@@ -76,6 +78,7 @@ void TestOnDemand::programLinksNot_data()
     QTest::newRow("PulseAudio") << QStringLiteral("libpulse");
     QTest::newRow("libsndfile") << QStringLiteral("libsndfile");
     QTest::newRow("chmlib") << QStringLiteral("libchm");
+    QTest::newRow("SQLite") << QStringLiteral("libsqlite3");
 }
 
 void TestOnDemand::programLinksNot()
@@ -143,6 +146,19 @@ void TestOnDemand::programStartsWithoutModules()
         QCOMPARE(run.exitCode(), 0);
         QVERIFY(run.readAllStandardOutput().contains("settled"));
     }
+}
+
+void TestOnDemand::storeLibraryGoneOnceTheWindowShows()
+{
+    QProcess program;
+    startProgram(program, QString());
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += program.readAllStandardOutput()).contains("frame"), 20000);
+    // The settings were read from the store, which a first start makes.
+    QVERIFY(QFile::exists(QDir(m_config.path()).filePath(QStringLiteral("Tamberlyn/registry.db"))));
+    QVERIFY(!mapsFile(program.processId(), QStringLiteral("libsqlite3")));
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 0);
 }
 
 void TestOnDemand::startProgram(QProcess &program, const QString &press)

@@ -266,13 +266,13 @@ void TestStore::newStoreSyncsWhatIsStored()
     sqlite3 *made = openStoreConnection(m_store.storeFile());
     QVERIFY(made);
     QCOMPARE(synchronous(made), byDefault);
-    sqlite3_close_v2(made);
+    closeStoreConnection(made);
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM sqlite_schema WHERE name = 'key_values'"), 1);
 
     sqlite3 *again = openStoreConnection(m_store.storeFile());
     QVERIFY(again);
     QCOMPARE(synchronous(again), byDefault);
-    sqlite3_close_v2(again);
+    closeStoreConnection(again);
 }
 
 void TestStore::highScoresLoad_data()
