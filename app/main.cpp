@@ -1,5 +1,5 @@
 // The program entry: sets up the application and runs the main window until it closes.
-#include "fontconfigahead.h"
+#include "fontdatabaseahead.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
 #include "startuppictures.h"
@@ -9,7 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const FontConfigAhead fonts;
+    const FontDatabaseAhead fonts;
     QApplication::setApplicationName(QStringLiteral("Quorbel Deluxe"));
     QApplication::setWindowIcon(ApplicationIcon());
     // Lets a dock or task bar match the window with the installed menu entry and icon.

@@ -54,7 +54,7 @@ bool acquireSqlite()
         handle = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
         ownLoad = handle == nullptr;
         if (ownLoad)
-            handle = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
+            handle = dlopen(LibraryName, RTLD_LAZY | RTLD_LOCAL);
         if (!handle)
             return false;
         if (!resolveAll()) {
