@@ -105,7 +105,10 @@ void installProbe()
 {
     if (qEnvironmentVariableIsEmpty("QUORBEL_BENCH_STARTED_NS"))
         return;
-    QCoreApplication::instance()->installEventFilter(new FirstFrameProbe);
+    // Owned by the application, so it goes with it and a leak check at exit finds nothing.
+    auto *probe = new FirstFrameProbe;
+    probe->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(probe);
 }
 
 } // namespace
