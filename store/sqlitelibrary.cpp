@@ -42,7 +42,8 @@ bool resolveAll()
         && resolve(library.column_type, "sqlite3_column_type")
         && resolve(library.column_int64, "sqlite3_column_int64")
         && resolve(library.column_text, "sqlite3_column_text")
-        && resolve(library.column_bytes, "sqlite3_column_bytes") && resolve(library.shutdown, "sqlite3_shutdown");
+        && resolve(library.column_bytes, "sqlite3_column_bytes")
+        && resolve(library.initialize, "sqlite3_initialize") && resolve(library.shutdown, "sqlite3_shutdown");
 }
 
 } // namespace

@@ -25,6 +25,7 @@ struct SqliteLibrary
     decltype(&sqlite3_column_int64) column_int64;
     decltype(&sqlite3_column_text) column_text;
     decltype(&sqlite3_column_bytes) column_bytes;
+    decltype(&sqlite3_initialize) initialize;
     decltype(&sqlite3_shutdown) shutdown;
 };
 
