@@ -10,8 +10,3 @@ FontDatabaseAhead::FontDatabaseAhead()
     : m_reader([] { QFontDatabase::families(); })
 {
 }
-
-FontDatabaseAhead::~FontDatabaseAhead()
-{
-    m_reader.join();
-}
