@@ -1,4 +1,4 @@
-// A flat command button that opens its menu on a click and draws no arrow for it.
+// A tool button that draws no arrow for its menu.
 #pragma once
 
 #include <QToolButton>
