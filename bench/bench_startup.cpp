@@ -2,10 +2,10 @@
 // process start to the first painted frame and the peak memory, each program started as
 // it is, one run after the other, on a real X server (a private Xvfb) and offscreen,
 // with a fresh store and with one that holds a played game, in a session with its own
-// message bus as a desktop has (the screen-reader bridge of any window with text uses it). Also the time from the first
-// press of Roll, right after a cold start, to the roll cue's stream opening on the audio
-// server, when there is one (run it under scripts/with-sound-server): pressed at once, and
-// as a quick player would, a quarter of a second after the window shows.
+// message bus as a desktop has. Also the time from the first press of Roll, right after a
+// cold start, to the roll cue's stream opening on the audio server, when there is one (run
+// it under scripts/with-sound-server): pressed at once, and as a quick player would, a
+// quarter of a second after the window shows.
 //
 //   bench_startup [runs]      runs of each program in each setting (20), alternating
 #include "settings.h"
@@ -99,8 +99,9 @@ public:
     }
 
     // A desktop session always has a session bus. Without one, Qt's screen-reader bridge,
-    // made at the first change of any label's text, tries to launch a bus on every start,
-    // which no player's start pays; a private bus keeps the player's own out of it.
+    // made when a window first shows or a label's text first changes, tries to launch a bus
+    // on every start, which no player's start pays; a private bus keeps the player's own out
+    // of it.
     bool startSessionBus()
     {
         m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
