@@ -6,7 +6,8 @@
 //   QUORBEL_BENCH_SETTLE_MS    how long after the first frame to read the peak memory again
 //   QUORBEL_BENCH_CLICK        the object name of a button to click, or an action to trigger,
 //                              after the first frame; the time is reported as "click <ns>"
-//   QUORBEL_BENCH_CLICK_AFTER_MS  how long after the first frame to click it (0)
+//   QUORBEL_BENCH_CLICK_AFTER_MS  how long after the first frame to click it (0); the time
+//                              reported is when the click was due, not when it was handled
 // and prints "frame <ms> <VmHWM KiB>", then "settled <VmHWM KiB>", then quits the program.
 #include <QCoreApplication>
 #include <QEvent>
@@ -81,9 +82,13 @@ private:
 
         const QString click = qEnvironmentVariable("QUORBEL_BENCH_CLICK");
         if (!click.isEmpty()) {
-            QTimer::singleShot(qEnvironmentVariableIntValue("QUORBEL_BENCH_CLICK_AFTER_MS"), this, [this, click] {
+            const int afterMs = qEnvironmentVariableIntValue("QUORBEL_BENCH_CLICK_AFTER_MS");
+            // A player's press counts from when it is made, even if the program is busy then
+            // and handles it later.
+            const qint64 pressedAt = steadyNanoseconds() + qint64(afterMs) * 1000000;
+            QTimer::singleShot(afterMs, this, [this, click, pressedAt] {
                 QObject *button = m_window->findChild<QObject *>(click);
-                std::printf("click %lld\n", static_cast<long long>(steadyNanoseconds()));
+                std::printf("click %lld\n", static_cast<long long>(pressedAt));
                 std::fflush(stdout);
                 if (button && !QMetaObject::invokeMethod(button, "click"))
                     QMetaObject::invokeMethod(button, "trigger");
