@@ -387,7 +387,8 @@ void tst_sound::newCueCutsOffThePlayingOne()
 namespace {
 
 // Runs the probe with no audio server anywhere: a socket that does not exist and no
-// daemon started on demand. True when it ended by itself, having played and finished.
+// daemon started on demand. True when it ended by itself, having played and finished, and
+// left none of its temporary copies of the cues behind.
 bool probeEnds(const QTemporaryDir &runtime, const QStringList &arguments)
 {
     QFile clientConfig(runtime.filePath(QStringLiteral("client.conf")));
@@ -400,6 +401,7 @@ bool probeEnds(const QTemporaryDir &runtime, const QStringList &arguments)
                QStringLiteral("unix:") + runtime.filePath(QStringLiteral("none")));
     env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), clientConfig.fileName());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("TMPDIR"), runtime.path());
     env.remove(QStringLiteral("QUORBEL_TEST_SINK"));
 
     QProcess process;
@@ -415,6 +417,12 @@ bool probeEnds(const QTemporaryDir &runtime, const QStringList &arguments)
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
         || !output.contains("returned") || !output.contains("finished")) {
         qWarning("%s", output.constData());
+        return false;
+    }
+    const QStringList leftBehind =
+        QDir(runtime.path()).entryList({QStringLiteral("quorbel-cue-*")}, QDir::Files);
+    if (!leftBehind.isEmpty()) {
+        qWarning("left behind: %s", qPrintable(leftBehind.join(u' ')));
         return false;
     }
     return true;

@@ -1,21 +1,16 @@
-// Plays sound cues through Qt Multimedia, one at a time.
+// Plays sound cues through Qt Multimedia, on a thread of their own.
 #pragma once
 
 #include "soundplayer.h"
 
-#include <QSet>
-#include <QString>
+#include <QThread>
 
-#include <map>
-#include <memory>
+class EffectPlayer;
 
-class QSoundEffect;
-
-// Each file keeps its own effect so a repeated cue needs no reloading. Starting a cue
-// stops whichever effect sounded last, so two cues never mix. A file that is not a whole
-// WAV, or a machine without an audio device, leaves the cue silent; play() never waits
-// for the sound, nor for the file: a file is read and checked on a loader thread, and its
-// cue sounds once that is done if no other cue was started meanwhile.
+// Qt hands a loaded sound to its effect, and the effect's stream to the audio server,
+// through the event loop of the effect's thread. On a thread of their own the effects
+// start a cue while the window is still busy, say with the roll the cue announces. The
+// calls return at once and take effect in the order they were made.
 class QtSoundPlayer : public SoundPlayer
 {
 public:
@@ -27,17 +22,7 @@ public:
     void prepare(const QString &file);
 
 private:
-    // Starts reading and checking the file on a loader thread, unless that is under way.
-    void load(const QString &path);
-    // plainCopy is empty for a file that is not a whole WAV.
-    void loaded(const QString &path, const QString &plainCopy);
-
-    std::map<QString, std::unique_ptr<QSoundEffect>> m_effects;
-    QSet<QString> m_loading;
-    // The plain copies Qt has not finished loading yet.
-    QSet<QString> m_copies;
-    QString m_wanted;
-    QSoundEffect *m_current = nullptr;
-    // The loaders' way back: gone with the player, so a late loader finds nobody.
-    std::shared_ptr<QtSoundPlayer *> m_self;
+    QThread m_thread;
+    // Lives on m_thread, and is deleted there when the thread ends.
+    EffectPlayer *m_effects;
 };
