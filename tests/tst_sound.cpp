@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -74,6 +75,8 @@ public:
     }
 
     bool isRecording() const { return m_parec.state() == QProcess::Running; }
+    // Reads what the recorder has sent, without running this thread's event loop.
+    void waitForSamples(int msecs) { m_parec.waitForReadyRead(msecs); }
     qsizetype sampleCount() const { return m_pcm.size() / 2; }
     qsizetype windowCount() const { return sampleCount() / Window; }
 
@@ -188,6 +191,7 @@ private slots:
     void cueIsAudible();
     void newCueCutsOffThePlayingOne_data();
     void newCueCutsOffThePlayingOne();
+    void cueSoundsWhileTheCallerIsBusy();
 
     void playWithoutServerReturns();
     void oddFilesNeverKeepTheProgramFromEnding_data();
@@ -317,6 +321,27 @@ void tst_sound::cueIsAudible()
     QtSoundPlayer player;
     QVERIFY(PlayCue(player, true, file));
     QTRY_VERIFY_WITH_TIMEOUT(recorder.loudestFrom(before) > 0.05, 10000);
+}
+
+// The roll that a cue announces keeps the window's thread busy; the cue must not wait
+// for it, even when its sound has still to be loaded.
+void tst_sound::cueSoundsWhileTheCallerIsBusy()
+{
+    if (!soundServerReachable())
+        QSKIP(NoServer);
+    QVERIFY2(recordingToolsPresent(), "sox and parec are needed to hear the cues");
+
+    SinkRecorder recorder(monitorDevice());
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.windowCount() >= 4, 15000);
+    const qsizetype before = recorder.windowCount();
+
+    QtSoundPlayer player;
+    player.play(QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds/roll.wav"));
+    // From here this thread only reads the recorder: nothing else queued for it runs.
+    QDeadlineTimer deadline(10000);
+    while (recorder.loudestFrom(before) <= 0.05 && !deadline.hasExpired())
+        recorder.waitForSamples(100);
+    QVERIFY2(recorder.loudestFrom(before) > 0.05, "the cue waited for the caller's thread");
 }
 
 void tst_sound::newCueCutsOffThePlayingOne_data()
