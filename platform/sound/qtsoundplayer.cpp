@@ -3,20 +3,29 @@
 
 #include "effectplayer.h"
 
+#include <QCoreApplication>
+
 QtSoundPlayer::QtSoundPlayer()
     : m_effects(new EffectPlayer)
 {
     m_thread.setObjectName(QStringLiteral("quorbel-cues"));
     m_effects->moveToThread(&m_thread);
-    // An ending thread still deletes what was handed to deleteLater, on that thread.
-    QObject::connect(&m_thread, &QThread::finished, m_effects, &QObject::deleteLater);
     m_thread.start();
 }
 
-// Cues not yet started are dropped; the effects' destruction waits for sounds still being
-// loaded, which a plain copy of a WAV is in a moment.
+// The effects go on their own thread, with the streams they hand to deleteLater, while that
+// thread still runs its event loop: once it has ended, nothing would delete those. Their
+// destruction waits for sounds still being loaded, which a plain copy of a WAV is in a
+// moment.
 QtSoundPlayer::~QtSoundPlayer()
 {
+    QMetaObject::invokeMethod(
+        m_effects,
+        [effects = m_effects] {
+            delete effects;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        },
+        Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }

@@ -23,6 +23,6 @@ public:
 
 private:
     QThread m_thread;
-    // Lives on m_thread, and is deleted there when the thread ends.
+    // Lives on m_thread, and is deleted there.
     EffectPlayer *m_effects;
 };
