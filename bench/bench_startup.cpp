@@ -4,8 +4,9 @@
 // with a fresh store and with one that holds a played game, in a session with its own
 // message bus as a desktop has. Also the time from the first press of Roll, right after a
 // cold start, to the roll cue's stream opening on the audio server, when there is one (run
-// it under scripts/with-sound-server): pressed at once, and as a quick player would, a
-// quarter of a second after the window shows.
+// it under scripts/with-sound-server), and from the first F1 to the help window's first
+// frame: pressed at once, and as a quick player would, a quarter of a second after the
+// window shows.
 //
 //   bench_startup [runs]      runs of each program in each setting (20), alternating
 #include "settings.h"
@@ -69,6 +70,16 @@ struct Report
     double frameMib = 0;
     double settledMib = 0;
     std::optional<qint64> clickNs;
+    std::optional<qint64> openedNs;
+};
+
+// A press made after the first frame: the object name of the button or action, how long
+// after the frame, and the object name of the window it opens, if it opens one.
+struct Press
+{
+    QString click;
+    int afterMs = 0;
+    QString opens = {};
 };
 
 QString loadAverage()
@@ -167,7 +178,7 @@ public:
 
     // One start of a program; nothing when it did not report a frame.
     std::optional<Report> start(const QString &program, const QString &platform, bool played,
-                                const QString &click = QString(), int clickAfterMs = 0)
+                                const Press &press = {})
     {
         QTemporaryDir config;
         if (played) {
@@ -187,10 +198,11 @@ public:
                            environment.value(QStringLiteral("ASAN_OPTIONS"))
                                + QStringLiteral(":verify_asan_link_order=0"));
         environment.insert(QStringLiteral("QUORBEL_BENCH_SETTLE_MS"),
-                           QString::number(click.isEmpty() ? SettleMs : 3 * SettleMs));
-        if (!click.isEmpty()) {
-            environment.insert(QStringLiteral("QUORBEL_BENCH_CLICK"), click);
-            environment.insert(QStringLiteral("QUORBEL_BENCH_CLICK_AFTER_MS"), QString::number(clickAfterMs));
+                           QString::number(press.click.isEmpty() ? SettleMs : 3 * SettleMs));
+        if (!press.click.isEmpty()) {
+            environment.insert(QStringLiteral("QUORBEL_BENCH_CLICK"), press.click);
+            environment.insert(QStringLiteral("QUORBEL_BENCH_CLICK_AFTER_MS"), QString::number(press.afterMs));
+            environment.insert(QStringLiteral("QUORBEL_BENCH_AWAIT"), press.opens);
         }
 
         QProcess child;
@@ -218,6 +230,8 @@ public:
                 settled = true;
             } else if (fields.size() == 2 && fields[0] == "click") {
                 report.clickNs = fields[1].toLongLong();
+            } else if (fields.size() == 2 && fields[0] == "opened") {
+                report.openedNs = fields[1].toLongLong();
             }
         }
         if (!framed || !settled || child.exitStatus() != QProcess::NormalExit) {
@@ -307,7 +321,7 @@ public:
         for (int run = 0; run < runs; ++run) {
             streamsOpened.clear();
             const std::optional<Report> report =
-                start(m_game, m_platforms[0], false, QStringLiteral("ButtonRoll"), clickAfterMs);
+                start(m_game, m_platforms[0], false, {QStringLiteral("ButtonRoll"), clickAfterMs});
             if (!report || !report->clickNs)
                 continue;
             const auto opened = std::find_if(streamsOpened.begin(), streamsOpened.end(),
@@ -328,6 +342,34 @@ public:
         }
         if (silent > 0)
             std::printf("no cue stream within %d ms in %d runs\n", 3 * SettleMs, silent);
+    }
+
+    // The first F1 of a cold start loads the help module and opens the help window; it
+    // counts as open when that window has painted its first frame.
+    void measureFirstHelp(int runs, int clickAfterMs)
+    {
+        std::vector<double> latencies;
+        int unopened = 0;
+        for (int run = 0; run < runs; ++run) {
+            const std::optional<Report> report =
+                start(m_game, m_platforms[0], false,
+                      {QStringLiteral("ActionHelp"), clickAfterMs, QStringLiteral("HelpViewer")});
+            if (!report || !report->clickNs)
+                continue;
+            if (!report->openedNs)
+                ++unopened;
+            else
+                latencies.push_back(static_cast<double>(*report->openedNs - *report->clickNs) / 1e6);
+        }
+        std::printf("\nFirst help after a cold start (xcb, fresh store, F1 pressed %d ms after the first frame)\n",
+                    clickAfterMs);
+        if (!latencies.empty()) {
+            const Spread s = spreadOf(latencies);
+            std::printf("%-26s %8.1f [%6.1f - %6.1f] ms, %zu runs\n", "F1 to help's first frame", s.median,
+                        s.low, s.high, latencies.size());
+        }
+        if (unopened > 0)
+            std::printf("no help window within %d ms in %d runs\n", 3 * SettleMs, unopened);
     }
 
 private:
@@ -369,5 +411,7 @@ int main(int argc, char *argv[])
     bench.print(runs);
     for (const int clickAfterMs : {0, 250})
         bench.measureFirstCue(std::max(5, runs / 2), clickAfterMs);
+    for (const int clickAfterMs : {0, 250})
+        bench.measureFirstHelp(std::max(5, runs / 2), clickAfterMs);
     return 0;
 }

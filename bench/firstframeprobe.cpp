@@ -1,5 +1,6 @@
 // Preloaded into both programs bench_startup starts: reports the first painted frame, the
-// peak memory then and later, and can press the Roll button as soon as the window shows.
+// peak memory then and later, and can press a button (Roll, say, or F1's action) as soon as
+// the window shows and report when the window that press opens has painted its first frame.
 //
 // It is told what to do through the environment:
 //   QUORBEL_BENCH_STARTED_NS   the driver's steady clock, in ns, just before it started us
@@ -8,6 +9,8 @@
 //                              after the first frame; the time is reported as "click <ns>"
 //   QUORBEL_BENCH_CLICK_AFTER_MS  how long after the first frame to click it (0); the time
 //                              reported is when the click was due, not when it was handled
+//   QUORBEL_BENCH_AWAIT        the object name of a window the click opens; the moment its
+//                              first frame has been painted is reported as "opened <ns>"
 // and prints "frame <ms> <VmHWM KiB>", then "settled <VmHWM KiB>", then quits the program.
 #include <QCoreApplication>
 #include <QEvent>
@@ -54,7 +57,17 @@ class FirstFrameProbe : public QObject
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (m_done || !isTopLevel(watched))
+        if (!m_done)
+            return watchFirstFrame(watched, event);
+        if (m_clicked && !m_opened && !m_awaited.isEmpty())
+            return watchAwaitedWindow(watched, event);
+        return false;
+    }
+
+private:
+    bool watchFirstFrame(QObject *watched, QEvent *event)
+    {
+        if (!isTopLevel(watched))
             return false;
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             m_window = watched;
@@ -72,7 +85,27 @@ public:
         return true;
     }
 
-private:
+    // The same for the window the click opens, which has an owner and so is found by name.
+    bool watchAwaitedWindow(QObject *watched, QEvent *event)
+    {
+        const bool awaited = watched->objectName() == m_awaited;
+        if (event->type() == QEvent::Paint && awaited) {
+            m_awaitedPainted = true;
+            return false;
+        }
+        if (m_inside || !(awaited || watched->isWindowType()))
+            return false;
+        m_inside = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_inside = false;
+        if (m_awaitedPainted) {
+            m_opened = true;
+            std::printf("opened %lld\n", static_cast<long long>(steadyNanoseconds()));
+            std::fflush(stdout);
+        }
+        return true;
+    }
+
     void report()
     {
         const qint64 startedAt = qgetenv("QUORBEL_BENCH_STARTED_NS").toLongLong();
@@ -90,6 +123,7 @@ private:
                 QObject *button = m_window->findChild<QObject *>(click);
                 std::printf("click %lld\n", static_cast<long long>(pressedAt));
                 std::fflush(stdout);
+                m_clicked = true;
                 if (button && !QMetaObject::invokeMethod(button, "click"))
                     QMetaObject::invokeMethod(button, "trigger");
             });
@@ -101,9 +135,13 @@ private:
         });
     }
 
+    const QString m_awaited = qEnvironmentVariable("QUORBEL_BENCH_AWAIT");
     QObject *m_window = nullptr;
     bool m_inside = false;
     bool m_done = false;
+    bool m_clicked = false;
+    bool m_awaitedPainted = false;
+    bool m_opened = false;
 };
 
 void installProbe()
