@@ -335,11 +335,7 @@ public:
         subscribe.waitForFinished();
         std::printf("\nFirst cue after a cold start (xcb, fresh store, Roll pressed %d ms after the first frame)\n",
                     clickAfterMs);
-        if (!latencies.empty()) {
-            const Spread s = spreadOf(latencies);
-            std::printf("%-26s %8.1f [%6.1f - %6.1f] ms, %zu runs\n", "press to cue stream open", s.median,
-                        s.low, s.high, latencies.size());
-        }
+        printLatency("press to cue stream open", latencies);
         if (silent > 0)
             std::printf("no cue stream within %d ms in %d runs\n", 3 * SettleMs, silent);
     }
@@ -363,16 +359,20 @@ public:
         }
         std::printf("\nFirst help after a cold start (xcb, fresh store, F1 pressed %d ms after the first frame)\n",
                     clickAfterMs);
-        if (!latencies.empty()) {
-            const Spread s = spreadOf(latencies);
-            std::printf("%-26s %8.1f [%6.1f - %6.1f] ms, %zu runs\n", "F1 to help's first frame", s.median,
-                        s.low, s.high, latencies.size());
-        }
+        printLatency("F1 to help's first frame", latencies);
         if (unopened > 0)
             std::printf("no help window within %d ms in %d runs\n", 3 * SettleMs, unopened);
     }
 
 private:
+    static void printLatency(const char *name, const std::vector<double> &latencies)
+    {
+        if (latencies.empty())
+            return;
+        const Spread s = spreadOf(latencies);
+        std::printf("%-26s %8.1f [%6.1f - %6.1f] ms, %zu runs\n", name, s.median, s.low, s.high, latencies.size());
+    }
+
     static void printRow(const char *name, const std::vector<double> &empty, const std::vector<double> &game)
     {
         const Spread e = spreadOf(empty);

@@ -75,9 +75,7 @@ private:
         }
         if (m_inside)
             return false;
-        m_inside = true;
-        QCoreApplication::sendEvent(watched, event);
-        m_inside = false;
+        deliver(watched, event);
         if (m_window) {
             m_done = true;
             report();
@@ -95,15 +93,21 @@ private:
         }
         if (m_inside || !(awaited || watched->isWindowType()))
             return false;
-        m_inside = true;
-        QCoreApplication::sendEvent(watched, event);
-        m_inside = false;
+        deliver(watched, event);
         if (m_awaitedPainted) {
             m_opened = true;
             std::printf("opened %lld\n", static_cast<long long>(steadyNanoseconds()));
             std::fflush(stdout);
         }
         return true;
+    }
+
+    // Hands the event on at once; the filter lets the events sent while it is handled pass.
+    void deliver(QObject *watched, QEvent *event)
+    {
+        m_inside = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_inside = false;
     }
 
     void report()
