@@ -32,12 +32,12 @@ QtSoundPlayer::~QtSoundPlayer()
 
 void QtSoundPlayer::play(const QString &file)
 {
-    EffectPlayer *effects = m_effects;
-    QMetaObject::invokeMethod(effects, [effects, file] { effects->play(file); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_effects, [effects = m_effects, file] { effects->play(file); },
+                              Qt::QueuedConnection);
 }
 
 void QtSoundPlayer::prepare(const QString &file)
 {
-    EffectPlayer *effects = m_effects;
-    QMetaObject::invokeMethod(effects, [effects, file] { effects->prepare(file); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_effects, [effects = m_effects, file] { effects->prepare(file); },
+                              Qt::QueuedConnection);
 }
