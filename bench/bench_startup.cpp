@@ -1,12 +1,12 @@
-// Start-up of the game against the simplest window Qt Widgets can show: the time from
-// process start to the first painted frame and the peak memory, each program started as
-// it is, one run after the other, on a real X server (a private Xvfb) and offscreen,
-// with a fresh store and with one that holds a played game, in a session with its own
-// message bus as a desktop has. Also the time from the first press of Roll, right after a
-// cold start, to the roll cue's stream opening on the audio server, when there is one (run
-// it under scripts/with-sound-server), and from the first F1 to the help window's first
-// frame: pressed at once, and as a quick player would, a quarter of a second after the
-// window shows.
+// Start-up of the game against the simplest window Qt Widgets can show, and against that
+// window with one line of text: the time from process start to the first painted frame and
+// the peak memory, each program started as it is, one run after the other, on a real X
+// server (a private Xvfb) and offscreen, with a fresh store and with one that holds a
+// played game, in a session with its own message bus as a desktop has. Also the time from
+// the first press of Roll, right after a cold start, to the roll cue's stream opening on
+// the audio server, when there is one (run it under scripts/with-sound-server), and from
+// the first F1 to the help window's first frame: pressed at once, and as a quick player
+// would, a quarter of a second after the window shows.
 //
 //   bench_startup [runs]      runs of each program in each setting (20), alternating
 #include "settings.h"
@@ -29,6 +29,8 @@
 namespace {
 
 constexpr int SettleMs = 500;
+// The empty window, the window with a line of text, and the game.
+constexpr int Programs = 3;
 
 qint64 steadyNanoseconds()
 {
@@ -96,6 +98,7 @@ public:
     Bench()
         : m_game(QCoreApplication::applicationDirPath() + QStringLiteral("/Quorbel"))
         , m_empty(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_empty_window"))
+        , m_text(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_text_window"))
     {
     }
 
@@ -245,7 +248,7 @@ public:
     bool measure(int runs)
     {
         std::printf("Load average before: %s\n", qPrintable(loadAverage()));
-        const QString programs[] = {m_empty, m_game};
+        const QString programs[Programs] = {m_empty, m_text, m_game};
         for (const QString &platform : m_platforms) {
             for (const QString &program : programs) {
                 if (!start(program, platform, true)) // warms the file cache, not counted
@@ -255,8 +258,8 @@ public:
         for (int run = 0; run < runs; ++run) {
             for (int p = 0; p < 2; ++p) {
                 for (int played = 0; played < 2; ++played) {
-                    for (int i = 0; i < 2; ++i) {
-                        const int which = (run + i) % 2;
+                    for (int i = 0; i < Programs; ++i) {
+                        const int which = (run + i) % Programs;
                         const std::optional<Report> report = start(programs[which], m_platforms[p], played);
                         if (!report)
                             return false;
@@ -279,12 +282,14 @@ public:
         for (int p = 0; p < 2; ++p) {
             for (int played = 0; played < 2; ++played) {
                 std::printf("\n%s, %s\n", qPrintable(m_platforms[p]), stores[played]);
-                std::printf("%-26s %22s %22s %7s\n", "", "empty window", "game", "ratio");
+                std::printf("%-26s %22s %22s %7s %22s %10s\n", "", "empty window", "game", "ratio",
+                            "one line of text", "game/text");
                 const Samples &empty = m_samples[p][played][0];
-                const Samples &game = m_samples[p][played][1];
-                printRow("first painted frame (ms)", empty.frameMs, game.frameMs);
-                printRow("VmHWM at that frame (MiB)", empty.frameMib, game.frameMib);
-                printRow("VmHWM 0.5 s later (MiB)", empty.settledMib, game.settledMib);
+                const Samples &text = m_samples[p][played][1];
+                const Samples &game = m_samples[p][played][2];
+                printRow("first painted frame (ms)", empty.frameMs, game.frameMs, text.frameMs);
+                printRow("VmHWM at that frame (MiB)", empty.frameMib, game.frameMib, text.frameMib);
+                printRow("VmHWM 0.5 s later (MiB)", empty.settledMib, game.settledMib, text.settledMib);
             }
         }
     }
@@ -373,23 +378,28 @@ private:
         std::printf("%-26s %8.1f [%6.1f - %6.1f] ms, %zu runs\n", name, s.median, s.low, s.high, latencies.size());
     }
 
-    static void printRow(const char *name, const std::vector<double> &empty, const std::vector<double> &game)
+    // The game against the empty window, then the window with text and the game against it.
+    static void printRow(const char *name, const std::vector<double> &empty, const std::vector<double> &game,
+                         const std::vector<double> &text)
     {
         const Spread e = spreadOf(empty);
         const Spread g = spreadOf(game);
-        std::printf("%-26s %7.1f [%5.1f - %5.1f] %7.1f [%5.1f - %5.1f] %7.2f\n", name, e.median, e.low, e.high,
-                    g.median, g.low, g.high, g.median / e.median);
+        const Spread t = spreadOf(text);
+        std::printf("%-26s %7.1f [%5.1f - %5.1f] %7.1f [%5.1f - %5.1f] %7.2f %7.1f [%5.1f - %5.1f] %10.2f\n", name,
+                    e.median, e.low, e.high, g.median, g.low, g.high, g.median / e.median, t.median, t.low, t.high,
+                    g.median / t.median);
     }
 
     QString m_game;
     QString m_empty;
+    QString m_text;
     QProcess m_xvfb;
     QString m_display;
     QProcess m_bus;
     QString m_busAddress;
     QTemporaryDir m_playedStore;
     const QString m_platforms[2] = {QStringLiteral("xcb"), QStringLiteral("offscreen")};
-    Samples m_samples[2][2][2]; // [platform][played][empty, game]
+    Samples m_samples[2][2][Programs]; // [platform][played][empty, text, game]
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-// Preloaded into both programs bench_startup starts: reports the first painted frame, the
+// Preloaded into each program bench_startup starts: reports the first painted frame, the
 // peak memory then and later, and can press a button (Roll, say, or F1's action) as soon as
 // the window shows and report when the window that press opens has painted its first frame.
 //
