@@ -11,6 +11,8 @@
 //                              reported is when the click was due, not when it was handled
 //   QUORBEL_BENCH_AWAIT        the object name of a window the click opens; the moment its
 //                              first frame has been painted is reported as "opened <ns>"
+//   QUORBEL_BENCH_EXIT_AT_FRAME  when set, ends the process right after "frame", so that a
+//                              profile of the start holds nothing that comes after it
 // and prints "frame <ms> <VmHWM KiB>", then "settled <VmHWM KiB>", then quits the program.
 #include <QCoreApplication>
 #include <QEvent>
@@ -19,6 +21,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -116,6 +119,8 @@ private:
         const double ms = static_cast<double>(steadyNanoseconds() - startedAt) / 1e6;
         std::printf("frame %.3f %ld\n", ms, peakResidentKib());
         std::fflush(stdout);
+        if (qEnvironmentVariableIsSet("QUORBEL_BENCH_EXIT_AT_FRAME"))
+            std::_Exit(0);
 
         const QString click = qEnvironmentVariable("QUORBEL_BENCH_CLICK");
         if (!click.isEmpty()) {
