@@ -2,14 +2,14 @@
 #include "coach.h"
 
 #include "advicetable.h"
-#include "game.h"
+#include "sheet.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace {
 
-std::array<int, DiceCount> facesOf(const Game &game)
+std::array<int, DiceCount> facesOf(const Sheet &game)
 {
     std::array<int, DiceCount> faces{};
     for (int die = 1; die <= DiceCount; ++die)
@@ -36,7 +36,7 @@ double costOf(const std::vector<Choice> &choices, const Choice &taken)
 }
 
 // The keep the player's holds make: the held faces, lowest first.
-Choice heldKeep(const Game &game)
+Choice heldKeep(const Sheet &game)
 {
     Choice keep;
     keep.kind = Choice::Kind::Keep;
@@ -50,7 +50,7 @@ Choice heldKeep(const Game &game)
 
 } // namespace
 
-std::array<bool, DiceCount> HoldsForKeep(const Game &game, const Choice &keep)
+std::array<bool, DiceCount> HoldsForKeep(const Sheet &game, const Choice &keep)
 {
     std::array<int, 7> wanted{};
     for (int i = 0; i < keep.keepCount; ++i)
@@ -73,7 +73,7 @@ Coach::Coach(const AdviceTable &table)
 
 Coach::~Coach() = default;
 
-const TurnAdvice &Coach::adviceFor(const Game &game) const
+const TurnAdvice &Coach::adviceFor(const Sheet &game) const
 {
     const AdvisorSheet sheet = SheetOf(game);
     const std::size_t index = SheetLayout::indexOf(sheet);
@@ -86,13 +86,13 @@ const TurnAdvice &Coach::adviceFor(const Game &game) const
 
 // A 100 added by this turn's five of a kind is still in play until the row is scored, so the
 // choices count it and the sheet does not.
-double Coach::pointsOnSheet(const Game &game) const
+double Coach::pointsOnSheet(const Sheet &game) const
 {
     const bool bonusInPlay = game.RollNumber() > 0 && game.BonusThisTurn();
     return game.GameTotal() - (bonusInPlay ? BonusQuorbelPoints : 0);
 }
 
-Moment Coach::moment(const Game &game) const
+Moment Coach::moment(const Sheet &game) const
 {
     Moment now;
     const double onSheet = pointsOnSheet(game);
@@ -119,7 +119,7 @@ Moment Coach::moment(const Game &game) const
     return now;
 }
 
-void Coach::newGame(const Game &game)
+void Coach::newGame(const Sheet &game)
 {
     m_verdict.reset();
     m_expected = {moment(game).expectedFinal};
@@ -127,7 +127,7 @@ void Coach::newGame(const Game &game)
     m_keepCosts = 0;
 }
 
-void Coach::rolled(const Game &before)
+void Coach::rolled(const Sheet &before)
 {
     // The review stays on show until the next game's first roll.
     m_review.reset();
@@ -136,7 +136,7 @@ void Coach::rolled(const Game &before)
         m_keepCosts += costOf(moment(before).choices, heldKeep(before));
 }
 
-void Coach::scored(const Game &before, int row, const Game &after)
+void Coach::scored(const Sheet &before, int row, const Sheet &after)
 {
     const Moment then = moment(before);
     Choice taken;
@@ -157,7 +157,7 @@ void Coach::undone()
         m_expected.pop_back();
 }
 
-void Coach::gameFinished(const Game &finished)
+void Coach::gameFinished(const Sheet &finished)
 {
     Review review;
     review.finalTotal = finished.GameTotal();

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-class Game;
+class Sheet;
 
 // What is on show at one moment of a turn.
 struct Moment
@@ -43,7 +43,7 @@ struct Review
 
 // Which dice to hold, die 1 to 5 at index 0 to 4, so that exactly the keep's faces are held;
 // dice already held keep their hold where they can.
-std::array<bool, DiceCount> HoldsForKeep(const Game &game, const Choice &keep);
+std::array<bool, DiceCount> HoldsForKeep(const Sheet &game, const Choice &keep);
 
 class Coach
 {
@@ -51,21 +51,21 @@ public:
     explicit Coach(const AdviceTable &table);
     ~Coach();
 
-    Moment moment(const Game &game) const;
+    Moment moment(const Sheet &game) const;
 
     // The game as it moves; each takes the state the player decided in.
-    void newGame(const Game &game);
-    void rolled(const Game &before);
-    void scored(const Game &before, int row, const Game &after);
+    void newGame(const Sheet &game);
+    void rolled(const Sheet &before);
+    void scored(const Sheet &before, int row, const Sheet &after);
     void undone();
-    void gameFinished(const Game &finished);
+    void gameFinished(const Sheet &finished);
 
     const std::optional<Verdict> &lastVerdict() const { return m_verdict; }
     const std::optional<Review> &review() const { return m_review; }
 
 private:
-    const TurnAdvice &adviceFor(const Game &game) const;
-    double pointsOnSheet(const Game &game) const;
+    const TurnAdvice &adviceFor(const Sheet &game) const;
+    double pointsOnSheet(const Sheet &game) const;
 
     const AdviceTable &m_table;
     mutable std::unique_ptr<TurnAdvice> m_advice;

@@ -1,9 +1,9 @@
 // Reading a game's sheet for the advice.
 #include "sheetstate.h"
 
-#include "game.h"
+#include "sheet.h"
 
-AdvisorSheet SheetOf(const Game &game)
+AdvisorSheet SheetOf(const Sheet &game)
 {
     AdvisorSheet sheet;
     for (int row = 1; row <= Row::Categories; ++row)

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-class Game;
+class Sheet;
 
 // The rules a table of advice is solved for: the game's own, or the same without the bonus
 // row (no 100 points and no special offers for a further five of a kind).
@@ -21,8 +21,8 @@ struct AdvisorSheet
 };
 
 // The used rows, left sum and bonus row of the game now (in gamesheet.cpp, so that the
-// solver needs no Game).
-AdvisorSheet SheetOf(const Game &game);
+// solver needs no Sheet).
+AdvisorSheet SheetOf(const Sheet &game);
 
 // The between-turn values of all sheets, one per used rows, left sum and bonus row. Above
 // 63 the left sum makes no difference, so it is kept as at most 63.

@@ -2,6 +2,7 @@
 #include "turnsolver.h"
 
 #include "dicesets.h"
+#include "sheet.h"
 
 #include <algorithm>
 #include <limits>
@@ -130,15 +131,15 @@ void TurnSolver<Lane>::solveFutures(const double *table, bool bonusRowActive, in
         const int kinds = row <= Row::Six ? DiceCount + 1 : row == Row::Quorbel ? 2 : 1;
         for (int kind = 0; kind < kinds; ++kind) {
             const int offer = row <= Row::Six ? kind * row : 0;
-            // Row 12 with 50 makes the bonus row active, with 0 crosses it out.
-            const bool nextActive = row == Row::Quorbel ? kind == 1 && m_rules == AdviceRules::WithBonusRow
+            const bool nextActive = row == Row::Quorbel ? m_rules == AdviceRules::WithBonusRow
+                                                              && Sheet::BonusLookFor(true, kind * QuorbelPoints) == BonusLook::Active
                                                         : bonusRowActive;
             for (int block = 0; block < m_blocks; ++block) {
                 Lane &future = m_future[std::size_t(futureOf(row, kind) + block)];
                 for (int i = 0; i < Width; ++i) {
                     const int left = std::min(firstLeft + block * Width + i, LeftBonusThreshold);
                     const int after = std::min(left + offer, LeftBonusThreshold);
-                    const int bonus = left < LeftBonusThreshold && after == LeftBonusThreshold ? LeftBonusPoints : 0;
+                    const int bonus = Sheet::LeftBonusFor(after) - Sheet::LeftBonusFor(left);
                     const double value = bonus + table[SheetLayout::indexOf(nextMask, after, nextActive)];
                     if constexpr (Width == 1)
                         future = value;

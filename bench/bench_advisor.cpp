@@ -2,7 +2,7 @@
 // choices, the memory added while advising, and a long run of games played by its best moves
 // through the engine, whose mean must agree with the table's value of a game.
 #include "advicetable.h"
-#include "game.h"
+#include "moves.h"
 #include "randomsource.h"
 #include "sheetsolver.h"
 #include "turnadvice.h"
@@ -70,7 +70,7 @@ void resetPeak()
         clearRefs.write("5");
 }
 
-std::array<int, DiceCount> diceOf(const Game &game)
+std::array<int, DiceCount> diceOf(const Sheet &game)
 {
     std::array<int, DiceCount> dice{};
     for (int die = 1; die <= DiceCount; ++die)
@@ -79,12 +79,12 @@ std::array<int, DiceCount> diceOf(const Game &game)
 }
 
 // Holds one die for each face kept, releases the others.
-void holdKeep(Game &game, const Choice &keep)
+void holdKeep(Sheet &game, const Choice &keep)
 {
     std::vector<int> faces(keep.keep.begin(), keep.keep.begin() + keep.keepCount);
     for (int die = 1; die <= DiceCount; ++die) {
         const auto found = std::find(faces.begin(), faces.end(), game.Die(die));
-        game.SetHeld(die, found != faces.end());
+        game = *Hold(game, die, found != faces.end());
         if (found != faces.end())
             faces.erase(found);
     }
@@ -92,25 +92,24 @@ void holdKeep(Game &game, const Choice &keep)
 
 // One game by the advisor's best moves; the sheets met at each turn's start go to `sheets`
 // while it has room, so that it never grows.
-int playGame(Game &game, const AdviceTable &table, RandomSource &dice, std::vector<AdvisorSheet> &sheets)
+int playGame(Sheet &game, const AdviceTable &table, RandomSource &dice, std::vector<AdvisorSheet> &sheets)
 {
-    game.StartNewGame();
+    game = Sheet();
+    const auto roll = [&] { game = Roll(game, DrawFaces(game, dice, [](int) {}))->sheet; };
     while (!game.IsOver()) {
         const AdvisorSheet sheet = SheetOf(game);
         if (sheets.size() < sheets.capacity())
             sheets.push_back(sheet);
         const TurnAdvice advice(table, sheet);
-        game.RollDice(dice, [](int) {});
-        game.EvaluateRoll();
+        roll();
         for (;;) {
             const Choice best = advice.choices(diceOf(game), int(game.RollNumber())).front();
             if (best.kind == Choice::Kind::Score) {
-                game.ScoreRow(best.row);
+                game = *Score(game, best.row);
                 break;
             }
             holdKeep(game, best);
-            game.RollDice(dice, [](int) {});
-            game.EvaluateRoll();
+            roll();
         }
     }
     return game.GameTotal();
@@ -126,7 +125,7 @@ int main(int argc, char *argv[])
                                   : QCoreApplication::applicationDirPath() + QStringLiteral("/Quorbel.advice");
     std::printf("Quorbel advisor benchmarks (%s build)\n\n", QUORBEL_BUILD_TYPE);
 
-    Game game;
+    Sheet game;
     SeededDice dice(20261215);
     std::vector<AdvisorSheet> sheets;
     sheets.reserve(20000);

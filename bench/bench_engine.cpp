@@ -1,6 +1,6 @@
-// Times the game engine: the evaluation of one roll and one whole game, and checks that a roll
+// Times the game engine: one roll with its offers and one whole game, and checks that a roll
 // (drawing the dice and evaluating them) allocates no memory. Exits with 1 when it does.
-#include "game.h"
+#include "moves.h"
 #include "randomsource.h"
 
 #include <algorithm>
@@ -90,26 +90,30 @@ private:
 // Keeps results alive so the optimiser cannot drop the work that made them.
 volatile int64_t sink = 0;
 
-// Clicks Roll as the window does: the pause function is made at the call.
-void roll(Game &game, FastRandom &random)
+// Clicks Roll as the session does: the pause function is made at the call.
+void roll(Sheet &sheet, FastRandom &random)
 {
-    game.RollDice(random, [](int) {});
-    game.EvaluateRoll();
+    if (const std::optional<Rolled> rolled = Roll(sheet, DrawFaces(sheet, random, [](int) {}))) {
+        sheet = rolled->sheet;
+        sink = sink + rolled->sightings;
+    }
 }
 
 // A random player rolls at the start of a turn, then rolls again or scores at random.
-bool wantsRoll(const Game &game, FastRandom &random)
+bool wantsRoll(const Sheet &game, FastRandom &random)
 {
     return game.RollNumber() == 0 || (game.CanRoll() && random.coin());
 }
 
-void holdAtRandom(Game &game, FastRandom &random)
+void holdAtRandom(Sheet &game, FastRandom &random)
 {
-    for (int die = 1; die <= DiceCount; ++die)
-        game.SetHeld(die, random.coin());
+    for (int die = 1; die <= DiceCount; ++die) {
+        if (const std::optional<Sheet> held = Hold(game, die, random.coin()))
+            game = *held;
+    }
 }
 
-void scoreRandomRow(Game &game, FastRandom &random)
+void scoreRandomRow(Sheet &game, FastRandom &random)
 {
     int offered[Row::Categories];
     int count = 0;
@@ -117,10 +121,10 @@ void scoreRandomRow(Game &game, FastRandom &random)
         if (game.Look(row) == RowLook::Offer)
             offered[count++] = row;
     }
-    game.ScoreRow(offered[random.draw(count)]);
+    game = *Score(game, offered[random.draw(count)]);
 }
 
-void playStep(Game &game, FastRandom &random)
+void playStep(Sheet &game, FastRandom &random)
 {
     if (wantsRoll(game, random)) {
         holdAtRandom(game, random);
@@ -130,9 +134,9 @@ void playStep(Game &game, FastRandom &random)
     }
 }
 
-void playGame(Game &game, FastRandom &random)
+void playGame(Sheet &game, FastRandom &random)
 {
-    game.StartNewGame();
+    game = Sheet();
     while (!game.IsOver())
         playStep(game, random);
     sink = sink + game.GameTotal();
@@ -147,18 +151,17 @@ double median(std::vector<double> values)
 constexpr int Rounds = 5;
 constexpr auto RoundTime = std::chrono::milliseconds(200);
 
-// Nanoseconds per call of EvaluateRoll, over games left at random points of play.
-double timeEvaluateRoll(int64_t &calls)
+// Nanoseconds per roll with given faces (the offers, sightings and bonus row worked out), over
+// games left at random points of play just before a roll.
+double timeRoll(int64_t &calls)
 {
     FastRandom random(1);
-    std::vector<Game> games(1024);
-    for (Game &game : games) {
-        game.onQuorbelSighted = [] { sink = sink + 1; };
+    std::vector<std::pair<Sheet, DiceFaces>> games(1024);
+    for (auto &[game, faces] : games) {
         const int turns = random.draw(Row::Categories);
-        while (game.Progress() < turns)
+        while (game.Progress() < turns || !game.CanRoll())
             playStep(game, random);
-        if (game.RollNumber() == 0)
-            roll(game, random);
+        faces = DrawFaces(game, random, [](int) {});
     }
     std::vector<double> perCall;
     calls = 0;
@@ -167,8 +170,8 @@ double timeEvaluateRoll(int64_t &calls)
         const auto start = Clock::now();
         Clock::time_point now;
         do {
-            for (Game &game : games)
-                game.EvaluateRoll();
+            for (const auto &[game, faces] : games)
+                sink = sink + Roll(game, faces)->sightings;
             n += static_cast<int64_t>(games.size());
             now = Clock::now();
         } while (now - start < RoundTime);
@@ -176,8 +179,6 @@ double timeEvaluateRoll(int64_t &calls)
                           / static_cast<double>(n));
         calls += n;
     }
-    for (const Game &game : games)
-        sink = sink + game.GameTotal();
     return median(perCall);
 }
 
@@ -185,8 +186,7 @@ double timeEvaluateRoll(int64_t &calls)
 double timeWholeGame(int64_t &played)
 {
     FastRandom random(2);
-    Game game;
-    game.onQuorbelSighted = [] { sink = sink + 1; };
+    Sheet game;
     std::vector<double> perGame;
     played = 0;
     for (int round = 0; round < Rounds; ++round) {
@@ -211,15 +211,13 @@ void countAllocations(int64_t rolls, int64_t &rolled, std::size_t &inRolls, int6
                       std::size_t &inGames)
 {
     FastRandom random(3);
-    Game game;
-    int sightings = 0;
-    game.onQuorbelSighted = [&sightings] { ++sightings; };
+    Sheet game;
 
     rolled = 0;
     inRolls = 0;
     while (rolled < rolls) {
         if (game.IsOver())
-            game.StartNewGame();
+            game = Sheet();
         if (!wantsRoll(game, random)) {
             scoreRandomRow(game, random);
             continue;
@@ -235,7 +233,6 @@ void countAllocations(int64_t rolls, int64_t &rolled, std::size_t &inRolls, int6
     for (int64_t i = 0; i < games; ++i)
         playGame(game, random);
     inGames = allocations - before;
-    sink = sink + sightings;
 }
 
 } // namespace
@@ -254,8 +251,8 @@ int main()
     std::printf("%-34s %12s %14s\n", "measure", "count", "per call");
 
     int64_t calls = 0;
-    const double evaluate = timeEvaluateRoll(calls);
-    std::printf("%-34s %12lld %11.1f ns\n", "EvaluateRoll", static_cast<long long>(calls), evaluate);
+    const double evaluate = timeRoll(calls);
+    std::printf("%-34s %12lld %11.1f ns\n", "Roll with given faces", static_cast<long long>(calls), evaluate);
 
     int64_t played = 0;
     const double whole = timeWholeGame(played);

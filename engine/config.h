@@ -1,8 +1,11 @@
-// The configuration record: sound cues, running statistics and the high-score table.
+// What the game keeps between runs: the configuration record (cues, statistics, high scores) and window places.
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QString>
+
+#include <optional>
 
 struct HighScoreRow
 {
@@ -43,3 +46,21 @@ inline void ResetStatistics(TConfigRec &config)
     config.HighestLeftTotal = config.HighestRightTotal = config.HighestBonusQuorbel = 0;
     config.OneRollQuorbels = 0;
 }
+
+// Where the advisor window was and whether it was open as the game last closed.
+struct AdvisorWindowState
+{
+    bool open = false;
+    std::optional<QPoint> place;
+
+    friend bool operator==(const AdvisorWindowState &, const AdvisorWindowState &) = default;
+};
+
+// Everything the game keeps between runs: the configuration record and the windows' places
+// (none where the system is to place the window).
+struct Settings
+{
+    TConfigRec Config;
+    std::optional<QPoint> windowPlace;
+    AdvisorWindowState advisor;
+};

@@ -2,7 +2,7 @@
 #include "endofgame.h"
 
 #include "blanks.h"
-#include "game.h"
+#include "sheet.h"
 
 #include <QTextBoundaryFinder>
 
@@ -26,7 +26,7 @@ void raiseRecord(qint32 &record, qint32 value)
 
 } // namespace
 
-void RecordGame(TConfigRec &config, const Game &game)
+void RecordGame(TConfigRec &config, const Sheet &game)
 {
     config.GamesPlayed = saturatingAdd(config.GamesPlayed, 1);
     config.TotalScore = saturatingAdd(config.TotalScore, game.GameTotal());

@@ -5,14 +5,14 @@
 
 #include <QString>
 
-class Game;
+class Sheet;
 
 constexpr int HighScoreRows = 5;
 constexpr qsizetype PlayerNameLength = 20;
 
 // Adds a finished game to the running statistics and raises the records it beats. A count
 // that would pass the largest 32-bit value stays at it instead of wrapping round.
-void RecordGame(TConfigRec &config, const Game &game);
+void RecordGame(TConfigRec &config, const Sheet &game);
 
 // The row, 1 to 5, that a game total enters: the first whose score it reaches, so an equal
 // score goes above the old one. 0 when it reaches none of the rows the table holds.

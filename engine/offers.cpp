@@ -33,7 +33,7 @@ RollOffers OffersFor(const DiceFaces &dice, bool bonusRowActive)
     offer[Row::SmallStraight] = smallStraight ? 30 : 0;
     const bool allDifferent = !countOf([](int c) { return c > 1; });
     offer[Row::LargeStraight] = allDifferent && !has({1, 6}) ? 40 : 0;
-    offer[Row::Quorbel] = allEqual ? 50 : 0;
+    offer[Row::Quorbel] = allEqual ? QuorbelPoints : 0;
     offer[Row::Chance] = sum;
 
     // A further five of a kind makes every row worth its best, the left rows five of their own

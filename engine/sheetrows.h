@@ -20,4 +20,5 @@ constexpr int DiceCount = 5;
 constexpr int MaxRolls = 3;
 constexpr int LeftBonusThreshold = 63;
 constexpr int LeftBonusPoints = 35;
+constexpr int QuorbelPoints = 50;
 constexpr int BonusQuorbelPoints = 100;

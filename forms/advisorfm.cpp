@@ -72,7 +72,7 @@ void TAdvisorForm::refresh()
         return;
     }
 
-    const Moment now = coach->moment(m_session.game());
+    const Moment now = coach->moment(m_session.sheet());
     ui->LabelExpected->setText(tr("Expected final total with best play: %1").arg(points(now.expectedFinal)));
     ui->LabelBestMove->setText(now.choices.empty() ? tr("Best move: Roll")
                                                    : tr("Best move: %1").arg(describe(now.choices.front())));
@@ -113,7 +113,7 @@ void TAdvisorForm::ListChoicesActivated(int index)
     const Coach *coach = m_session.coach();
     if (!coach)
         return;
-    const Moment now = coach->moment(m_session.game());
+    const Moment now = coach->moment(m_session.sheet());
     if (index < 0 || index >= int(now.choices.size()))
         return;
     const Choice &choice = now.choices[index];

@@ -3,7 +3,6 @@
 #include "ui_HighScoresFM.h"
 
 #include "endofgame.h"
-#include "gameresults.h"
 #include "guard.h"
 #include "label.h"
 #include "pixelfonts.h"
@@ -39,9 +38,10 @@ QString averageQuorbels(qint32 sightings, qint32 games)
 
 } // namespace
 
-THighScoresForm::THighScoresForm(TConfigRec &config, QWidget *parent)
+THighScoresForm::THighScoresForm(const TConfigRec &config, int markedRow, ResetScores reset, QWidget *parent)
     : QDialog(parent)
     , m_config(config)
+    , m_reset(std::move(reset))
     , ui(std::make_unique<Ui::THighScoresForm>())
 {
     ui->setupUi(this);
@@ -62,6 +62,12 @@ THighScoresForm::THighScoresForm(TConfigRec &config, QWidget *parent)
     // Esc presses OK, as OK is also the dialog's cancel button.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, ui->btnOK, &QPushButton::click);
     ui->btnOK->setFocus();
+
+    if (markedRow >= 1 && markedRow <= HighScoreRows) {
+        const QColor red(255, 0, 0);
+        findChild<Label *>(QStringLiteral("LabelName%1").arg(markedRow))->setTextColor(red);
+        findChild<Label *>(QStringLiteral("LabelScore%1").arg(markedRow))->setTextColor(red);
+    }
 }
 
 THighScoresForm::~THighScoresForm() = default;
@@ -101,8 +107,6 @@ void THighScoresForm::btnResetClick()
         != QMessageBox::Yes)
         return;
 
-    // Memory changes only once the store has taken the reset, so a failed one is not
-    // written by a later save.
-    SaveResetScores(m_config);
+    m_reset();
     FormShow();
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -16,9 +17,13 @@ class THighScoresForm : public QDialog
     Q_OBJECT
 
 public:
-    // Shows the table and statistics of the configuration each time it opens; Reset
-    // changes them there and in the store.
-    THighScoresForm(TConfigRec &config, QWidget *parent);
+    // Resets the table and the statistics in the store and in the configuration; throws when
+    // the store refuses.
+    using ResetScores = std::function<void()>;
+
+    // Shows the table and statistics of the configuration each time it opens, row
+    // `markedRow` (1 to 5, or 0 for none) in red; Reset asks, then calls `reset`.
+    THighScoresForm(const TConfigRec &config, int markedRow, ResetScores reset, QWidget *parent);
     ~THighScoresForm() override;
 
 protected:
@@ -30,6 +35,7 @@ private:
     void FormShow();
     void btnResetClick();
 
-    TConfigRec &m_config;
+    const TConfigRec &m_config;
+    ResetScores m_reset;
     std::unique_ptr<Ui::THighScoresForm> ui;
 };

@@ -3,103 +3,38 @@
 #include "ui_MainFM.h"
 
 #include "aboutfm.h"
-#include "advisorfm.h"
+#include "advisorcompanion.h"
 #include "coach.h"
-#include "highscoresfm.h"
-#include "optionsfm.h"
-#include "scorefm.h"
+#include "commandmenu.h"
+#include "cuesounds.h"
+#include "diceview.h"
 #include "dieimage.h"
-#include "firstframe.h"
+#include "endofgamepresenter.h"
 #include "guard.h"
 #include "helpcall.h"
+#include "highscoresfm.h"
 #include "label.h"
-#include "loadedsoundplayer.h"
+#include "optionsfm.h"
 #include "pixelfonts.h"
 #include "randomsource.h"
-#include "registry.h"
-#include "settings.h"
 #include "sheetfocus.h"
+#include "sheetview.h"
+#include "soundplayer.h"
 #include "startuppictures.h"
+#include "windowplace.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QIcon>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QMessageBox>
 #include <QScreen>
-
-namespace {
-const QColor Black(0, 0, 0);
-const QColor Gray(128, 128, 128);
-const QColor Blue(0, 0, 255);
-const QColor Red(255, 0, 0);
-
-const char *const FaceNames[] = {"one", "two", "three", "four", "five", "six"};
-
-// The sound files whose cues are switched on, to be loaded before their first cue.
-QStringList EnabledCueFiles(const TConfigRec &config)
-{
-    QStringList files;
-    for (const auto &[on, file] : {std::pair(config.RollSound, config.RollSoundFile),
-                                   std::pair(config.QuorbelSound, config.QuorbelSoundFile),
-                                   std::pair(config.HighScoreSound, config.HighScoreSoundFile),
-                                   std::pair(config.GameFinishedSound, config.GameFinishedSoundFile)}) {
-        if (on)
-            files.append(file);
-    }
-    return files;
-}
-
-void setLook(Label *label, const QColor &color, bool struckOut, const QCursor &cursor)
-{
-    label->setTextColor(color);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setStrikeOut(struckOut);
-    label->setFont(font);
-    label->setCursor(cursor);
-}
-// The end of a game asks the player through the main window's own dialogs.
-class WindowPrompts : public EndOfGamePrompts
-{
-public:
-    WindowPrompts(QWidget *window, SoundPlayer &sound, const TConfigRec &config)
-        : m_window(window)
-        , m_sound(sound)
-        , m_config(config)
-    {}
-
-    void saveFailed(const QString &message) override
-    {
-        QMessageBox::critical(m_window, QApplication::applicationDisplayName(), message);
-    }
-
-    std::optional<QString> askName(const QString &previous) override
-    {
-        PlayCue(m_sound, m_config.HighScoreSound, m_config.HighScoreSoundFile);
-        bool ok = false;
-        const QString typed = QInputDialog::getText(m_window, TMainForm::tr("High Score!"),
-                                                    TMainForm::tr("Please enter your name:"),
-                                                    QLineEdit::Normal, previous, &ok);
-        return ok ? std::optional<QString>(typed) : std::nullopt;
-    }
-
-private:
-    QWidget *m_window;
-    SoundPlayer &m_sound;
-    const TConfigRec &m_config;
-};
-
-} // namespace
 
 TMainForm::TMainForm(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , Config(m_session.Config)
-    , PlayerName(m_session.PlayerName)
+    , AppDir(QCoreApplication::applicationDirPath() + QLatin1Char('/'))
+    , m_session(AppDir)
     , ui(std::make_unique<Ui::TMainForm>())
 {
     ui->setupUi(this);
@@ -109,16 +44,21 @@ TMainForm::TMainForm(QWidget *parent)
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
     setAutoFillBackground(true);
-    setCommandPictures();
     buildMenus();
     // The window draws whatever the game reports, from the first new game on.
     connect(&m_session, &GameSession::changed, this, &TMainForm::render);
     // The new faces show before the sheet fills with offers.
     connect(&m_session, &GameSession::facesDrawn, this, [this] {
-        renderDice();
+        m_diceView->render(sheet());
         ui->GroupBoxDice->repaint();
     });
+    connect(&m_session, &GameSession::cueDue, this, [this](SoundCue cue) { m_cues->play(cue); });
+    new EndOfGamePresenter(this, m_session);
     FormCreate();
+    QStringList captions;
+    for (int row = Row::Ace; row <= Row::Categories; ++row)
+        captions << m_sheetView->NameLabels[row]->text();
+    m_advisor = new AdvisorCompanion(this, m_session, captions);
     connectHandlers();
 }
 
@@ -131,40 +71,15 @@ void TMainForm::setRandomSource(std::unique_ptr<RandomSource> random)
 
 void TMainForm::setSoundPlayer(std::unique_ptr<SoundPlayer> player)
 {
-    m_sound = std::move(player);
+    m_cues->setPlayer(std::move(player));
 }
 
 void TMainForm::FormCreate()
 {
-    PlayerName.clear();
-    AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    // Qt's pointing hand is the platform's own hand cursor wherever the platform has one.
-    m_handCursor = QCursor(Qt::PointingHandCursor);
-    m_sound = std::make_unique<LoadedSoundPlayer>();
-
-    for (int n = 1; n <= DiceCount; ++n) {
-        DiceImages[n] = findChild<DieImage *>(QStringLiteral("Die%1").arg(n));
-        HoldBoxes[n] = findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(n));
-    }
-    for (int n = 1; n <= Row::Six; ++n) {
-        ValueLabels[n] = findChild<Label *>(QStringLiteral("Label%1").arg(n));
-        NameLabels[n] = findChild<Label *>(QStringLiteral("LabelDie%1").arg(n));
-    }
-    const std::array<std::pair<Label *, Label *>, 8> rightRows{{
-        {ui->Label3Kind, ui->Label3KindValue},
-        {ui->Label4Kind, ui->Label4KindValue},
-        {ui->LabelFullHouse, ui->LabelFullHouseValue},
-        {ui->LabelSmStraight, ui->LabelSmStraightValue},
-        {ui->LabelLgStraight, ui->LabelLgStraightValue},
-        {ui->LabelQuorbel, ui->LabelQuorbelValue},
-        {ui->LabelChance, ui->LabelChanceValue},
-        {ui->LabelBonusQuorbel, ui->LabelBonusQuorbelValue},
-    }};
-    for (size_t i = 0; i < rightRows.size(); ++i) {
-        NameLabels[Row::ThreeOfAKind + i] = rightRows[i].first;
-        ValueLabels[Row::ThreeOfAKind + i] = rightRows[i].second;
-    }
-    m_sheetFocus = new SheetFocus(this, NameLabels, ValueLabels,
+    m_cues = std::make_unique<CueSounds>(this, m_session.config());
+    m_diceView = std::make_unique<DiceView>(this);
+    m_sheetView = std::make_unique<SheetView>(this);
+    m_sheetFocus = new SheetFocus(this, m_sheetView->NameLabels, m_sheetView->ValueLabels,
                                   {{ui->LabelTotal, ui->LabelTotalValue},
                                    {ui->LabelBonus, ui->LabelBonusValue},
                                    {ui->LabelGameTotal, ui->LabelGameTotalValue}},
@@ -172,94 +87,32 @@ void TMainForm::FormCreate()
     setTabOrder(ui->ButtonRoll, m_sheetFocus);
     // Drawn from the SVG pictures at build time, so start-up needs no SVG renderer.
     setWindowIcon(ApplicationIcon());
-    for (int face = 0; face < 6; ++face) {
-        ImagesDice[face] = StartupIcon(QStringLiteral("die%1").arg(face + 1))
-                               .pixmap(QSize(32, 32), devicePixelRatioF());
-    }
 
     RunGuarded(this, [this] {
-        // One connection to the store serves all four loads.
-        TRegistry store;
-        m_session.loadSettings(AppDir, store);
-        LoadWindowPosition(store);
-        m_advisorAtStart = LoadAdvisorWindow(store);
+        m_session.loadSettings();
+        LoadWindowPosition();
     });
     m_session.setAdviceFile(AppDir + QStringLiteral("Quorbel.advice"));
     StartNewGame();
     ui->ButtonRoll->setFocus();
-
-    // The audio stack is loaded once the window shows, so the first cue need not wait for it.
-    AfterFirstFrame(this, [this] {
-        if (auto *loaded = dynamic_cast<LoadedSoundPlayer *>(m_sound.get()))
-            loaded->loadAhead(EnabledCueFiles(Config));
-    });
-}
-
-// Set here rather than in the layout, whose way of reading pictures loads every image-format
-// plugin installed before the window can show.
-void TMainForm::setCommandPictures()
-{
-    ui->ButtonRoll->setIcon(StartupIcon(QStringLiteral("newgame"), QStringLiteral("roll-disabled")));
-    const std::array<std::pair<QAction *, const char *>, 8> pictures{{
-        {ui->ActionNewGame, "newgame"},
-        {ui->ActionUndo, "undo"},
-        {ui->ActionScores, "scores"},
-        {ui->ActionExit, "exit"},
-        {ui->ActionAdvisor, "advisor"},
-        {ui->ActionOptions, "options"},
-        {ui->ActionHelp, "help"},
-        {ui->ActionAbout, "about"},
-    }};
-    for (const auto &[action, name] : pictures)
-        action->setIcon(StartupIcon(QLatin1String(name)));
 }
 
 void TMainForm::buildMenus()
 {
-    QMenu *game = addMenu("MenuGame", 0);
-    addMenuEntry(game, ui->ActionNewGame, "MenuNewGame");
-    game->addSeparator()->setObjectName(QStringLiteral("N1"));
-    addMenuEntry(game, ui->ActionUndo, "MenuUndoLast");
-    game->addSeparator()->setObjectName(QStringLiteral("N2"));
-    addMenuEntry(game, ui->ActionScores, "MenuHighScores");
-    game->addSeparator()->setObjectName(QStringLiteral("N3"));
-    addMenuEntry(game, ui->ActionExit, "MenuExit");
+    // Set here rather than in the layout, whose way of reading pictures loads every
+    // image-format plugin installed before the window can show.
+    ui->ButtonRoll->setIcon(StartupIcon(QStringLiteral("newgame"), QStringLiteral("roll-disabled")));
+    QMenu *game = AddCommandMenu(this, ui->ToolButton1, "MenuGame",
+                                 {{ui->ActionNewGame, "MenuNewGame", "newgame"}, {nullptr, "N1"},
+                                  {ui->ActionUndo, "MenuUndoLast", "undo"}, {nullptr, "N2"},
+                                  {ui->ActionScores, "MenuHighScores", "scores"}, {nullptr, "N3"},
+                                  {ui->ActionExit, "MenuExit", "exit"}});
     MenuUndoLast = game->findChild<QAction *>(QStringLiteral("MenuUndoLast"));
-
-    QMenu *tools = addMenu("MenuTools", 1);
-    addMenuEntry(tools, ui->ActionAdvisor, "MenuAdvisor");
-    addMenuEntry(tools, ui->ActionOptions, "MenuOptions");
-
-    QMenu *help = addMenu("MenuHelp", 2);
-    addMenuEntry(help, ui->ActionHelp, "MenuHelpContents");
-    help->addSeparator()->setObjectName(QStringLiteral("N4"));
-    addMenuEntry(help, ui->ActionAbout, "MenuAbout");
-
-    // The window has no menu bar, so the actions' shortcuts live on the window itself.
-    addActions({ui->ActionNewGame, ui->ActionUndo, ui->ActionScores, ui->ActionExit,
-                ui->ActionAdvisor, ui->ActionOptions, ui->ActionHelp, ui->ActionAbout});
-}
-
-QMenu *TMainForm::addMenu(const char *name, int toolButton)
-{
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QLatin1String(name));
-    const std::array<QToolButton *, 3> buttons{ui->ToolButton1, ui->ToolButton2, ui->ToolButton3};
-    buttons[toolButton]->setMenu(menu);
-    return menu;
-}
-
-// A menu entry mirrors its action's caption, image and shortcut but is a command of its own:
-// its enabled state can differ from the action's, and the shortcut is only shown, since the
-// action already answers it.
-void TMainForm::addMenuEntry(QMenu *menu, QAction *action, const char *name)
-{
-    QString text = action->text();
-    if (!action->shortcut().isEmpty())
-        text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
-    QAction *entry = menu->addAction(action->icon(), text);
-    entry->setObjectName(QLatin1String(name));
-    connect(entry, &QAction::triggered, action, &QAction::trigger);
+    AddCommandMenu(this, ui->ToolButton2, "MenuTools",
+                   {{ui->ActionAdvisor, "MenuAdvisor", "advisor"}, {ui->ActionOptions, "MenuOptions", "options"}});
+    AddCommandMenu(this, ui->ToolButton3, "MenuHelp",
+                   {{ui->ActionHelp, "MenuHelpContents", "help"}, {nullptr, "N4"},
+                    {ui->ActionAbout, "MenuAbout", "about"}});
 }
 
 void TMainForm::connectHandlers()
@@ -278,22 +131,23 @@ void TMainForm::connectHandlers()
     connect(ui->ButtonRoll, &QPushButton::clicked, this, guarded(&TMainForm::ButtonRollClick));
 
     for (int n = 1; n <= DiceCount; ++n) {
-        DieImage *die = DiceImages[n];
-        connect(die, &DieImage::mouseUp, this, [this, die](Qt::MouseButton button, QPoint position) {
-            RunGuarded(this, [&] { Die1MouseUp(die, button, position); });
+        connect(m_diceView->DiceImages[n], &DieImage::mouseUp, this, [this, n](Qt::MouseButton button, QPoint position) {
+            RunGuarded(this, [&] { Die1MouseUp(n, button, position); });
         });
-        connect(HoldBoxes[n], &QCheckBox::toggled, this, [this, n](bool held) { m_session.setHeld(n, held); });
+        connect(m_diceView->HoldBoxes[n], &QCheckBox::toggled, this, [this, n](bool held) {
+            RunGuarded(this, [&] { m_session.setHeld(n, held); });
+        });
     }
     for (int row = Row::Ace; row <= Row::Categories; ++row) {
-        for (Label *label : {NameLabels[row], ValueLabels[row]}) {
-            connect(label, &Label::clicked, this, [this, label] {
-                RunGuarded(this, [&] { LabelDie1Click(label); });
-            });
-        }
+        for (Label *label : {m_sheetView->NameLabels[row], m_sheetView->ValueLabels[row]})
+            connect(label, &Label::clicked, this, [this, row] { RunGuarded(this, [&] { LabelDie1Click(row); }); });
     }
-    connect(m_sheetFocus, &SheetFocus::rowChosen, this, [this](Label *caption) {
-        RunGuarded(this, [&] { LabelDie1Click(caption); });
-    });
+    connect(m_sheetFocus, &SheetFocus::rowChosen, this,
+            [this](int row) { RunGuarded(this, [&] { LabelDie1Click(row); }); });
+    connect(m_advisor, &AdvisorCompanion::rowChosen, this,
+            [this](int row) { RunGuarded(this, [&] { LabelDie1Click(row); }); });
+    connect(m_advisor, &AdvisorCompanion::keepChosen, this,
+            [this](const Choice &keep) { RunGuarded(this, [&] { AdvisorKeepChosen(keep); }); });
 }
 
 void TMainForm::StartNewGame()
@@ -303,58 +157,29 @@ void TMainForm::StartNewGame()
 
 void TMainForm::ButtonRollClick()
 {
-    if (!game().CanRoll())
-        return;
-    PlayCue(*m_sound, Config.RollSound, Config.RollSoundFile);
-    playQuorbelCues(m_session.roll().sightings);
+    m_session.roll();
 }
 
-void TMainForm::playQuorbelCues(int sightings)
+void TMainForm::Die1MouseUp(int die, Qt::MouseButton, QPoint position)
 {
-    for (int i = 0; i < sightings; ++i)
-        PlayCue(*m_sound, Config.QuorbelSound, Config.QuorbelSoundFile);
+    const DieImage *image = m_diceView->DiceImages[die];
+    QCheckBox *hold = m_diceView->HoldBoxes[die];
+    const bool over = position.x() >= 0 && position.x() <= image->width() && position.y() >= 0
+                      && position.y() <= image->height();
+    if (over)
+        hold->setChecked(!hold->isChecked());
 }
 
-void TMainForm::Die1MouseUp(DieImage *sender, Qt::MouseButton, QPoint position)
+// The thirteenth row ends the game: the session asks for a name and reports the result
+// through the end-of-game presenter before the next game starts.
+void TMainForm::LabelDie1Click(int row)
 {
-    const bool over = position.x() >= 0 && position.x() <= sender->width() && position.y() >= 0
-                      && position.y() <= sender->height();
-    if (!over)
-        return;
-    const int die = sender->property("Tag").toInt();
-    HoldBoxes[die]->setChecked(!HoldBoxes[die]->isChecked());
-}
-
-void TMainForm::LabelDie1Click(Label *sender)
-{
-    if (m_session.score(sender->property("Tag").toInt()).changed && game().IsOver())
-        FinishGame();
-}
-
-void TMainForm::FinishGame()
-{
-    WindowPrompts prompts(this, *m_sound, Config);
-    const GameEnd end = m_session.finishGame(prompts);
-    if (end.reachedTable) {
-        THighScoresForm scores(Config, this);
-        // No row is marked when the new one could not be saved.
-        if (end.position > 0) {
-            const QColor red(255, 0, 0);
-            scores.findChild<Label *>(QStringLiteral("LabelName%1").arg(end.position))->setTextColor(red);
-            scores.findChild<Label *>(QStringLiteral("LabelScore%1").arg(end.position))->setTextColor(red);
-        }
-        scores.exec();
-    } else {
-        PlayCue(*m_sound, Config.GameFinishedSound, Config.GameFinishedSoundFile);
-        TFormScore summary(game(), this);
-        summary.exec();
-    }
-    StartNewGame();
+    m_session.score(row);
 }
 
 void TMainForm::ActionUndoExecute()
 {
-    playQuorbelCues(m_session.undo().sightings);
+    m_session.undo();
 }
 
 void TMainForm::ActionExitExecute()
@@ -364,60 +189,32 @@ void TMainForm::ActionExitExecute()
 
 void TMainForm::ActionScoresExecute()
 {
-    THighScoresForm scores(Config, this);
+    THighScoresForm scores(m_session.config(), 0, [this] { m_session.resetScores(); }, this);
     scores.exec();
 }
 
-// The advisor window opens beside the main window, or where it was last closed, and from then
-// on follows the game whether shown or not.
 void TMainForm::ActionAdvisorExecute()
 {
-    if (!m_advisor) {
-        QStringList captions;
-        for (int row = Row::Ace; row <= Row::Categories; ++row)
-            captions << NameLabels[row]->text();
-        m_advisor = new TAdvisorForm(m_session, captions, this);
-        connect(m_advisor, &TAdvisorForm::keepChosen, this, [this](const Choice &keep) {
-            RunGuarded(this, [&] { AdvisorKeepChosen(keep); });
-        });
-        connect(m_advisor, &TAdvisorForm::rowChosen, this, [this](int row) {
-            RunGuarded(this, [&] { LabelDie1Click(NameLabels[row]); });
-        });
-        connect(m_advisor, &TAdvisorForm::closed, this, [this] { SaveAdvisorPlace(false); });
-        const std::optional<QPoint> &stored = m_advisorAtStart.place;
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        const bool fits = stored && screen
-                          && screen->availableGeometry().contains(QRect(*stored, m_advisor->size()));
-        m_advisor->move(fits ? *stored : frameGeometry().topRight() + QPoint(8, 0));
-    }
     m_advisor->show();
-    m_advisor->raise();
-    m_advisor->activateWindow();
-    SaveAdvisorPlace(true);
-}
-
-void TMainForm::SaveAdvisorPlace(bool open)
-{
-    SaveAdvisorWindow({open, m_advisor->pos()});
 }
 
 // Holds exactly the keep's faces, through the hold boxes as a click would set them.
 void TMainForm::AdvisorKeepChosen(const Choice &keep)
 {
-    if (!game().DiceEnabled())
+    if (!sheet().DiceEnabled())
         return;
-    const std::array<bool, DiceCount> hold = HoldsForKeep(game(), keep);
+    const std::array<bool, DiceCount> hold = HoldsForKeep(sheet(), keep);
     for (int n = 1; n <= DiceCount; ++n) {
-        if (HoldBoxes[n]->isChecked() != hold[n - 1])
-            HoldBoxes[n]->setChecked(hold[n - 1]);
+        if (m_diceView->HoldBoxes[n]->isChecked() != hold[n - 1])
+            m_diceView->HoldBoxes[n]->setChecked(hold[n - 1]);
     }
 }
 
 void TMainForm::ActionOptionsExecute()
 {
-    TOptionsForm options(Config, *m_sound, this);
-    if (options.exec() == QDialog::Accepted)
-        m_session.reloadSoundSettings(AppDir);
+    TOptionsForm options(m_session.config(), m_cues->player(),
+                         [this](const TConfigRec &cues) { m_session.saveSoundSettings(cues); }, this);
+    options.exec();
 }
 
 void TMainForm::ActionHelpExecute()
@@ -439,9 +236,8 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::FormClose()
 {
-    SaveWindowPosition(pos());
-    if (m_advisor && m_advisor->isVisible())
-        SaveAdvisorPlace(true);
+    m_session.saveWindowPlace(pos());
+    m_advisor->gameClosing();
 }
 
 // The advisor comes back at start-up when it was open as the game last closed.
@@ -451,7 +247,7 @@ void TMainForm::showEvent(QShowEvent *event)
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    if (m_advisorAtStart.open)
+    if (m_session.settings().advisor.open)
         RunGuarded(this, [this] { ActionAdvisorExecute(); });
 }
 
@@ -464,21 +260,17 @@ void TMainForm::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (game().DiceEnabled())
-        RunGuarded(this, [&] { Die1MouseUp(DiceImages[die], Qt::LeftButton, QPoint(0, 0)); });
+    if (sheet().DiceEnabled())
+        RunGuarded(this, [&] { Die1MouseUp(die, Qt::LeftButton, QPoint(0, 0)); });
 }
 
 // The window goes to its stored place only when the whole window fits the primary screen
 // there; otherwise the system places it.
-void TMainForm::LoadWindowPosition(TRegistry &store)
+void TMainForm::LoadWindowPosition()
 {
-    const std::optional<QPoint> stored = ::LoadWindowPosition(store);
+    const std::optional<QPoint> &stored = m_session.settings().windowPlace;
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!stored || !screen)
-        return;
-    const QSize available = screen->geometry().size() - frameGeometry().size();
-    if (stored->x() >= 0 && stored->x() <= available.width() && stored->y() >= 0
-        && stored->y() <= available.height())
+    if (stored && screen && FitsWithin(QRect(QPoint(0, 0), screen->geometry().size()), *stored, frameGeometry().size()))
         move(*stored);
 }
 
@@ -492,71 +284,11 @@ void TMainForm::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TMainForm::render()
 {
-    renderDice();
-    ui->ButtonRoll->setEnabled(game().CanRoll());
-    ui->ProgressBar->setPosition(game().Progress());
-    ui->ProgressBar->setAccessibleDescription(tr("%1 of %2 turns played").arg(game().Progress()).arg(Row::Categories));
-    for (int row = Row::Ace; row <= Row::Categories; ++row)
-        renderRow(row);
-    renderBonusRow();
-
-    const int leftSum = game().LeftSum();
-    ui->LabelTotalValue->setCaption(QString::number(game().LeftTotal()));
-    ui->LabelBonus->setText(leftSum < LeftBonusThreshold
-                                ? QStringLiteral("Bonus (%1)").arg(leftSum - LeftBonusThreshold)
-                                : QStringLiteral("Bonus"));
-    ui->LabelBonusValue->setCaption(QString::number(game().LeftBonus()));
-    ui->LabelGameTotalValue->setCaption(QString::number(game().GameTotal()));
-    ui->LabelRollNumValue->setCaption(QString::number(game().RollNumber()));
-    MenuUndoLast->setEnabled(game().UndoEnabled());
-    m_sheetFocus->gameChanged(game());
-}
-
-void TMainForm::renderDice()
-{
-    for (int n = 1; n <= DiceCount; ++n) {
-        const int face = game().Die(n);
-        const bool held = game().IsHeld(n);
-        DiceImages[n]->setFace(ImagesDice[face - 1]);
-        DiceImages[n]->setEnabled(game().DiceEnabled());
-        DiceImages[n]->setAccessibleName(held ? tr("Die %1 shows %2, held").arg(n).arg(FaceNames[face - 1])
-                                              : tr("Die %1 shows %2").arg(n).arg(FaceNames[face - 1]));
-        const QSignalBlocker blocker(HoldBoxes[n]);
-        HoldBoxes[n]->setChecked(held);
-        HoldBoxes[n]->setEnabled(game().DiceEnabled());
-    }
-}
-
-void TMainForm::renderRow(int row)
-{
-    Label *caption = NameLabels[row];
-    Label *value = ValueLabels[row];
-    const QCursor arrow(Qt::ArrowCursor);
-    switch (game().Look(row)) {
-    case RowLook::Idle:
-        setLook(caption, Gray, false, arrow);
-        setLook(value, Gray, false, arrow);
-        break;
-    case RowLook::Offer:
-        setLook(caption, row == Row::Quorbel ? Red : Black, false, m_handCursor);
-        setLook(value, row == Row::Quorbel ? Red : Blue, false, m_handCursor);
-        break;
-    case RowLook::Used:
-        setLook(caption, Gray, true, arrow);
-        setLook(value, Gray, false, arrow);
-        break;
-    }
-    value->setCaption(QString::number(game().Value(row)));
-}
-
-void TMainForm::renderBonusRow()
-{
-    Label *caption = NameLabels[Row::BonusQuorbel];
-    Label *value = ValueLabels[Row::BonusQuorbel];
-    const QCursor arrow(Qt::ArrowCursor);
-    const BonusLook look = game().BonusRowLook();
-    const QColor color = look == BonusLook::Active ? Red : Gray;
-    setLook(caption, color, look == BonusLook::CrossedOut, arrow);
-    setLook(value, color, false, arrow);
-    value->setCaption(QString::number(game().BonusQuorbel()));
+    m_diceView->render(sheet());
+    ui->ButtonRoll->setEnabled(sheet().CanRoll());
+    ui->ProgressBar->setPosition(sheet().Progress());
+    ui->ProgressBar->setAccessibleDescription(tr("%1 of %2 turns played").arg(sheet().Progress()).arg(Row::Categories));
+    m_sheetView->render(sheet());
+    MenuUndoLast->setEnabled(m_session.canUndo());
+    m_sheetFocus->gameChanged(sheet());
 }

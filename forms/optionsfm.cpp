@@ -5,7 +5,7 @@
 #include "blanks.h"
 #include "guard.h"
 #include "pixelfonts.h"
-#include "settings.h"
+#include "soundcues.h"
 #include "soundplayer.h"
 
 #include <QFileDialog>
@@ -34,9 +34,10 @@ QSize expectedFrame(const QWidget *parent)
 
 } // namespace
 
-TOptionsForm::TOptionsForm(const TConfigRec &config, SoundPlayer &player, QWidget *parent)
+TOptionsForm::TOptionsForm(const TConfigRec &config, SoundPlayer &player, SaveCues save, QWidget *parent)
     : QDialog(parent)
     , m_player(player)
+    , m_save(std::move(save))
     , ui(std::make_unique<Ui::TOptionsForm>())
 {
     ui->setupUi(this);
@@ -102,15 +103,9 @@ void TOptionsForm::resizeEvent(QResizeEvent *event)
 
 void TOptionsForm::FormCreate(const TConfigRec &config)
 {
-    const std::array<std::pair<bool, QString>, 4> cues{{
-        {config.RollSound, config.RollSoundFile},
-        {config.QuorbelSound, config.QuorbelSoundFile},
-        {config.HighScoreSound, config.HighScoreSoundFile},
-        {config.GameFinishedSound, config.GameFinishedSoundFile},
-    }};
-    for (size_t i = 0; i < cues.size(); ++i) {
-        m_lines[i].check->setChecked(cues[i].first);
-        m_lines[i].edit->setText(cues[i].second);
+    for (size_t i = 0; i < SoundCues.size(); ++i) {
+        m_lines[i].check->setChecked(config.*SoundCues[i].on);
+        m_lines[i].edit->setText(config.*SoundCues[i].file);
     }
 }
 
@@ -149,18 +144,14 @@ void TOptionsForm::btnRollWavClick(const QPushButton *sender)
 
 void TOptionsForm::btnOKClick()
 {
-    TConfigRec settings;
-    settings.RollSound = ui->CheckBoxRoll->isChecked();
-    settings.RollSoundFile = TrimBlanks(ui->EditRollWav->text());
-    settings.QuorbelSound = ui->CheckBoxQuorbel->isChecked();
-    settings.QuorbelSoundFile = TrimBlanks(ui->EditQuorbelWav->text());
-    settings.HighScoreSound = ui->CheckBoxHighScore->isChecked();
-    settings.HighScoreSoundFile = TrimBlanks(ui->EditHighScoreWav->text());
-    settings.GameFinishedSound = ui->CheckBoxGameFinished->isChecked();
-    settings.GameFinishedSoundFile = TrimBlanks(ui->EditGameFinishedWav->text());
+    TConfigRec cues;
+    for (size_t i = 0; i < SoundCues.size(); ++i) {
+        cues.*SoundCues[i].on = m_lines[i].check->isChecked();
+        cues.*SoundCues[i].file = TrimBlanks(m_lines[i].edit->text());
+    }
     // A save that cannot happen (refused, or a store that cannot be opened or written)
     // throws past accept(): the dialog stays open and the store keeps the old values, as
     // the eight are written together or not at all.
-    SaveSoundSettings(settings);
+    m_save(cues);
     accept();
 }

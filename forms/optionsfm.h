@@ -1,12 +1,13 @@
 // The sound options dialog: each cue switched on or off and pointed at a WAV file.
 #pragma once
 
-#include "config.h"
+#include "soundcues.h"
 
 #include <QDialog>
 #include <QRect>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -23,9 +24,12 @@ class TOptionsForm : public QDialog
     Q_OBJECT
 
 public:
-    // Shows the cues of the configuration; OK writes all eight values to the store and
-    // closes with Accepted, so the caller reloads them from there.
-    TOptionsForm(const TConfigRec &config, SoundPlayer &player, QWidget *parent);
+    // Saves the cues as the player leaves them; a save that throws keeps the dialog open.
+    using SaveCues = std::function<void(const TConfigRec &cues)>;
+
+    // Shows the cues of the configuration; OK hands the player's choice to `save` and closes
+    // with Accepted.
+    TOptionsForm(const TConfigRec &config, SoundPlayer &player, SaveCues save, QWidget *parent);
     ~TOptionsForm() override;
 
 protected:
@@ -58,7 +62,8 @@ private:
     const CueLine &lineOf(const QPushButton *sender) const;
 
     SoundPlayer &m_player;
+    SaveCues m_save;
     std::unique_ptr<Ui::TOptionsForm> ui;
-    std::array<CueLine, 4> m_lines{};
+    std::array<CueLine, SoundCues.size()> m_lines{};
     QList<Anchor> m_anchors;
 };

@@ -2,13 +2,13 @@
 #include "scorefm.h"
 #include "ui_ScoreFM.h"
 
-#include "game.h"
+#include "sheet.h"
 #include "pixelfonts.h"
 
 #include <QIcon>
 #include <QShortcut>
 
-TFormScore::TFormScore(const Game &game, QWidget *parent)
+TFormScore::TFormScore(const Sheet &game, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::TFormScore>())
 {
@@ -24,7 +24,7 @@ TFormScore::TFormScore(const Game &game, QWidget *parent)
 
 TFormScore::~TFormScore() = default;
 
-void TFormScore::FormCreate(const Game &game)
+void TFormScore::FormCreate(const Sheet &game)
 {
     ui->lblLeftTotal->setCaption(QString::number(game.LeftTotal()));
     ui->lblRightTotal->setCaption(QString::number(game.RightSum()));

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class Game;
+class Sheet;
 
 namespace Ui {
 class TFormScore;
@@ -16,11 +16,11 @@ class TFormScore : public QDialog
     Q_OBJECT
 
 public:
-    TFormScore(const Game &game, QWidget *parent);
+    TFormScore(const Sheet &game, QWidget *parent);
     ~TFormScore() override;
 
 private:
-    void FormCreate(const Game &game);
+    void FormCreate(const Sheet &game);
 
     std::unique_ptr<Ui::TFormScore> ui;
 };

@@ -107,16 +107,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     else if (!WriteFile(file, input.ConsumeRemainingBytes<uint8_t>()))
         std::abort();
 
-    TConfigRec config;
-    LoadHighScores(config);
-    LoadSoundSettings(config, QStringLiteral("/game/"));
-    LoadStatistics(config);
-    (void)LoadWindowPosition();
+    // Every stored value the game reads at start, on the one connection the game keeps.
+    TRegistry registry;
+    Settings settings;
+    LoadSettings(settings, QStringLiteral("/game/"), registry);
+    TConfigRec &config = settings.Config;
     // The scores dialog and the end of a game read five rows by position.
     if (config.HighScores.size() != 5)
         std::abort();
     try {
-        const int position = SaveHighScoreRow(config, QStringLiteral("Fuzz"), 275);
+        const int position = SaveHighScoreRow(config, QStringLiteral("Fuzz"), 275, registry);
         if (position < 0 || position > 5 || config.HighScores.size() != 5)
             std::abort();
     } catch (const ERegistryException &) {

@@ -1,10 +1,12 @@
-// The game as the windows and the advisor see it: one game, its configuration and its commands.
+// The game as the windows and the advisor see it: the sheet, the settings, the store and the commands of a turn.
 #pragma once
 
 #include "config.h"
-#include "game.h"
+#include "sheet.h"
+#include "soundcues.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -16,53 +18,47 @@ class Coach;
 class RandomSource;
 class TRegistry;
 
-// What a command saw: whether it changed the game and how many five of a kinds it counted,
-// so that the caller plays the cue for each.
-struct CommandOutcome
+// A finished game as the player meets it: its sheet, whether its total reached the
+// high-score table, and where its row stands there once saved (0 when it could not be saved).
+struct GameResult
 {
-    bool changed = false;
-    int sightings = 0;
-};
-
-// The end of a game as the player meets it: whether its total reached the high-score table,
-// and where its row stands there once saved (0 when it could not be saved).
-struct GameEnd
-{
-    qint32 total = 0;
+    Sheet sheet;
     bool reachedTable = false;
     int position = 0;
 };
 
-// What the end of a game asks of the player, in the order it asks it.
-class EndOfGamePrompts
+// Asks the player for a name when a total enters the high-score table: the name typed, or
+// nothing when the player cancelled.
+class NamePrompt
 {
 public:
-    virtual ~EndOfGamePrompts() = default;
-    // A result could not be saved; the game goes on.
-    virtual void saveFailed(const QString &message) = 0;
-    // The total entered the table: the name typed, or nothing when the player cancelled.
+    virtual ~NamePrompt() = default;
     virtual std::optional<QString> askName(const QString &previous) = 0;
 };
 
-// Owns the game, the configuration record and the random source, and is the one place that
-// knows the order of things in a turn and at the end of a game. Windows forward input to its
-// commands and draw what it reports; it asks nothing of the player itself, so tests drive it
-// without windows. Every command announces what happened through the signals below.
+// Owns the sheet and the sheet before the last scoring (the undo), the settings, one store
+// connection and the random source, and is the one place that knows the order of things in a
+// turn and at the end of a game. Windows forward input to its commands and draw what it
+// reports; it shows nothing itself, so tests drive whole games without windows.
 class GameSession : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit GameSession(QObject *parent = nullptr);
+    // `appDir` is the program's folder with a trailing slash, where the default cue files lie.
+    explicit GameSession(const QString &appDir, QObject *parent = nullptr);
     ~GameSession() override;
 
-    const Game &game() const { return m_game; }
-    TConfigRec Config;
-    QString PlayerName;
+    const Sheet &sheet() const { return m_sheet; }
+    bool canUndo() const { return m_beforeScoring.has_value(); }
+    const Settings &settings() const { return m_settings; }
+    const TConfigRec &config() const { return m_settings.Config; }
+    // The name typed last, offered again at the next entry; empty at every start.
+    const QString &playerName() const { return m_playerName; }
 
     // Where the table of advice is. It is read when the advice is first needed (the first
-    // command of a game, or the advisor's window), so start-up does not wait for it, and
-    // from then on the coach follows the game.
+    // roll of a game, or the advisor's window), so start-up does not wait for it, and from
+    // then on the coach follows the game.
     void setAdviceFile(const QString &tableFile);
     // Null, with the reason in adviceUnavailable(), when the table cannot be read.
     const Coach *coach();
@@ -71,40 +67,64 @@ public:
     void setRandomSource(std::unique_ptr<RandomSource> random);
     // Waits the short moment before each re-rolled die; tests make it free.
     void setPause(std::function<void(int)> pause);
+    // Asked when a total enters the table; without one the previous name is entered.
+    void setNamePrompt(NamePrompt *prompt);
 
-    // The start-up loads, in their order, on the connection the window's place is read on too.
-    void loadSettings(const QString &appDir, TRegistry &store);
-    void reloadSoundSettings(const QString &appDir);
+    // Opens the store and loads the high-score table, the sound cues, the statistics and the
+    // windows' places, in that order.
+    void loadSettings();
 
+    // The commands of a game; each returns whether it changed the game.
     void newGame();
-    CommandOutcome roll();
-    void setHeld(int die, bool held);
-    // Scores the row; after the thirteenth row the game is over and finishGame() follows.
-    CommandOutcome score(int row);
-    CommandOutcome undo();
+    bool roll();
+    bool setHeld(int die, bool held);
+    // The thirteenth row ends the game: it is counted, a total that reaches the table as it
+    // stands in the store now is entered under the name asked for, gameFinished reports the
+    // result, and the next game starts.
+    bool score(int row);
+    bool undo();
 
-    // Counts the finished game in the statistics and saves them, then enters a total that
-    // reaches the high-score table with the player's name and saves the table. Each save is
-    // merged with what other game processes saved meanwhile; one that fails is reported,
-    // the record in memory keeps what the store holds, and the rest goes on. The next game
-    // is the caller's to start, once the player has seen the result.
-    GameEnd finishGame(EndOfGamePrompts &prompts);
+    // The cues as the options dialog leaves them, read back from the store as saved. Throws
+    // when the store refuses them; then nothing of them is saved or changed.
+    void saveSoundSettings(const TConfigRec &cues);
+    // The default table and all statistics 0; throws when the store refuses, changing nothing.
+    void resetScores();
+    // The windows' places are a convenience: a store that refuses them says nothing.
+    void saveWindowPlace(QPoint topLeft);
+    void saveAdvisorWindow(const AdvisorWindowState &state);
 
 signals:
-    // The new faces are on the dice; the offers are not worked out yet.
+    // The new faces are on the dice; the sheet's offers follow with changed().
     void facesDrawn();
     // After every command that changed the game.
     void changed();
+    // A cue is due; it sounds when its switch is on and its file is there.
+    void cueDue(SoundCue cue);
+    // A finished game's result could not be saved; the game goes on.
+    void saveFailed(const QString &message);
+    // Before the next game starts, so the result can be shown on the finished sheet.
+    void gameFinished(const GameResult &result);
 
 private:
-    Game m_game;
+    // The store connection, opened again after one that failed.
+    TRegistry &store();
+    template<typename Save>
+    bool trySave(Save save);
+    void finishGame();
     Coach *followingCoach();
+
+    const QString m_appDir;
+    Sheet m_sheet;
+    std::optional<Sheet> m_beforeScoring;
+    Settings m_settings;
+    QString m_playerName;
+    std::unique_ptr<TRegistry> m_store;
+    std::unique_ptr<RandomSource> m_random;
+    std::function<void(int)> m_pause;
+    NamePrompt *m_namePrompt = nullptr;
 
     QString m_adviceFile;
     std::unique_ptr<AdviceTable> m_adviceTable;
     std::unique_ptr<Coach> m_coach;
     QString m_adviceUnavailable;
-    std::unique_ptr<RandomSource> m_random;
-    std::function<void(int)> m_pause;
-    int m_sightings = 0;
 };

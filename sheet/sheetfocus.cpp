@@ -16,7 +16,7 @@ QRect geometryIn(const QWidget *widget, const QWidget *ancestor)
 }
 
 // The open row with the highest offer, the first of equals; none before a roll.
-int bestOffer(const Game &game)
+int bestOffer(const Sheet &game)
 {
     int best = 0;
     for (int row = Row::Ace; row <= Row::Categories; ++row) {
@@ -56,7 +56,7 @@ SheetFocus::SheetFocus(QWidget *window, const Lines &captions, const Lines &valu
     SheetAccessible::SetSpokenByCaption(m_rollCounter.second);
 }
 
-void SheetFocus::gameChanged(const Game &game)
+void SheetFocus::gameChanged(const Sheet &game)
 {
     for (int row = Row::Ace; row <= Row::Categories; ++row) {
         const int value = game.Value(row);
@@ -124,7 +124,7 @@ void SheetFocus::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (!event->isAutoRepeat())
-            emit rowChosen(m_captions[m_mark]);
+            emit rowChosen(m_mark);
         break;
     default:
         QWidget::keyPressEvent(event);

@@ -1,7 +1,7 @@
 // The score sheet's keyboard stop: arrow keys move a focus mark over the rows, Enter scores.
 #pragma once
 
-#include "game.h"
+#include "sheet.h"
 
 #include <QWidget>
 
@@ -27,12 +27,12 @@ public:
                Line rollCounter);
 
     // Brings what a screen reader hears up to date, after the labels show the game.
-    void gameChanged(const Game &game);
+    void gameChanged(const Sheet &game);
     Label *markedCaption() const { return m_captions[m_mark]; }
 
 signals:
-    // The player asked to score the row whose caption this is.
-    void rowChosen(Label *caption);
+    // The player asked to score row 1 to 13.
+    void rowChosen(int row);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

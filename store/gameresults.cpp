@@ -4,7 +4,6 @@
 #include "endofgame.h"
 #include "registry.h"
 #include "settings.h"
-#include "storedgroups.h"
 
 #include <QCoreApplication>
 
@@ -17,57 +16,78 @@ namespace {
     throw ERegistryException(message.toLocal8Bit().toStdString());
 }
 
+// A transaction's work: the record in memory is the one saved, or stays as it was.
+template<typename Work>
+void saveMerged(TConfigRec &config, TRegistry &registry, Work work)
+{
+    registry.BeginTransaction();
+    Settings merged;
+    merged.Config = config;
+    try {
+        work(merged);
+        registry.CommitTransaction();
+    } catch (const ERegistryException &) {
+        registry.RollbackTransaction();
+        throw;
+    }
+    config = merged.Config;
+}
+
 } // namespace
 
-void SaveFinishedGame(TConfigRec &config, const Game &game)
+void SaveFinishedGame(TConfigRec &config, const Sheet &game, TRegistry &registry)
 {
     try {
-        TRegistry registry;
-        registry.BeginTransaction();
-        OpenKeyForSaving(registry, MainKeyPath);
-        TConfigRec merged = config;
-        ReadStatisticValues(registry, merged);
-        RecordGame(merged, game);
-        WriteStatisticValues(registry, merged);
-        registry.CommitTransaction();
-        config = merged;
+        saveMerged(config, registry, [&](Settings &merged) {
+            if (!LoadGroup(StoredGroup::Statistics, merged, QString(), registry))
+                throw ERegistryException("The registry key cannot be opened");
+            RecordGame(merged.Config, game);
+            WriteGroup(StoredGroup::Statistics, merged, registry);
+        });
     } catch (const ERegistryException &error) {
         throwNotSaved(QT_TRANSLATE_NOOP("GameResults", "This game could not be added to the statistics."), error);
     }
 }
 
-int SaveHighScoreRow(TConfigRec &config, const QString &name, qint32 total)
+std::optional<HighScoreList> StoredHighScores(TRegistry &registry)
 {
     try {
-        TRegistry registry;
-        registry.BeginTransaction();
-        HighScoreList rows = ReadHighScoreRows(registry);
-        const int position = HighScorePosition(rows, total);
-        if (position > 0) {
-            InsertHighScore(rows, position, name, total);
-            WriteHighScoreRows(registry, rows);
-        }
-        registry.CommitTransaction();
-        config.HighScores = rows;
+        Settings stored;
+        if (!LoadGroup(StoredGroup::HighScores, stored, QString(), registry))
+            return std::nullopt;
+        return stored.Config.HighScores;
+    } catch (const ERegistryException &) {
+        return std::nullopt;
+    }
+}
+
+int SaveHighScoreRow(TConfigRec &config, const QString &name, qint32 total, TRegistry &registry)
+{
+    try {
+        int position = 0;
+        saveMerged(config, registry, [&](Settings &merged) {
+            LoadGroup(StoredGroup::HighScores, merged, QString(), registry);
+            position = HighScorePosition(merged.Config.HighScores, total);
+            if (position > 0) {
+                InsertHighScore(merged.Config.HighScores, position, name, total);
+                WriteGroup(StoredGroup::HighScores, merged, registry);
+            }
+        });
         return position;
     } catch (const ERegistryException &error) {
         throwNotSaved(QT_TRANSLATE_NOOP("GameResults", "The new high score could not be saved."), error);
     }
 }
 
-void SaveResetScores(TConfigRec &config)
+void SaveResetScores(TConfigRec &config, TRegistry &registry)
 {
     try {
-        TConfigRec reset = config;
-        reset.HighScores = DefaultHighScores();
-        ResetStatistics(reset);
-        TRegistry registry;
-        registry.BeginTransaction();
-        WriteHighScoreRows(registry, reset.HighScores);
-        OpenKeyForSaving(registry, MainKeyPath);
-        WriteStatisticValues(registry, reset);
-        registry.CommitTransaction();
-        config = reset;
+        saveMerged(config, registry, [&](Settings &reset) {
+            reset.Config.HighScores = DefaultHighScores();
+            ResetStatistics(reset.Config);
+            WriteGroup(StoredGroup::HighScores, reset, registry);
+            WriteGroup(StoredGroup::Statistics, reset, registry);
+        });
     } catch (const ERegistryException &error) {
         throwNotSaved(QT_TRANSLATE_NOOP("GameResults", "The scores and statistics could not be reset."), error);
     }

@@ -5,7 +5,10 @@
 
 #include <QString>
 
-class Game;
+#include <optional>
+
+class Sheet;
+class TRegistry;
 
 // Each save reads the stored values again inside its transaction and applies this game to
 // them, so that two games finished at once in two processes both count. The record in
@@ -13,11 +16,14 @@ class Game;
 // throws ERegistryException, saying what was not saved.
 
 // One more game played, its totals added, the records kept as the higher.
-void SaveFinishedGame(TConfigRec &config, const Game &game);
+void SaveFinishedGame(TConfigRec &config, const Sheet &game, TRegistry &registry);
+
+// The high-score table as it stands in the store now, or nothing when the store cannot be read.
+std::optional<HighScoreList> StoredHighScores(TRegistry &registry);
 
 // Enters the row at the place its total reaches in the table as stored now: 1 to 5, or 0
 // when it no longer reaches the table, which then stays as it is.
-int SaveHighScoreRow(TConfigRec &config, const QString &name, qint32 total);
+int SaveHighScoreRow(TConfigRec &config, const QString &name, qint32 total, TRegistry &registry);
 
 // The default table and all seven statistics 0, in one transaction.
-void SaveResetScores(TConfigRec &config);
+void SaveResetScores(TConfigRec &config, TRegistry &registry);

@@ -1,234 +1,212 @@
-// Loading and saving the configuration record and the window position in the store.
+// Loading and saving the game's settings in the store, group by group, as the table of stored values declares them.
 #include "settings.h"
 
 #include "registry.h"
-#include "storedgroups.h"
 
-#include <array>
-#include <utility>
+#include <optional>
 
 namespace {
 
-QString scoreValue(qsizetype position)
+QVariant defaultOf(const StoredValue &value, const QString &appDir)
 {
-    return QStringLiteral("HighScore%1").arg(position);
+    return value.defaultInProgramFolder ? QVariant(appDir + value.defaultValue.toString()) : value.defaultValue;
 }
 
-QString nameValue(qsizetype position)
+// The value as stored, its default where a missing value takes one, or nothing when the value
+// spoils its group.
+std::optional<QVariant> readValue(TRegistry &registry, const StoredValue &value, const QString &appDir)
 {
-    return QStringLiteral("HighScore%1Name").arg(position);
+    const auto missing = [&]() -> std::optional<QVariant> {
+        if (value.whenMissing == WhenMissing::TakesDefault)
+            return defaultOf(value, appDir);
+        return std::nullopt;
+    };
+    try {
+        switch (value.type) {
+        case StoredType::Boolean:
+        case StoredType::Integer: {
+            // A missing number throws like one of the wrong type; only then is it worth asking which.
+            qint32 number = 0;
+            try {
+                number = registry.ReadInteger(value.name);
+            } catch (const ERegistryException &) {
+                if (registry.ValueExists(value.name))
+                    return std::nullopt;
+                return missing();
+            }
+            if (value.type == StoredType::Boolean)
+                return QVariant(number != 0);
+            if (number < value.minimum || number > value.maximum)
+                return std::nullopt;
+            return QVariant(number);
+        }
+        case StoredType::String:
+            if (value.whenMissing != WhenMissing::ReadsEmpty && !registry.ValueExists(value.name))
+                return missing();
+            return QVariant(registry.ReadString(value.name));
+        }
+    } catch (const ERegistryException &) {
+    }
+    return std::nullopt;
 }
 
-// The seven running statistics, by the names they are stored under.
-const std::array<std::pair<const char *, qint32 TConfigRec::*>, 7> StatisticValues{{
-    {"GamesPlayed", &TConfigRec::GamesPlayed},
-    {"TotalScore", &TConfigRec::TotalScore},
-    {"TotalQuorbel", &TConfigRec::TotalQuorbel},
-    {"HighestLeftTotal", &TConfigRec::HighestLeftTotal},
-    {"HighestRightTotal", &TConfigRec::HighestRightTotal},
-    {"HighestBonusQuorbel", &TConfigRec::HighestBonusQuorbel},
-    {"OneRollQuorbels", &TConfigRec::OneRollQuorbels},
-}};
+bool isIn(const StoredValue &value, StoredGroup group)
+{
+    return value.group == group;
+}
+
+const char *keyOf(StoredGroup group)
+{
+    return group == StoredGroup::HighScores ? ScoresKeyPath : MainKeyPath;
+}
+
+void takeDefaults(StoredGroup group, Settings &settings, const QString &appDir)
+{
+    for (const StoredValue &value : StoredValues()) {
+        if (isIn(value, group))
+            value.set(settings, defaultOf(value, appDir));
+    }
+}
 
 } // namespace
 
-HighScoreList DefaultHighScores()
+bool LoadGroup(StoredGroup group, Settings &settings, const QString &appDir, TRegistry &registry)
 {
-    return {{QStringLiteral("Pirrik"), 300},
-            {QStringLiteral("Wenrith"), 275},
-            {QStringLiteral("Corvane"), 250},
-            {QStringLiteral("Ombrin"), 225},
-            {QStringLiteral("Sorelline"), 200}};
-}
-
-void OpenKeyForSaving(TRegistry &registry, const char *path)
-{
-    if (!registry.OpenKey(QString::fromLatin1(path), true))
-        throw ERegistryException("The registry key cannot be opened");
-}
-
-HighScoreList ReadHighScoreRows(TRegistry &registry)
-{
-    HighScoreList rows;
-    if (registry.OpenKey(ScoresKeyPath, true)) {
-        try {
-            for (qsizetype position = 1; position <= 5; ++position) {
-                if (!registry.ValueExists(scoreValue(position))
-                    || !registry.ValueExists(nameValue(position)))
-                    continue;
-                const QString name = registry.ReadString(nameValue(position));
-                rows.append({name, registry.ReadInteger(scoreValue(position))});
-            }
-        } catch (const ERegistryException &) {
-            // A value of the wrong type spoils the table as a missing one does.
-            rows.clear();
+    if (!registry.OpenKey(QString::fromLatin1(keyOf(group)), true)) {
+        // The scores dialog and the end of a game read five rows by position.
+        if (group == StoredGroup::HighScores)
+            takeDefaults(group, settings, appDir);
+        return false;
+    }
+    // Read into a copy, so the settings change all at once or not at all.
+    Settings read = settings;
+    bool whole = true;
+    for (const StoredValue &value : StoredValues()) {
+        if (!isIn(value, group))
+            continue;
+        const std::optional<QVariant> stored = readValue(registry, value, appDir);
+        if (!stored) {
+            whole = false;
+            break;
         }
-        registry.CloseKey();
+        value.set(read, *stored);
     }
-    // The scores dialog and the end of a game read five rows by position.
-    return rows.size() == 5 ? rows : DefaultHighScores();
+    registry.CloseKey();
+    if (whole)
+        settings = read;
+    else
+        takeDefaults(group, settings, appDir);
+    return true;
 }
 
-void WriteHighScoreRows(TRegistry &registry, const HighScoreList &rows)
+void LoadSettings(Settings &settings, const QString &appDir, TRegistry &registry)
 {
-    registry.DeleteKey(ScoresKeyPath);
-    OpenKeyForSaving(registry, ScoresKeyPath);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        registry.WriteString(nameValue(i + 1), rows.at(i).name);
-        registry.WriteInteger(scoreValue(i + 1), rows.at(i).score);
+    for (StoredGroup group : {StoredGroup::HighScores, StoredGroup::Cues, StoredGroup::Statistics,
+                              StoredGroup::WindowPlace, StoredGroup::AdvisorWindow})
+        LoadGroup(group, settings, appDir, registry);
+}
+
+void WriteGroup(StoredGroup group, const Settings &settings, TRegistry &registry)
+{
+    const QString key = QString::fromLatin1(keyOf(group));
+    // The old table goes whole, so no row of it outlives the new one.
+    if (group == StoredGroup::HighScores)
+        registry.DeleteKey(key);
+    if (!registry.OpenKey(key, true))
+        throw ERegistryException("The registry key cannot be opened");
+    for (const StoredValue &value : StoredValues()) {
+        if (!isIn(value, group))
+            continue;
+        const QVariant data = value.get(settings);
+        if (data.isNull())
+            continue;
+        switch (value.type) {
+        case StoredType::Boolean:
+            registry.WriteBool(value.name, data.toBool());
+            break;
+        case StoredType::Integer:
+            registry.WriteInteger(value.name, data.toInt());
+            break;
+        case StoredType::String:
+            registry.WriteString(value.name, data.toString());
+            break;
+        }
     }
     registry.CloseKey();
 }
 
-void ReadStatisticValues(TRegistry &registry, TConfigRec &config)
+void SaveGroup(StoredGroup group, const Settings &settings, TRegistry &registry)
 {
+    registry.BeginTransaction();
     try {
-        for (const auto &[name, member] : StatisticValues)
-            config.*member = registry.ReadInteger(QLatin1String(name));
+        WriteGroup(group, settings, registry);
+        registry.CommitTransaction();
     } catch (const ERegistryException &) {
-        ResetStatistics(config);
+        // The store object outlives this save: the next one starts clean.
+        registry.RollbackTransaction();
+        throw;
     }
 }
 
-void WriteStatisticValues(TRegistry &registry, const TConfigRec &config)
-{
-    for (const auto &[name, member] : StatisticValues)
-        registry.WriteInteger(QLatin1String(name), config.*member);
-}
-
-void LoadHighScores(TConfigRec &config)
+void LoadConfigGroup(StoredGroup group, TConfigRec &config, const QString &appDir)
 {
     TRegistry registry;
-    LoadHighScores(config, registry);
+    Settings settings;
+    settings.Config = config;
+    LoadGroup(group, settings, appDir, registry);
+    config = settings.Config;
 }
 
-void LoadHighScores(TConfigRec &config, TRegistry &registry)
-{
-    config.HighScores = ReadHighScoreRows(registry);
-}
-
-void SaveHighScores(const TConfigRec &config)
-{
-    // The old table is removed and the new one written in one transaction, so the
-    // store holds one table or the other whatever happens in between.
-    TRegistry registry;
-    registry.BeginTransaction();
-    WriteHighScoreRows(registry, config.HighScores);
-    registry.CommitTransaction();
-}
-
-void LoadSoundSettings(TConfigRec &config, const QString &appDir)
+void SaveConfigGroup(StoredGroup group, const TConfigRec &config)
 {
     TRegistry registry;
-    LoadSoundSettings(config, appDir, registry);
-}
-
-void LoadSoundSettings(TConfigRec &config, const QString &appDir, TRegistry &registry)
-{
-    if (!registry.OpenKey(MainKeyPath, true))
-        return;
-    // Read into a copy, so the record changes all at once or not at all.
-    TConfigRec read = config;
-    try {
-        read.RollSound = registry.ReadBool(QStringLiteral("RollSound"));
-        read.RollSoundFile = registry.ReadString(QStringLiteral("RollSoundFile"));
-        read.QuorbelSound = registry.ReadBool(QStringLiteral("QuorbelSound"));
-        read.QuorbelSoundFile = registry.ReadString(QStringLiteral("QuorbelSoundFile"));
-        read.HighScoreSound = registry.ReadBool(QStringLiteral("HighScoreSound"));
-        read.HighScoreSoundFile = registry.ReadString(QStringLiteral("HighScoreSoundFile"));
-        read.GameFinishedSound = registry.ReadBool(QStringLiteral("GameFinishedSound"));
-        read.GameFinishedSoundFile = registry.ReadString(QStringLiteral("GameFinishedSoundFile"));
-    } catch (const ERegistryException &) {
-        read.RollSound = read.QuorbelSound = read.HighScoreSound = read.GameFinishedSound = true;
-        read.RollSoundFile = appDir + QStringLiteral("Sounds/roll.wav");
-        read.QuorbelSoundFile = appDir + QStringLiteral("Sounds/tada.wav");
-        read.HighScoreSoundFile = appDir + QStringLiteral("Sounds/final.wav");
-        read.GameFinishedSoundFile = appDir + QStringLiteral("Sounds/clap.wav");
-    }
-    registry.CloseKey();
-    config = read;
-}
-
-void SaveSoundSettings(const TConfigRec &config)
-{
-    // All eight or none: a refused write must not leave a cue half changed.
-    TRegistry registry;
-    registry.BeginTransaction();
-    OpenKeyForSaving(registry, MainKeyPath);
-    registry.WriteBool(QStringLiteral("RollSound"), config.RollSound);
-    registry.WriteString(QStringLiteral("RollSoundFile"), config.RollSoundFile);
-    registry.WriteBool(QStringLiteral("QuorbelSound"), config.QuorbelSound);
-    registry.WriteString(QStringLiteral("QuorbelSoundFile"), config.QuorbelSoundFile);
-    registry.WriteBool(QStringLiteral("HighScoreSound"), config.HighScoreSound);
-    registry.WriteString(QStringLiteral("HighScoreSoundFile"), config.HighScoreSoundFile);
-    registry.WriteBool(QStringLiteral("GameFinishedSound"), config.GameFinishedSound);
-    registry.WriteString(QStringLiteral("GameFinishedSoundFile"), config.GameFinishedSoundFile);
-    registry.CommitTransaction();
-    registry.CloseKey();
-}
-
-void LoadStatistics(TConfigRec &config)
-{
-    TRegistry registry;
-    LoadStatistics(config, registry);
-}
-
-void LoadStatistics(TConfigRec &config, TRegistry &registry)
-{
-    if (!registry.OpenKey(MainKeyPath, true))
-        return;
-    TConfigRec read = config;
-    ReadStatisticValues(registry, read);
-    registry.CloseKey();
-    config = read;
-}
-
-void SaveStatistics(const TConfigRec &config)
-{
-    // The seven belong together: an average is worked out from two of them.
-    TRegistry registry;
-    registry.BeginTransaction();
-    OpenKeyForSaving(registry, MainKeyPath);
-    WriteStatisticValues(registry, config);
-    registry.CommitTransaction();
-    registry.CloseKey();
+    Settings settings;
+    settings.Config = config;
+    SaveGroup(group, settings, registry);
 }
 
 std::optional<QPoint> LoadWindowPosition()
 {
     TRegistry registry;
-    return LoadWindowPosition(registry);
+    Settings settings;
+    LoadGroup(StoredGroup::WindowPlace, settings, QString(), registry);
+    return settings.windowPlace;
 }
 
-std::optional<QPoint> LoadWindowPosition(TRegistry &registry)
+void SaveWindowPosition(QPoint topLeft, TRegistry &registry)
 {
-    if (!registry.OpenKey(MainKeyPath, true))
-        return std::nullopt;
-    try {
-        const qint32 x = registry.ReadInteger(QStringLiteral("XPos"));
-        const qint32 y = registry.ReadInteger(QStringLiteral("YPos"));
-        registry.CloseKey();
-        return QPoint(x, y);
-    } catch (const ERegistryException &) {
-        registry.CloseKey();
-        return std::nullopt;
-    }
-}
-
-void SaveWindowPosition(QPoint topLeft)
-{
-    // The game is closing: a store that cannot be opened or written keeps the old place
-    // without a word, as a key that cannot be opened does. A refused write still throws.
-    TRegistry registry;
     try {
         registry.BeginTransaction();
     } catch (const ERegistryException &) {
         return;
     }
-    if (!registry.OpenKey(MainKeyPath, true))
+    if (!registry.OpenKey(QString::fromLatin1(MainKeyPath), true)) {
+        registry.RollbackTransaction();
         return;
-    registry.WriteInteger(QStringLiteral("XPos"), topLeft.x());
-    registry.WriteInteger(QStringLiteral("YPos"), topLeft.y());
-    registry.CommitTransaction();
-    registry.CloseKey();
+    }
+    Settings settings;
+    settings.windowPlace = topLeft;
+    try {
+        WriteGroup(StoredGroup::WindowPlace, settings, registry);
+        registry.CommitTransaction();
+    } catch (const ERegistryException &) {
+        registry.RollbackTransaction();
+        throw;
+    }
+}
+
+void SaveWindowPosition(QPoint topLeft)
+{
+    TRegistry registry;
+    SaveWindowPosition(topLeft, registry);
+}
+
+void SaveAdvisorWindow(const AdvisorWindowState &state, TRegistry &registry)
+{
+    try {
+        Settings settings;
+        settings.advisor = state;
+        SaveGroup(StoredGroup::AdvisorWindow, settings, registry);
+    } catch (const ERegistryException &) {
+    }
 }

@@ -1,7 +1,8 @@
-// Loading and saving the configuration record and the window position in the store.
+// Loading and saving the game's settings in the store, group by group, as the table of stored values declares them.
 #pragma once
 
 #include "config.h"
+#include "storedvalues.h"
 
 #include <QPoint>
 #include <QString>
@@ -10,33 +11,40 @@
 
 class TRegistry;
 
-inline constexpr auto MainKeyPath = "Software\\Tamberlyn\\Quorbel Deluxe";
-inline constexpr auto ScoresKeyPath = "Software\\Tamberlyn\\Quorbel Deluxe\\Scores";
+// A store that can be read is read, whether or not it can be written. A group whose key
+// cannot be opened stays as it is (the high-score table takes its defaults, since the game
+// reads five rows); a group with a value missing, of the wrong type or out of its range takes
+// its defaults whole. Default cue files lie in `appDir`. False when the key could not be opened.
+bool LoadGroup(StoredGroup group, Settings &settings, const QString &appDir, TRegistry &registry);
+// Every group, in the order the game starts with: the high-score table, the sound cues, the
+// statistics, the window's place and the advisor's.
+void LoadSettings(Settings &settings, const QString &appDir, TRegistry &registry);
 
-// The five default rows of the high-score table.
-HighScoreList DefaultHighScores();
+// Writes a group inside the caller's transaction; the high-score table replaces the stored one
+// whole. Throws ERegistryException when the key cannot be opened or a write is refused.
+void WriteGroup(StoredGroup group, const Settings &settings, TRegistry &registry);
+// The same in a transaction of its own: all of the group's values or none reach the store.
+void SaveGroup(StoredGroup group, const Settings &settings, TRegistry &registry);
 
-// Each operation opens its own store object. A store that can be read is read, whether
-// or not it can be written; a key that cannot be opened makes a load do nothing, and read
-// failures fall back to defaults as the comments say. A save that cannot happen (the key
-// cannot be opened, the store cannot be written, a write is refused) throws
-// ERegistryException; the window's place alone is silent about a store that cannot be
-// opened or written.
+// One group of the configuration record on a store object of its own.
+void LoadConfigGroup(StoredGroup group, TConfigRec &config, const QString &appDir = QString());
+void SaveConfigGroup(StoredGroup group, const TConfigRec &config);
 
-// Always leaves five rows: the stored ones when all five are complete and of the right
-// types, else the defaults (also when the Scores key cannot be opened).
-void LoadHighScores(TConfigRec &config);
-void SaveHighScores(const TConfigRec &config);         // one transaction: the old table or the new one
-void LoadSoundSettings(TConfigRec &config, const QString &appDir); // all eight defaults on any failure
-void SaveSoundSettings(const TConfigRec &config);      // the eight values in one transaction
-void LoadStatistics(TConfigRec &config);               // all seven 0 on any failure
-void SaveStatistics(const TConfigRec &config);         // the seven values in one transaction
-std::optional<QPoint> LoadWindowPosition();            // only when both values read
+inline void LoadHighScores(TConfigRec &config) { LoadConfigGroup(StoredGroup::HighScores, config); }
+inline void SaveHighScores(const TConfigRec &config) { SaveConfigGroup(StoredGroup::HighScores, config); }
+inline void LoadSoundSettings(TConfigRec &config, const QString &appDir)
+{
+    LoadConfigGroup(StoredGroup::Cues, config, appDir);
+}
+inline void SaveSoundSettings(const TConfigRec &config) { SaveConfigGroup(StoredGroup::Cues, config); }
+inline void LoadStatistics(TConfigRec &config) { LoadConfigGroup(StoredGroup::Statistics, config); }
+inline void SaveStatistics(const TConfigRec &config) { SaveConfigGroup(StoredGroup::Statistics, config); }
 
-// The same loads on a store object the caller holds, so that several loads in a row share
-// one connection to the store file.
-void LoadHighScores(TConfigRec &config, TRegistry &registry);
-void LoadSoundSettings(TConfigRec &config, const QString &appDir, TRegistry &registry);
-void LoadStatistics(TConfigRec &config, TRegistry &registry);
-std::optional<QPoint> LoadWindowPosition(TRegistry &registry);
-void SaveWindowPosition(QPoint topLeft);               // both values in one transaction
+// The window's place, when both values read.
+std::optional<QPoint> LoadWindowPosition();
+// The game is closing: a store that cannot be opened or written keeps the old place without
+// a word, as a key that cannot be opened does. A refused write still throws.
+void SaveWindowPosition(QPoint topLeft, TRegistry &registry);
+void SaveWindowPosition(QPoint topLeft);
+// The advisor's window is a convenience, never worth a message: nothing it saves throws.
+void SaveAdvisorWindow(const AdvisorWindowState &state, TRegistry &registry);

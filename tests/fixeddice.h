@@ -1,7 +1,7 @@
 // Dice that show the faces a test asks for, so a test can say "roll 2,2,2,2,2".
 #pragma once
 
-#include "game.h"
+#include "playedsheet.h"
 #include "randomsource.h"
 
 #include <deque>
@@ -50,46 +50,39 @@ private:
     int m_misuses = 0;
 };
 
-// A game played with fixed dice, counting the five-of-a-kind cues it asks for.
-class Table
+// A game played with fixed dice.
+class Table : public PlayedSheet
 {
 public:
-    Table()
-    {
-        game.onQuorbelSighted = [this] { ++cues; };
-    }
-    Table(const Table &) = delete;
-    Table &operator=(const Table &) = delete;
-
     // Clicks Roll: the dice not held show the given faces in die order, then the roll is
     // evaluated. Returns whether a roll was allowed and drew exactly those faces.
     template<typename Faces>
     [[nodiscard]] bool roll(const Faces &faces)
     {
-        if (!game.CanRoll())
+        if (!sheet.CanRoll())
             return false;
         dice.script(faces);
-        game.RollDice(dice, [](int) {});
-        game.EvaluateRoll();
+        rollDrawing([](int) {});
         return dice.allDrawn();
     }
     [[nodiscard]] bool roll(std::initializer_list<int> faces) { return roll<>(faces); }
+
+    bool rollDrawing(const std::function<void(int)> &pause) { return PlayedSheet::roll(dice, pause); }
 
     // Starts a turn with the given five faces and scores them in the row.
     template<typename Faces>
     [[nodiscard]] bool score(int row, const Faces &faces)
     {
-        return game.RollNumber() == 0 && roll(faces) && game.ScoreRow(row);
+        return sheet.RollNumber() == 0 && roll(faces) && score(row);
     }
     [[nodiscard]] bool score(int row, std::initializer_list<int> faces) { return score<>(row, faces); }
+    using PlayedSheet::score;
 
     void holdAll()
     {
         for (int die = 1; die <= DiceCount; ++die)
-            game.SetHeld(die, true);
+            hold(die, true);
     }
 
-    Game game;
     FixedDice dice;
-    int cues = 0;
 };

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "fixeddice.h"
-#include "game.h"
 
 #include <QList>
 
@@ -19,9 +18,10 @@ struct Turn
     int row;
 };
 
-inline void playTurns(Game &game, const QList<Turn> &turns)
+inline void playTurns(Sheet &sheet, const QList<Turn> &turns)
 {
-    FixedDice dice;
+    Table t;
+    t.sheet = sheet;
     for (const Turn &turn : turns) {
         for (qsizetype roll = 0; roll < turn.rolls.size(); ++roll) {
             const Faces &faces = turn.rolls.at(roll);
@@ -29,16 +29,15 @@ inline void playTurns(Game &game, const QList<Turn> &turns)
             for (int die = 1; die <= DiceCount; ++die) {
                 const bool held = roll > 0 && faces[die - 1] == 0;
                 if (roll > 0)
-                    game.SetHeld(die, held);
+                    t.hold(die, held);
                 if (!held)
                     drawn.push_back(faces[die - 1]);
             }
-            dice.script(drawn);
-            game.RollDice(dice, [](int) {});
-            game.EvaluateRoll();
+            (void)t.roll(drawn);
         }
-        game.ScoreRow(turn.row);
+        t.score(turn.row);
     }
+    sheet = t.sheet;
 }
 
 // A turn of one straight roll (1 to 5) for each of the rows.
@@ -52,9 +51,9 @@ inline QList<Turn> straightTurns(const QList<int> &rows)
 
 // Five of a kind for Quorbel, another for a bonus of 100 in the Six row, then straights:
 // left 45 with no bonus, right 135, bonus 100, total 280; two sightings, both in one roll.
-inline Game bonusGame()
+inline Sheet bonusGame()
 {
-    Game game;
+    Sheet game;
     playTurns(game, QList<Turn>{{{{6, 6, 6, 6, 6}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
                         + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13}));
     return game;
@@ -62,9 +61,9 @@ inline Game bonusGame()
 
 // Quorbel crossed out at once, so five sixes later count for nothing more: left 45, right 85,
 // bonus 0, total 130, no sightings.
-inline Game plainGame()
+inline Sheet plainGame()
 {
-    Game game;
+    Sheet game;
     playTurns(game, QList<Turn>{{{{1, 2, 3, 4, 5}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
                         + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13}));
     return game;
@@ -72,9 +71,9 @@ inline Game plainGame()
 
 // Three five of a kinds scored in the left section, the first after holding four sixes:
 // left 81 with the bonus of 35, right 85, bonus 0, total 201; three sightings, two in one roll.
-inline Game leftBonusGame()
+inline Sheet leftBonusGame()
 {
-    Game game;
+    Sheet game;
     playTurns(game, QList<Turn>{{{{6, 6, 6, 6, 1}, {0, 0, 0, 0, 6}}, Row::Six},
                                 {{{5, 5, 5, 5, 5}}, 5},
                                 {{{4, 4, 4, 4, 4}}, 4}}

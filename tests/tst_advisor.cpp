@@ -238,16 +238,16 @@ void TestAdvisor::sheetOfAGame()
     Table t;
     QVERIFY(t.score(3, {3, 3, 3, 1, 2}));
     QVERIFY(t.score(Row::Quorbel, {5, 5, 5, 5, 5}));
-    AdvisorSheet sheet = SheetOf(t.game);
+    AdvisorSheet sheet = SheetOf(t.sheet);
     QCOMPARE(sheet.leftSum, 9);
     QVERIFY(sheet.bonusRowActive);
     for (int row = 1; row <= Row::Categories; ++row)
         QCOMPARE(sheet.used[row], row == 3 || row == Row::Quorbel);
 
-    QVERIFY(t.game.Undo());
-    QVERIFY(t.game.ScoreRow(Row::Chance));
+    QVERIFY(t.undo());
+    QVERIFY(t.score(Row::Chance));
     QVERIFY(t.score(Row::Quorbel, {1, 2, 3, 4, 5}));
-    sheet = SheetOf(t.game);
+    sheet = SheetOf(t.sheet);
     QVERIFY(!sheet.bonusRowActive);
     QVERIFY(sheet.used[Row::Chance] && sheet.used[Row::Quorbel]);
 }
@@ -287,24 +287,24 @@ void TestAdvisor::turnAgreesWithTheGame()
     Table t;
     for (const auto &[row, faces] : turn.before)
         QVERIFY(t.score(row, faces));
-    const TurnAdvice advice(*table, SheetOf(t.game));
-    const int32_t before = t.game.GameTotal();
+    const TurnAdvice advice(*table, SheetOf(t.sheet));
+    const int32_t before = t.sheet.GameTotal();
     for (const auto &[held, faces] : turn.rolls) {
         for (int die = 1; die <= DiceCount; ++die)
-            t.game.SetHeld(die, die <= held);
+            t.hold(die, die <= held);
         QVERIFY(t.roll(faces));
     }
     Dice dice{};
     for (int die = 1; die <= DiceCount; ++die)
-        dice[std::size_t(die - 1)] = t.game.Die(die);
-    const auto choices = advice.choices(dice, int(t.game.RollNumber()));
+        dice[std::size_t(die - 1)] = t.sheet.Die(die);
+    const auto choices = advice.choices(dice, int(t.sheet.RollNumber()));
     const auto scoring = std::find_if(choices.begin(), choices.end(), [&turn](const Choice &choice) {
         return choice.kind == Choice::Kind::Score && choice.row == turn.row;
     });
     QVERIFY(scoring != choices.end());
-    QVERIFY(t.game.ScoreRow(turn.row));
-    const double gained = t.game.GameTotal() - before;
-    QVERIFY(std::abs(scoring->value - (gained + table->valueBetweenTurns(SheetOf(t.game)))) < Exact);
+    QVERIFY(t.score(turn.row));
+    const double gained = t.sheet.GameTotal() - before;
+    QVERIFY(std::abs(scoring->value - (gained + table->valueBetweenTurns(SheetOf(t.sheet)))) < Exact);
 }
 
 void TestAdvisor::refusedFile_data()

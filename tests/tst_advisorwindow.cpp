@@ -127,8 +127,8 @@ void TestAdvisorWindow::rowChosenScoresIt()
     open();
     roll({2, 2, 5, 5, 5});
     QVERIFY(choose(QStringLiteral("Score Full House: ")));
-    QVERIFY(m_form->game().IsUsed(Row::FullHouse));
-    QCOMPARE(m_form->game().Value(Row::FullHouse), 25);
+    QVERIFY(m_form->sheet().IsUsed(Row::FullHouse));
+    QCOMPARE(m_form->sheet().Value(Row::FullHouse), 25);
 }
 
 void TestAdvisorWindow::costAfterAScoringThatWasNotBest()
@@ -179,7 +179,7 @@ void TestAdvisorWindow::saysWhenTheAdviceIsMissing()
     QVERIFY(text("LabelExpected").contains(QStringLiteral("/nonexistent/Quorbel.advice")));
     roll({2, 2, 5, 5, 5});
     QTest::mouseClick(m_form->findChild<Label *>(QStringLiteral("LabelChance")), Qt::LeftButton);
-    QVERIFY(m_form->game().IsUsed(Row::Chance));
+    QVERIFY(m_form->sheet().IsUsed(Row::Chance));
 }
 
 QTEST_MAIN(TestAdvisorWindow)

@@ -13,10 +13,9 @@
 namespace {
 
 // Answers the end of a game as a test wants, noting what was asked.
-class NotedPrompts : public EndOfGamePrompts
+class NotedPrompts : public NamePrompt
 {
 public:
-    void saveFailed(const QString &message) override { asked << QStringLiteral("failed: ") + message; }
     std::optional<QString> askName(const QString &) override
     {
         asked << QStringLiteral("name");
@@ -44,21 +43,28 @@ private slots:
 
 private:
     void roll(std::initializer_list<int> faces);
-    double headline() const { return m_session->coach()->moment(m_session->game()).expectedFinal; }
+    double headline() const { return m_session->coach()->moment(m_session->sheet()).expectedFinal; }
 
     StoreFixture m_store;
     std::unique_ptr<GameSession> m_session;
     FixedDice *m_dice = nullptr;
+    NotedPrompts m_prompts;
+    std::vector<GameResult> m_results;
 };
 
 void TestCoach::init()
 {
     m_store.setUp();
-    m_session = std::make_unique<GameSession>();
+    m_session = std::make_unique<GameSession>(QString());
     auto dice = std::make_unique<FixedDice>();
     m_dice = dice.get();
     m_session->setRandomSource(std::move(dice));
     m_session->setPause([](int) {});
+    m_session->setNamePrompt(&m_prompts);
+    m_prompts.asked.clear();
+    m_results.clear();
+    connect(m_session.get(), &GameSession::gameFinished, this,
+            [this](const GameResult &result) { m_results.push_back(result); });
     m_session->setAdviceFile(QStringLiteral(QUORBEL_ADVICE_FILE));
     QVERIFY2(m_session->coach(), qPrintable(m_session->adviceUnavailable()));
 }
@@ -72,14 +78,14 @@ void TestCoach::cleanup()
 void TestCoach::roll(std::initializer_list<int> faces)
 {
     m_dice->script(faces);
-    QVERIFY(m_session->roll().changed);
+    QVERIFY(m_session->roll());
     QVERIFY(m_dice->allDrawn());
 }
 
 void TestCoach::headlineAtTheStart()
 {
     QVERIFY(std::abs(headline() - 255.3647) < 1e-4);
-    QVERIFY(m_session->coach()->moment(m_session->game()).choices.empty());
+    QVERIFY(m_session->coach()->moment(m_session->sheet()).choices.empty());
 }
 
 // Whatever the dice, taking the best row moves the expected final total by nothing: the
@@ -102,34 +108,34 @@ void TestCoach::bestScoringKeepsTheHeadline()
     QFETCH(QList<int>, faces);
     if (quorbelFirst) {
         roll({4, 4, 4, 4, 4});
-        QVERIFY(m_session->score(Row::Quorbel).changed);
+        QVERIFY(m_session->score(Row::Quorbel));
     }
     m_dice->script(faces);
-    QVERIFY(m_session->roll().changed);
-    const Moment now = m_session->coach()->moment(m_session->game());
+    QVERIFY(m_session->roll());
+    const Moment now = m_session->coach()->moment(m_session->sheet());
     QVERIFY(!now.choices.empty());
     QCOMPARE(now.expectedFinal, now.choices.front().value);
     for (std::size_t i = 1; i < now.choices.size(); ++i)
         QVERIFY(now.choices[i - 1].value >= now.choices[i].value);
     if (quorbelFirst)
-        QCOMPARE(m_session->game().BonusQuorbel(), 100);
+        QCOMPARE(m_session->sheet().BonusQuorbel(), 100);
 
     // Score the best row, wherever it stands in the list.
     const auto best = std::find_if(now.choices.begin(), now.choices.end(),
                                    [](const Choice &c) { return c.kind == Choice::Kind::Score; });
-    QVERIFY(m_session->score(best->row).changed);
+    QVERIFY(m_session->score(best->row));
     QVERIFY(std::abs(headline() - best->value) < 1e-9);
 }
 
 void TestCoach::otherScoringCostsWhatTheVerdictSays()
 {
     roll({2, 2, 5, 5, 5});
-    const Moment now = m_session->coach()->moment(m_session->game());
+    const Moment now = m_session->coach()->moment(m_session->sheet());
     const auto chance = std::find_if(now.choices.begin(), now.choices.end(), [](const Choice &c) {
         return c.kind == Choice::Kind::Score && c.row == Row::Chance;
     });
     QVERIFY(chance != now.choices.end());
-    QVERIFY(m_session->score(Row::Chance).changed);
+    QVERIFY(m_session->score(Row::Chance));
 
     const std::optional<Verdict> &verdict = m_session->coach()->lastVerdict();
     QVERIFY(verdict);
@@ -144,9 +150,9 @@ void TestCoach::undoTakesTheVerdictBack()
 {
     roll({1, 3, 3, 4, 6});
     const double before = headline();
-    QVERIFY(m_session->score(Row::Ace).changed);
+    QVERIFY(m_session->score(Row::Ace));
     QVERIFY(m_session->coach()->lastVerdict());
-    QVERIFY(m_session->undo().changed);
+    QVERIFY(m_session->undo());
     QVERIFY(!m_session->coach()->lastVerdict());
     QCOMPARE(headline(), before);
 }
@@ -156,7 +162,7 @@ void TestCoach::holdsAreFoundAmongTheChoices()
     roll({6, 1, 6, 3, 6});
     m_session->setHeld(1, true);
     m_session->setHeld(3, true);
-    const Moment now = m_session->coach()->moment(m_session->game());
+    const Moment now = m_session->coach()->moment(m_session->sheet());
     QVERIFY(now.currentHolds >= 0);
     const Choice &held = now.choices[now.currentHolds];
     QCOMPARE(held.kind, Choice::Kind::Keep);
@@ -172,17 +178,18 @@ void TestCoach::reviewOfAFinishedGame()
     const int rows[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     for (int row : rows) {
         roll({row % 6 + 1, 2, 3, 4, 5});
-        QVERIFY(m_session->score(row).changed);
+        QVERIFY(m_session->score(row));
     }
+    // The last row ended the game and the next one is on the sheet.
+    QCOMPARE(m_session->sheet().Progress(), 0);
     const double start = 255.3647;
-    NotedPrompts prompts;
-    const GameEnd end = m_session->finishGame(prompts);
-    QCOMPARE(prompts.asked, QStringList());
-    QCOMPARE(end.position, 0);
+    QCOMPARE(m_prompts.asked, QStringList());
+    QCOMPARE(m_results.size(), 1);
+    QCOMPARE(m_results.front().position, 0);
 
     const std::optional<Review> &review = m_session->coach()->review();
     QVERIFY(review);
-    QCOMPARE(review->finalTotal, m_session->game().GameTotal());
+    QCOMPARE(review->finalTotal, m_results.front().sheet.GameTotal());
     QCOMPARE(review->expectedAfterTurn.size(), std::size_t(14));
     QCOMPARE(review->expectedAfterTurn.back(), double(review->finalTotal));
     QVERIFY(review->choicesCost > 0);
@@ -190,7 +197,6 @@ void TestCoach::reviewOfAFinishedGame()
     QVERIFY(std::abs(review->expectedAfterTurn.front() - start) < 1e-4);
 
     // It stays on show through the new game until that game's first roll.
-    m_session->newGame();
     QVERIFY(m_session->coach()->review());
     roll({1, 1, 2, 3, 4});
     QVERIFY(!m_session->coach()->review());

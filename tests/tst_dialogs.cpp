@@ -1,7 +1,7 @@
 // Tests of the scores dialog, the end-of-game summary and the sound options dialog, shown
 // for real, with their message boxes and file dialog answered from the test and the store
 // in a folder of the test's own.
-#include "game.h"
+#include "gameresults.h"
 #include "modalwatcher.h"
 #include "highscoresfm.h"
 #include "label.h"
@@ -165,6 +165,15 @@ QList<qint32> statistics(const TConfigRec &config)
             config.HighestRightTotal, config.HighestBonusQuorbel, config.OneRollQuorbels};
 }
 
+// The reset as the game runs it: the store first, then the record in memory.
+THighScoresForm::ResetScores resetIn(TConfigRec &config)
+{
+    return [&config] {
+        TRegistry registry;
+        SaveResetScores(config, registry);
+    };
+}
+
 TConfigRec playedConfig()
 {
     TConfigRec config;
@@ -287,7 +296,7 @@ QString TestDialogs::wavFile(const QString &name)
 void TestDialogs::scoresWindow()
 {
     TConfigRec config = playedConfig();
-    THighScoresForm form(config, m_parent.get());
+    THighScoresForm form(config, 0, resetIn(config), m_parent.get());
     form.show();
     QCOMPARE(form.windowTitle(), QStringLiteral("Scores & Stats"));
     QCOMPARE(form.size(), QSize(252, 351));
@@ -357,7 +366,7 @@ void TestDialogs::scoresPlaces()
     TConfigRec config = playedConfig();
     config.HighScores[0] = {QStringLiteral("Bartholomew Quill"), 1234};
     config.TotalScore = 2000000000;
-    THighScoresForm form(config, m_parent.get());
+    THighScoresForm form(config, 0, resetIn(config), m_parent.get());
     form.show();
     checkPlace(&form, place);
 }
@@ -365,7 +374,7 @@ void TestDialogs::scoresPlaces()
 void TestDialogs::scoresLook()
 {
     TConfigRec config = playedConfig();
-    THighScoresForm form(config, m_parent.get());
+    THighScoresForm form(config, 0, resetIn(config), m_parent.get());
     form.show();
     const auto labels = form.findChildren<QLabel *>();
     for (QLabel *label : labels) {
@@ -390,7 +399,7 @@ void TestDialogs::scoresLook()
 void TestDialogs::scoresRowPictures()
 {
     TConfigRec config = playedConfig();
-    THighScoresForm form(config, m_parent.get());
+    THighScoresForm form(config, 0, resetIn(config), m_parent.get());
     form.show();
     // Row 1 shows the red sphere from Image2, row 2 the orange one from Image1.
     const int images[] = {2, 1, 3, 4, 5};
@@ -407,7 +416,7 @@ void TestDialogs::scoresRowPictures()
 void TestDialogs::scoresFilled()
 {
     TConfigRec config = playedConfig();
-    THighScoresForm form(config, m_parent.get());
+    THighScoresForm form(config, 0, resetIn(config), m_parent.get());
     form.show();
     for (int n = 1; n <= 5; ++n) {
         QCOMPARE(text(&form, QStringLiteral("LabelName%1").arg(n)), config.HighScores.at(n - 1).name);
@@ -464,7 +473,7 @@ void TestDialogs::scoresAverages()
     config.GamesPlayed = games;
     config.TotalScore = totalScore;
     config.TotalQuorbel = sightings;
-    THighScoresForm form(config, m_parent.get());
+    THighScoresForm form(config, 0, resetIn(config), m_parent.get());
     form.show();
     QCOMPARE(text(&form, QStringLiteral("LabelAvgScoreValue")), averageScore);
     QCOMPARE(text(&form, QStringLiteral("LabelAvgQuorbelValue")),
@@ -510,7 +519,7 @@ void TestDialogs::scoresAverageSeparatorChild()
         TConfigRec config = playedConfig();
         config.GamesPlayed = cases[i].first;
         config.TotalQuorbel = cases[i].second;
-        THighScoresForm form(config, m_parent.get());
+        THighScoresForm form(config, 0, resetIn(config), m_parent.get());
         form.show();
         QCOMPARE(text(&form, QStringLiteral("LabelAvgQuorbelValue")), expected[i]);
     }
@@ -520,7 +529,7 @@ void TestDialogs::scoresShortTable()
 {
     TConfigRec config = playedConfig();
     config.HighScores.resize(3);
-    THighScoresForm form(config, m_parent.get());
+    THighScoresForm form(config, 0, resetIn(config), m_parent.get());
     form.show();
     QCOMPARE(text(&form, QStringLiteral("LabelName3")), QStringLiteral("Wenrith"));
     for (int n = 4; n <= 5; ++n) {
@@ -533,7 +542,7 @@ void TestDialogs::scoresResetNo()
 {
     const TConfigRec before = playedConfig();
     TConfigRec config = before;
-    THighScoresForm form(config, m_parent.get());
+    THighScoresForm form(config, 0, resetIn(config), m_parent.get());
     form.show();
 
     const auto seen = answerMessageBox(QMessageBox::No);
@@ -560,7 +569,7 @@ void TestDialogs::scoresResetYes()
     TConfigRec config = playedConfig();
     SaveHighScores(config);
     SaveStatistics(config);
-    THighScoresForm form(config, m_parent.get());
+    THighScoresForm form(config, 0, resetIn(config), m_parent.get());
     form.show();
 
     const auto seen = answerMessageBox(QMessageBox::Yes);
@@ -596,7 +605,7 @@ void TestDialogs::scoresResetRefused()
     QCOMPARE(m_store.execRaw("CREATE TRIGGER refuse BEFORE INSERT ON key_values "
                              "BEGIN SELECT RAISE(ABORT, 'refused'); END;"),
              QString());
-    THighScoresForm form(config, m_parent.get());
+    THighScoresForm form(config, 0, resetIn(config), m_parent.get());
     form.show();
 
     // The question comes first, the error once it is answered.
@@ -623,10 +632,8 @@ void TestDialogs::scoresResetRefused()
 void TestDialogs::scoresMarkedRowStaysRed()
 {
     TConfigRec config = playedConfig();
-    THighScoresForm form(config, m_parent.get());
     // As the end of a game marks the row the new total entered.
-    for (const char *prefix : {"LabelName", "LabelScore"})
-        form.findChild<Label *>(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(2))->setTextColor(Red);
+    THighScoresForm form(config, 2, resetIn(config), m_parent.get());
     form.show();
     QCOMPARE(textColour(&form, QStringLiteral("LabelName2")), Red);
     QCOMPARE(textColour(&form, QStringLiteral("LabelScore2")), Red);
@@ -654,14 +661,14 @@ void TestDialogs::scoresCloseWithOk()
 {
     QFETCH(int, key);
     TConfigRec config = playedConfig();
-    THighScoresForm form(config, m_parent.get());
+    THighScoresForm form(config, 0, resetIn(config), m_parent.get());
     closesWithOk(&form, key);
 }
 
 void TestDialogs::scoresCentredAndFocused()
 {
     TConfigRec config = playedConfig();
-    THighScoresForm form(config, m_parent.get());
+    THighScoresForm form(config, 0, resetIn(config), m_parent.get());
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -676,7 +683,7 @@ void TestDialogs::scoresCentredAndFocused()
 
 void TestDialogs::summaryWindow()
 {
-    const Game game = bonusGame();
+    const Sheet game = bonusGame();
     TFormScore form(game, m_parent.get());
     form.show();
     QCOMPARE(form.windowTitle(), QStringLiteral("Quorbel Deluxe"));
@@ -730,7 +737,7 @@ void TestDialogs::summaryPlaces_data()
 void TestDialogs::summaryPlaces()
 {
     QFETCH(Place, place);
-    const Game game = bonusGame();
+    const Sheet game = bonusGame();
     TFormScore form(game, m_parent.get());
     form.show();
     checkPlace(&form, place);
@@ -752,7 +759,7 @@ void TestDialogs::summaryValues()
     QFETCH(QStringList, values);
     QFETCH(QColor, bonusColour);
 
-    const Game played = game == QLatin1String("bonus") ? bonusGame() : leftBonusGame();
+    const Sheet played = game == QLatin1String("bonus") ? bonusGame() : leftBonusGame();
     TFormScore form(played, m_parent.get());
     form.show();
     const QStringList shown{text(&form, QStringLiteral("lblLeftTotal")), text(&form, QStringLiteral("lblRightTotal")),
@@ -771,14 +778,14 @@ void TestDialogs::summaryCloseWithOk_data()
 void TestDialogs::summaryCloseWithOk()
 {
     QFETCH(int, key);
-    const Game game = plainGame();
+    const Sheet game = plainGame();
     TFormScore form(game, m_parent.get());
     closesWithOk(&form, key);
 }
 
 void TestDialogs::summaryCentredAndFocused()
 {
-    const Game game = plainGame();
+    const Sheet game = plainGame();
     TFormScore form(game, m_parent.get());
     form.show();
     form.activateWindow();
@@ -853,7 +860,7 @@ TConfigRec soundConfig(const QString &folder)
 void TestDialogs::optionsWindow()
 {
     RecordingPlayer player;
-    TOptionsForm form(soundConfig(m_sounds->path()), player, m_parent.get());
+    TOptionsForm form(soundConfig(m_sounds->path()), player, SaveSoundSettings, m_parent.get());
     form.show();
     QCOMPARE(form.windowTitle(), QStringLiteral("Options"));
     QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
@@ -902,7 +909,7 @@ void TestDialogs::optionsWindow()
 void TestDialogs::optionsPlaces()
 {
     RecordingPlayer player;
-    TOptionsForm form(soundConfig(m_sounds->path()), player, m_parent.get());
+    TOptionsForm form(soundConfig(m_sounds->path()), player, SaveSoundSettings, m_parent.get());
     form.show();
     // At the client size the form was laid out for, every control stands where it was put.
     // That size is below the smallest one where the frame is thinner than the one the
@@ -932,7 +939,7 @@ void TestDialogs::optionsPlaces()
 void TestDialogs::optionsStretch()
 {
     RecordingPlayer player;
-    TOptionsForm form(soundConfig(m_sounds->path()), player, m_parent.get());
+    TOptionsForm form(soundConfig(m_sounds->path()), player, SaveSoundSettings, m_parent.get());
     form.show();
     for (const QSize size : {QSize(320, 230), QSize(700, 400), QSize(492, 203)}) {
         form.resize(size);
@@ -955,7 +962,7 @@ void TestDialogs::optionsFilledFromConfig()
 {
     RecordingPlayer player;
     const TConfigRec config = soundConfig(m_sounds->path());
-    TOptionsForm form(config, player, m_parent.get());
+    TOptionsForm form(config, player, SaveSoundSettings, m_parent.get());
     const bool switches[] = {config.RollSound, config.QuorbelSound, config.HighScoreSound, config.GameFinishedSound};
     const QString files[] = {config.RollSoundFile, config.QuorbelSoundFile, config.HighScoreSoundFile,
                              config.GameFinishedSoundFile};
@@ -969,7 +976,7 @@ void TestDialogs::optionsFilledFromConfig()
 void TestDialogs::optionsOkStoresTrimmed()
 {
     RecordingPlayer player;
-    TOptionsForm form(soundConfig(m_sounds->path()), player, m_parent.get());
+    TOptionsForm form(soundConfig(m_sounds->path()), player, SaveSoundSettings, m_parent.get());
     form.show();
     control<QCheckBox>(&form, "CheckBoxRoll")->setChecked(false);
     control<QCheckBox>(&form, "CheckBoxQuorbel")->setChecked(true);
@@ -993,7 +1000,7 @@ void TestDialogs::optionsOkStoresTrimmed()
 void TestDialogs::optionsBrowse()
 {
     RecordingPlayer player;
-    TOptionsForm form(soundConfig(m_sounds->path()), player, m_parent.get());
+    TOptionsForm form(soundConfig(m_sounds->path()), player, SaveSoundSettings, m_parent.get());
     form.show();
     const QString chosen = wavFile(QStringLiteral("chosen.wav"));
     wavFile(QStringLiteral("other.wav"));
@@ -1033,7 +1040,7 @@ void TestDialogs::optionsBrowseCancelled()
 {
     RecordingPlayer player;
     const TConfigRec config = soundConfig(m_sounds->path());
-    TOptionsForm form(config, player, m_parent.get());
+    TOptionsForm form(config, player, SaveSoundSettings, m_parent.get());
     form.show();
     wavFile(QStringLiteral("chosen.wav"));
 
@@ -1064,7 +1071,7 @@ void TestDialogs::optionsCancelAfterBrowsing()
     const TConfigRec kept = config;
 
     RecordingPlayer player;
-    TOptionsForm form(config, player, m_parent.get());
+    TOptionsForm form(config, player, SaveSoundSettings, m_parent.get());
     form.setResult(-1);
     form.show();
     form.activateWindow();
@@ -1091,7 +1098,7 @@ void TestDialogs::optionsPlayEmpty()
 {
     RecordingPlayer player;
     TConfigRec config = soundConfig(m_sounds->path());
-    TOptionsForm form(config, player, m_parent.get());
+    TOptionsForm form(config, player, SaveSoundSettings, m_parent.get());
     form.show();
     control<QLineEdit>(&form, "EditRollWav")->setText(QStringLiteral(" \t "));
     const auto seen = answerMessageBox(QMessageBox::Ok);
@@ -1105,7 +1112,7 @@ void TestDialogs::optionsPlayEmpty()
 void TestDialogs::optionsPlayMissing()
 {
     RecordingPlayer player;
-    TOptionsForm form(soundConfig(m_sounds->path()), player, m_parent.get());
+    TOptionsForm form(soundConfig(m_sounds->path()), player, SaveSoundSettings, m_parent.get());
     form.show();
     const QString missing = m_sounds->filePath(QStringLiteral("gone.wav"));
     control<QLineEdit>(&form, "EditQuorbelWav")->setText(QStringLiteral("  ") + missing + QStringLiteral(" "));
@@ -1131,7 +1138,7 @@ void TestDialogs::optionsPlayMissing()
 void TestDialogs::optionsPlaySwitchedOff()
 {
     RecordingPlayer player;
-    TOptionsForm form(soundConfig(m_sounds->path()), player, m_parent.get());
+    TOptionsForm form(soundConfig(m_sounds->path()), player, SaveSoundSettings, m_parent.get());
     form.show();
     const QString files[] = {wavFile(QStringLiteral("a.wav")), wavFile(QStringLiteral("b.wav")),
                              wavFile(QStringLiteral("c.wav")), wavFile(QStringLiteral("d.wav"))};
@@ -1160,7 +1167,7 @@ void TestDialogs::optionsRefusedWrite()
              QString());
 
     RecordingPlayer player;
-    TOptionsForm form(before, player, m_parent.get());
+    TOptionsForm form(before, player, SaveSoundSettings, m_parent.get());
     form.setResult(-1);
     form.show();
     control<QCheckBox>(&form, "CheckBoxRoll")->setChecked(false);
@@ -1198,7 +1205,7 @@ void TestDialogs::optionsStoreCannotBeWritten()
         QSKIP("chattr +i does not work here (it needs root and a file system that keeps the flag)");
 
     RecordingPlayer player;
-    TOptionsForm form(before, player, m_parent.get());
+    TOptionsForm form(before, player, SaveSoundSettings, m_parent.get());
     form.setResult(-1);
     form.show();
     control<QLineEdit>(&form, "EditRollWav")->setText(QStringLiteral("/new/roll.wav"));
@@ -1217,7 +1224,7 @@ void TestDialogs::optionsStoreCannotBeWritten()
 void TestDialogs::optionsCentredAndFocused()
 {
     RecordingPlayer player;
-    TOptionsForm form(soundConfig(m_sounds->path()), player, m_parent.get());
+    TOptionsForm form(soundConfig(m_sounds->path()), player, SaveSoundSettings, m_parent.get());
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));

@@ -78,17 +78,17 @@ private slots:
 // The games the other tests feed in end as their comments say.
 void TestEndOfGame::scriptedGames()
 {
-    const Game bonus = bonusGame();
+    const Sheet bonus = bonusGame();
     QVERIFY(bonus.IsOver());
     QCOMPARE(QList<int>({bonus.LeftSum(), bonus.LeftBonus(), bonus.RightSum(), bonus.BonusQuorbel(),
                          bonus.GameTotal(), bonus.GameQuorbels(), bonus.GameOneRollQuorbels()}),
              QList<int>({45, 0, 135, 100, 280, 2, 2}));
-    const Game plain = plainGame();
+    const Sheet plain = plainGame();
     QVERIFY(plain.IsOver());
     QCOMPARE(QList<int>({plain.LeftSum(), plain.LeftBonus(), plain.RightSum(), plain.BonusQuorbel(),
                          plain.GameTotal(), plain.GameQuorbels(), plain.GameOneRollQuorbels()}),
              QList<int>({45, 0, 85, 0, 130, 0, 0}));
-    const Game left = leftBonusGame();
+    const Sheet left = leftBonusGame();
     QVERIFY(left.IsOver());
     QCOMPARE(QList<int>({left.LeftSum(), left.LeftBonus(), left.RightSum(), left.BonusQuorbel(),
                          left.GameTotal(), left.GameQuorbels(), left.GameOneRollQuorbels()}),
@@ -127,7 +127,7 @@ void TestEndOfGame::recordGame()
     QFETCH(Statistics, before);
     QFETCH(Statistics, after);
 
-    const Game played = game == QLatin1String("bonus") ? bonusGame()
+    const Sheet played = game == QLatin1String("bonus") ? bonusGame()
                         : game == QLatin1String("plain") ? plainGame()
                                                          : leftBonusGame();
     TConfigRec config = withStatistics(before);

@@ -1,11 +1,12 @@
 // Tests of the game engine: the turn state, the offers a roll makes, the bonus row, rolling
 // and holding, scoring and undo, each played through with fixed dice.
 #include "fixeddice.h"
-#include "game.h"
+#include "moves.h"
 
 #include <QTest>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -20,7 +21,6 @@ struct Shown
     std::array<bool, DiceCount + 1> held{};
     bool diceEnabled = false;
     bool canRoll = false;
-    bool undoEnabled = false;
     int progress = 0;
     uint32_t rollNumber = 0;
     int32_t leftSum = 0;
@@ -34,7 +34,7 @@ struct Shown
     friend bool operator==(const Shown &, const Shown &) = default;
 };
 
-Shown shown(const Game &game)
+Shown shown(const Sheet &game)
 {
     Shown s;
     for (int row = 1; row <= Row::BonusQuorbel; ++row)
@@ -48,7 +48,6 @@ Shown shown(const Game &game)
     }
     s.diceEnabled = game.DiceEnabled();
     s.canRoll = game.CanRoll();
-    s.undoEnabled = game.UndoEnabled();
     s.progress = game.Progress();
     s.rollNumber = game.RollNumber();
     s.leftSum = game.LeftSum();
@@ -61,7 +60,7 @@ Shown shown(const Game &game)
     return s;
 }
 
-QList<int> faces(const Game &game)
+QList<int> faces(const Sheet &game)
 {
     QList<int> result;
     for (int die = 1; die <= DiceCount; ++die)
@@ -70,7 +69,7 @@ QList<int> faces(const Game &game)
 }
 
 // The thirteen values rows 1 to 13 show.
-QList<int> rowValues(const Game &game)
+QList<int> rowValues(const Sheet &game)
 {
     QList<int> result;
     for (int row = 1; row <= Row::Categories; ++row)
@@ -157,7 +156,7 @@ private slots:
     void undoQuorbelScoredZero();
     void undoQuorbelScoredFifty();
     void undoAfterBonus();
-    void undoThatFailsStillEnds();
+    void movesReachOnlyWhatTheRulesAllow();
 };
 
 // ---- The sheet and the turn state ----
@@ -165,7 +164,7 @@ private slots:
 void TestEngine::freshGame()
 {
     Table t;
-    const Game &g = t.game;
+    const Sheet &g = t.sheet;
     for (int row = 1; row <= Row::Categories; ++row) {
         QCOMPARE(g.Value(row), 0);
         QCOMPARE(g.Look(row), RowLook::Idle);
@@ -181,7 +180,7 @@ void TestEngine::freshGame()
     QCOMPARE(g.Progress(), 0);
     QVERIFY(g.CanRoll());
     QVERIFY(!g.DiceEnabled());
-    QVERIFY(!g.UndoEnabled());
+    QVERIFY(!t.canUndo());
     QVERIFY(!g.IsOver());
     QCOMPARE(faces(g), (QList<int>{1, 1, 1, 1, 1}));
     for (int die = 1; die <= DiceCount; ++die)
@@ -209,14 +208,10 @@ void TestEngine::leftTotalAndBonus()
     QFETCH(int, bonus);
     QFETCH(int, total);
 
-    Game game;
-    game.SetLeftTotal(sum);
-    QCOMPARE(game.LeftSum(), sum);
-    QCOMPARE(game.LeftBonus(), bonus);
-    QCOMPARE(game.LeftTotal(), total);
-    // Going back below 63 takes the bonus away again.
-    game.SetLeftTotal(sum - 1);
-    QCOMPARE(game.LeftBonus(), sum - 1 >= 63 ? 35 : 0);
+    QCOMPARE(Sheet::LeftBonusFor(sum), bonus);
+    QCOMPARE(sum + Sheet::LeftBonusFor(sum), total);
+    // One point less: below 63 there is no bonus.
+    QCOMPARE(Sheet::LeftBonusFor(sum - 1), sum - 1 >= 63 ? 35 : 0);
 }
 
 void TestEngine::rollNumberEnablesRollAndDice_data()
@@ -237,51 +232,59 @@ void TestEngine::rollNumberEnablesRollAndDice()
     QFETCH(bool, canRoll);
     QFETCH(bool, diceEnabled);
 
-    Game game;
-    game.SetRollNumber(rollNumber);
-    QCOMPARE(game.RollNumber(), rollNumber);
-    QCOMPARE(game.CanRoll(), canRoll);
-    QCOMPARE(game.DiceEnabled(), diceEnabled);
+    Table t;
+    for (uint roll = 1; roll <= rollNumber; ++roll)
+        QVERIFY(t.roll(Filler));
+    QCOMPARE(t.sheet.RollNumber(), rollNumber);
+    QCOMPARE(t.sheet.CanRoll(), canRoll);
+    QCOMPARE(t.sheet.DiceEnabled(), diceEnabled);
 }
 
 void TestEngine::firstRollNumberReleasesHolds()
 {
     Table t;
     QVERIFY(t.roll({1, 2, 3, 4, 5}));
-    t.game.SetHeld(1, true);
-    t.game.SetHeld(3, true);
+    t.hold(1, true);
+    t.hold(3, true);
 
-    t.game.SetRollNumber(2);
-    QVERIFY(t.game.IsHeld(1));
-    QVERIFY(t.game.IsHeld(3));
-    QVERIFY(!t.game.IsHeld(2));
+    QVERIFY(t.roll({6, 6, 6}));
+    QCOMPARE(t.sheet.RollNumber(), 2u);
+    QVERIFY(t.sheet.IsHeld(1));
+    QVERIFY(t.sheet.IsHeld(3));
+    QVERIFY(!t.sheet.IsHeld(2));
 
-    t.game.SetRollNumber(1);
+    // Roll 1 comes back with the undo of a scoring made there.
+    QVERIFY(t.score(Row::Chance));
+    QVERIFY(t.undo());
+    QCOMPARE(t.sheet.RollNumber(), 2u);
+    QVERIFY(t.sheet.IsHeld(1));
+    QVERIFY(t.score(Row::Chance));
+    QVERIFY(t.roll({1, 2, 3, 4, 5}));
+    t.hold(2, true);
+    QVERIFY(t.score(Row::SmallStraight));
+    QVERIFY(t.undo());
+    QCOMPARE(t.sheet.RollNumber(), 1u);
     for (int die = 1; die <= DiceCount; ++die)
-        QVERIFY(!t.game.IsHeld(die));
+        QVERIFY(!t.sheet.IsHeld(die));
 }
 
 void TestEngine::fullSheetKeepsRollDisabled()
 {
     Table t;
     for (int row = 1; row <= Row::Categories; ++row) {
-        QVERIFY(!t.game.IsOver());
+        QVERIFY(!t.sheet.IsOver());
         QVERIFY(t.score(row, Filler));
-        QCOMPARE(t.game.Progress(), row);
+        QCOMPARE(t.sheet.Progress(), row);
     }
-    QVERIFY(t.game.IsOver());
-    QVERIFY(!t.game.CanRoll());
-    QVERIFY(!t.game.DiceEnabled());
-
-    t.game.SetRollNumber(0);
-    QVERIFY(!t.game.CanRoll());
-    QVERIFY(!t.game.DiceEnabled());
+    QVERIFY(t.sheet.IsOver());
+    QVERIFY(!t.sheet.CanRoll());
+    QVERIFY(!t.sheet.DiceEnabled());
 
     // Clicking Roll draws nothing and changes nothing.
-    const Shown before = shown(t.game);
-    t.game.RollDice(t.dice, [](int) { QFAIL("no pause on a full sheet"); });
+    const Shown before = shown(t.sheet);
+    QVERIFY(!t.rollDrawing([](int) { QFAIL("no pause on a full sheet"); }));
     QCOMPARE(t.dice.facesDrawn(), 13 * DiceCount);
-    QVERIFY(shown(t.game) == before);
+    QVERIFY(shown(t.sheet) == before);
 }
 
 void TestEngine::newGameClearsTheSheet()
@@ -290,59 +293,59 @@ void TestEngine::newGameClearsTheSheet()
     QVERIFY(t.score(Row::Quorbel, {5, 5, 5, 5, 5}));
     QVERIFY(t.score(Row::Six, {6, 6, 6, 6, 6}));
     QVERIFY(t.roll({1, 1, 1, 1, 1}));
-    QVERIFY(t.game.BonusQuorbel() > 0);
-    t.game.SetHeld(2, true);
+    QVERIFY(t.sheet.BonusQuorbel() > 0);
+    t.hold(2, true);
 
-    t.game.StartNewGame();
-    QVERIFY(shown(t.game) == shown(Game()));
+    t.newGame();
+    QVERIFY(shown(t.sheet) == shown(Sheet()));
 }
 
 void TestEngine::bonusRowCrossedOutForTheRestOfTheGame()
 {
     Table t;
     QVERIFY(t.score(Row::Quorbel, Filler));
-    QCOMPARE(t.game.Value(Row::Quorbel), 0);
-    QCOMPARE(t.game.BonusRowLook(), BonusLook::CrossedOut);
+    QCOMPARE(t.sheet.Value(Row::Quorbel), 0);
+    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::CrossedOut);
 
     for (int row = 1; row <= Row::Chance; ++row) {
         if (row == Row::Quorbel)
             continue;
-        QCOMPARE(t.game.BonusRowLook(), BonusLook::CrossedOut);
-        const int quorbels = t.game.GameQuorbels();
+        QCOMPARE(t.sheet.BonusRowLook(), BonusLook::CrossedOut);
+        const int quorbels = t.sheet.GameQuorbels();
         QVERIFY(t.roll({3, 3, 3, 3, 3}));
-        QCOMPARE(t.game.BonusRowLook(), BonusLook::CrossedOut);
-        QCOMPARE(t.game.BonusQuorbel(), 0);
-        QCOMPARE(t.game.GameQuorbels(), quorbels);
-        QVERIFY(t.game.ScoreRow(row));
+        QCOMPARE(t.sheet.BonusRowLook(), BonusLook::CrossedOut);
+        QCOMPARE(t.sheet.BonusQuorbel(), 0);
+        QCOMPARE(t.sheet.GameQuorbels(), quorbels);
+        QVERIFY(t.score(row));
     }
-    QVERIFY(t.game.IsOver());
-    QCOMPARE(t.game.BonusRowLook(), BonusLook::CrossedOut);
+    QVERIFY(t.sheet.IsOver());
+    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::CrossedOut);
     QCOMPARE(t.cues, 0);
 
-    t.game.StartNewGame();
-    QCOMPARE(t.game.BonusRowLook(), BonusLook::Idle);
+    t.newGame();
+    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Idle);
 }
 
 void TestEngine::bonusRowActiveAtEveryLaterTurn()
 {
     Table t;
     QVERIFY(t.roll({4, 4, 4, 4, 4}));
-    QCOMPARE(t.game.BonusRowLook(), BonusLook::Idle);
-    QVERIFY(t.game.ScoreRow(Row::Quorbel));
-    QCOMPARE(t.game.Value(Row::Quorbel), 50);
+    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Idle);
+    QVERIFY(t.score(Row::Quorbel));
+    QCOMPARE(t.sheet.Value(Row::Quorbel), 50);
 
     for (int row = 1; row <= Row::Chance; ++row) {
         if (row == Row::Quorbel)
             continue;
-        QCOMPARE(t.game.BonusRowLook(), BonusLook::Active);
+        QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Active);
         QVERIFY(t.roll(Filler));
-        QCOMPARE(t.game.BonusRowLook(), BonusLook::Active);
+        QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Active);
         QVERIFY(t.roll({1, 2, 3, 4, 6}));
-        QCOMPARE(t.game.BonusRowLook(), BonusLook::Active);
-        QVERIFY(t.game.ScoreRow(row));
+        QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Active);
+        QVERIFY(t.score(row));
     }
-    QCOMPARE(t.game.BonusRowLook(), BonusLook::Active);
-    QCOMPARE(t.game.BonusQuorbel(), 0);
+    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Active);
+    QCOMPARE(t.sheet.BonusQuorbel(), 0);
 }
 
 // ---- The offers of a roll ----
@@ -443,24 +446,24 @@ void TestEngine::offers()
         QVERIFY(t.score(Row::Quorbel, Filler));
     for (int row : used)
         QVERIFY(t.score(row, Filler));
-    const int quorbels = t.game.GameQuorbels();
-    const int oneRollQuorbels = t.game.GameOneRollQuorbels();
+    const int quorbels = t.sheet.GameQuorbels();
+    const int oneRollQuorbels = t.sheet.GameOneRollQuorbels();
     const int cues = t.cues;
 
     QVERIFY(t.roll(roll));
-    QCOMPARE(faces(t.game), roll);
-    QCOMPARE(rowValues(t.game), values);
+    QCOMPARE(faces(t.sheet), roll);
+    QCOMPARE(rowValues(t.sheet), values);
     for (int row = 1; row <= Row::Categories; ++row) {
         const bool isUsed = used.contains(row) || (row == Row::Quorbel && quorbel != QuorbelOpen);
-        QCOMPARE(t.game.Look(row), isUsed ? RowLook::Used : RowLook::Offer);
+        QCOMPARE(t.sheet.Look(row), isUsed ? RowLook::Used : RowLook::Offer);
     }
-    QCOMPARE(t.game.BonusQuorbel(), bonus);
-    QCOMPARE(t.game.GameQuorbels() - quorbels, sightings);
+    QCOMPARE(t.sheet.BonusQuorbel(), bonus);
+    QCOMPARE(t.sheet.GameQuorbels() - quorbels, sightings);
     // Nothing is held at the first roll of a turn.
-    QCOMPARE(t.game.GameOneRollQuorbels() - oneRollQuorbels, sightings);
+    QCOMPARE(t.sheet.GameOneRollQuorbels() - oneRollQuorbels, sightings);
     QCOMPARE(t.cues - cues, sightings);
-    QCOMPARE(t.game.GameTotal(),
-             t.game.BonusQuorbel() + t.game.LeftSum() + t.game.LeftBonus() + t.game.RightSum());
+    QCOMPARE(t.sheet.GameTotal(),
+             t.sheet.BonusQuorbel() + t.sheet.LeftSum() + t.sheet.LeftBonus() + t.sheet.RightSum());
 }
 
 // ---- The bonus for a further five of a kind ----
@@ -470,38 +473,38 @@ void TestEngine::bonusOncePerTurnWhileKept()
     Table t;
     QVERIFY(t.score(Row::Quorbel, {6, 6, 6, 6, 6}));
     // Row 12 was open at that roll, so it earned no bonus.
-    QCOMPARE(t.game.BonusQuorbel(), 0);
-    QCOMPARE(t.game.GameQuorbels(), 1);
+    QCOMPARE(t.sheet.BonusQuorbel(), 0);
+    QCOMPARE(t.sheet.GameQuorbels(), 1);
 
     QVERIFY(t.roll({2, 2, 2, 2, 2}));
-    QCOMPARE(t.game.BonusQuorbel(), 100);
-    QVERIFY(t.game.BonusThisTurn());
-    QCOMPARE(t.game.GameTotal(), 150);
-    QCOMPARE(t.game.GameQuorbels(), 2);
-    QCOMPARE(t.game.GameOneRollQuorbels(), 2);
+    QCOMPARE(t.sheet.BonusQuorbel(), 100);
+    QVERIFY(t.sheet.BonusThisTurn());
+    QCOMPARE(t.sheet.GameTotal(), 150);
+    QCOMPARE(t.sheet.GameQuorbels(), 2);
+    QCOMPARE(t.sheet.GameOneRollQuorbels(), 2);
 
     // Kept five of a kind: counted again, but no second bonus.
     t.holdAll();
     QVERIFY(t.roll({}));
-    QCOMPARE(t.game.RollNumber(), 2u);
-    QCOMPARE(t.game.BonusQuorbel(), 100);
-    QCOMPARE(t.game.GameQuorbels(), 3);
-    QCOMPARE(t.game.GameOneRollQuorbels(), 2);
+    QCOMPARE(t.sheet.RollNumber(), 2u);
+    QCOMPARE(t.sheet.BonusQuorbel(), 100);
+    QCOMPARE(t.sheet.GameQuorbels(), 3);
+    QCOMPARE(t.sheet.GameOneRollQuorbels(), 2);
     QVERIFY(t.roll({}));
-    QCOMPARE(t.game.RollNumber(), 3u);
-    QCOMPARE(t.game.BonusQuorbel(), 100);
-    QCOMPARE(t.game.GameQuorbels(), 4);
+    QCOMPARE(t.sheet.RollNumber(), 3u);
+    QCOMPARE(t.sheet.BonusQuorbel(), 100);
+    QCOMPARE(t.sheet.GameQuorbels(), 4);
     QCOMPARE(t.cues, 4);
 
     // Scoring keeps the bonus, and the next turn may earn another.
-    QVERIFY(t.game.ScoreRow(FaceRow::Two));
-    QCOMPARE(t.game.Value(FaceRow::Two), 10);
-    QCOMPARE(t.game.BonusQuorbel(), 100);
-    QCOMPARE(t.game.GameTotal(), 160);
+    QVERIFY(t.score(FaceRow::Two));
+    QCOMPARE(t.sheet.Value(FaceRow::Two), 10);
+    QCOMPARE(t.sheet.BonusQuorbel(), 100);
+    QCOMPARE(t.sheet.GameTotal(), 160);
     QVERIFY(t.roll({4, 4, 4, 4, 4}));
-    QCOMPARE(t.game.BonusQuorbel(), 200);
-    QCOMPARE(t.game.GameTotal(), 260);
-    QCOMPARE(t.game.GameQuorbels(), 5);
+    QCOMPARE(t.sheet.BonusQuorbel(), 200);
+    QCOMPARE(t.sheet.GameTotal(), 260);
+    QCOMPARE(t.sheet.GameQuorbels(), 5);
 }
 
 void TestEngine::bonusTakenBackAtSecondRoll()
@@ -509,18 +512,18 @@ void TestEngine::bonusTakenBackAtSecondRoll()
     Table t;
     QVERIFY(t.score(Row::Quorbel, {6, 6, 6, 6, 6}));
     QVERIFY(t.roll({2, 2, 2, 2, 2}));
-    QCOMPARE(t.game.BonusQuorbel(), 100);
+    QCOMPARE(t.sheet.BonusQuorbel(), 100);
 
     for (int die = 1; die <= 4; ++die)
-        t.game.SetHeld(die, true);
+        t.hold(die, true);
     QVERIFY(t.roll({5}));
-    QCOMPARE(faces(t.game), (QList<int>{2, 2, 2, 2, 5}));
-    QCOMPARE(t.game.BonusQuorbel(), 0);
-    QVERIFY(!t.game.BonusThisTurn());
-    QCOMPARE(t.game.GameTotal(), 50);
+    QCOMPARE(faces(t.sheet), (QList<int>{2, 2, 2, 2, 5}));
+    QCOMPARE(t.sheet.BonusQuorbel(), 0);
+    QVERIFY(!t.sheet.BonusThisTurn());
+    QCOMPARE(t.sheet.GameTotal(), 50);
     // The offers follow the normal rules again.
-    QCOMPARE(rowValues(t.game), (QList<int>{0, 8, 0, 0, 5, 0, 13, 13, 0, 0, 0, 50, 13}));
-    QCOMPARE(t.game.GameQuorbels(), 2);
+    QCOMPARE(rowValues(t.sheet), (QList<int>{0, 8, 0, 0, 5, 0, 13, 13, 0, 0, 0, 50, 13}));
+    QCOMPARE(t.sheet.GameQuorbels(), 2);
 }
 
 void TestEngine::bonusTakenBackAtThirdRoll()
@@ -528,18 +531,18 @@ void TestEngine::bonusTakenBackAtThirdRoll()
     Table t;
     QVERIFY(t.score(Row::Quorbel, {6, 6, 6, 6, 6}));
     QVERIFY(t.roll(Filler));
-    QCOMPARE(t.game.BonusQuorbel(), 0);
+    QCOMPARE(t.sheet.BonusQuorbel(), 0);
     QVERIFY(t.roll({3, 3, 3, 3, 3}));
-    QCOMPARE(t.game.BonusQuorbel(), 100);
+    QCOMPARE(t.sheet.BonusQuorbel(), 100);
     // All five were rolled again: a one-roll sighting.
-    QCOMPARE(t.game.GameOneRollQuorbels(), 2);
+    QCOMPARE(t.sheet.GameOneRollQuorbels(), 2);
 
-    t.game.SetHeld(1, true);
+    t.hold(1, true);
     QVERIFY(t.roll({3, 3, 3, 1}));
-    QCOMPARE(t.game.RollNumber(), 3u);
-    QCOMPARE(t.game.BonusQuorbel(), 0);
-    QCOMPARE(t.game.GameTotal(), 50);
-    QCOMPARE(rowValues(t.game), (QList<int>{1, 0, 12, 0, 0, 0, 13, 13, 0, 0, 0, 50, 13}));
+    QCOMPARE(t.sheet.RollNumber(), 3u);
+    QCOMPARE(t.sheet.BonusQuorbel(), 0);
+    QCOMPARE(t.sheet.GameTotal(), 50);
+    QCOMPARE(rowValues(t.sheet), (QList<int>{1, 0, 12, 0, 0, 0, 13, 13, 0, 0, 0, 50, 13}));
 }
 
 void TestEngine::bonusWonAgainWithinTheTurn()
@@ -548,14 +551,14 @@ void TestEngine::bonusWonAgainWithinTheTurn()
     QVERIFY(t.score(Row::Quorbel, {6, 6, 6, 6, 6}));
     QVERIFY(t.roll({2, 2, 2, 2, 2}));
     for (int die = 1; die <= 4; ++die)
-        t.game.SetHeld(die, true);
+        t.hold(die, true);
     QVERIFY(t.roll({5}));
-    QCOMPARE(t.game.BonusQuorbel(), 0);
+    QCOMPARE(t.sheet.BonusQuorbel(), 0);
     // Five of a kind again at the third roll: the bonus comes back, once.
     QVERIFY(t.roll({2}));
-    QCOMPARE(t.game.BonusQuorbel(), 100);
-    QVERIFY(t.game.BonusThisTurn());
-    QCOMPARE(t.game.GameQuorbels(), 3);
+    QCOMPARE(t.sheet.BonusQuorbel(), 100);
+    QVERIFY(t.sheet.BonusThisTurn());
+    QCOMPARE(t.sheet.GameQuorbels(), 3);
 }
 
 void TestEngine::bonusStaysWhenTheNextTurnStarts()
@@ -563,14 +566,14 @@ void TestEngine::bonusStaysWhenTheNextTurnStarts()
     Table t;
     QVERIFY(t.score(Row::Quorbel, {6, 6, 6, 6, 6}));
     QVERIFY(t.roll({1, 1, 1, 1, 1}));
-    QVERIFY(t.game.ScoreRow(Row::Chance));
-    QCOMPARE(t.game.BonusQuorbel(), 100);
+    QVERIFY(t.score(Row::Chance));
+    QCOMPARE(t.sheet.BonusQuorbel(), 100);
     // A new turn: its first roll breaks nothing.
     QVERIFY(t.roll(Filler));
-    QCOMPARE(t.game.BonusQuorbel(), 100);
-    QVERIFY(!t.game.BonusThisTurn());
+    QCOMPARE(t.sheet.BonusQuorbel(), 100);
+    QVERIFY(!t.sheet.BonusThisTurn());
     QVERIFY(t.roll({1, 2, 3, 4, 5}));
-    QCOMPARE(t.game.BonusQuorbel(), 100);
+    QCOMPARE(t.sheet.BonusQuorbel(), 100);
 }
 
 // ---- Rolling and holding ----
@@ -581,27 +584,27 @@ void TestEngine::firstRollOfTurnRerollsAllDice()
     QVERIFY(t.roll(Filler));
     t.holdAll();
     QVERIFY(t.roll({}));
-    QVERIFY(t.game.ScoreRow(Row::Chance));
+    QVERIFY(t.score(Row::Chance));
     // The holds are still set while the next turn waits for its first roll.
     for (int die = 1; die <= DiceCount; ++die)
-        QVERIFY(t.game.IsHeld(die));
+        QVERIFY(t.sheet.IsHeld(die));
 
     QVERIFY(t.roll({5, 5, 4, 4, 3}));
-    QCOMPARE(faces(t.game), (QList<int>{5, 5, 4, 4, 3}));
+    QCOMPARE(faces(t.sheet), (QList<int>{5, 5, 4, 4, 3}));
     for (int die = 1; die <= DiceCount; ++die)
-        QVERIFY(!t.game.IsHeld(die));
+        QVERIFY(!t.sheet.IsHeld(die));
 }
 
 void TestEngine::heldDiceKeepTheirFaces()
 {
     Table t;
     QVERIFY(t.roll({1, 2, 3, 4, 5}));
-    t.game.SetHeld(2, true);
-    t.game.ToggleHold(4);
+    t.hold(2, true);
+    t.hold(4, !t.sheet.IsHeld(4));
     QVERIFY(t.roll({6, 5, 6}));
-    QCOMPARE(faces(t.game), (QList<int>{6, 2, 5, 4, 6}));
-    QVERIFY(t.game.IsHeld(2));
-    QVERIFY(t.game.IsHeld(4));
+    QCOMPARE(faces(t.sheet), (QList<int>{6, 2, 5, 4, 6}));
+    QVERIFY(t.sheet.IsHeld(2));
+    QVERIFY(t.sheet.IsHeld(4));
     QCOMPARE(t.dice.facesDrawn(), 8);
 }
 
@@ -609,17 +612,17 @@ void TestEngine::allHeldAtSecondRoll()
 {
     Table t;
     QVERIFY(t.roll({4, 4, 4, 4, 4}));
-    QCOMPARE(t.game.GameQuorbels(), 1);
-    QCOMPARE(t.game.GameOneRollQuorbels(), 1);
-    const QList<int> offered = rowValues(t.game);
+    QCOMPARE(t.sheet.GameQuorbels(), 1);
+    QCOMPARE(t.sheet.GameOneRollQuorbels(), 1);
+    const QList<int> offered = rowValues(t.sheet);
 
     t.holdAll();
     QVERIFY(t.roll({}));
-    QCOMPARE(t.game.RollNumber(), 2u);
-    QCOMPARE(faces(t.game), (QList<int>{4, 4, 4, 4, 4}));
-    QCOMPARE(rowValues(t.game), offered);
-    QCOMPARE(t.game.GameQuorbels(), 2);
-    QCOMPARE(t.game.GameOneRollQuorbels(), 1);
+    QCOMPARE(t.sheet.RollNumber(), 2u);
+    QCOMPARE(faces(t.sheet), (QList<int>{4, 4, 4, 4, 4}));
+    QCOMPARE(rowValues(t.sheet), offered);
+    QCOMPARE(t.sheet.GameQuorbels(), 2);
+    QCOMPARE(t.sheet.GameOneRollQuorbels(), 1);
     QCOMPARE(t.cues, 2);
     QCOMPARE(t.dice.facesDrawn(), 5);
 }
@@ -629,43 +632,43 @@ void TestEngine::thirdRollEndsRolling()
     Table t;
     QVERIFY(t.roll(Filler));
     QVERIFY(t.roll(Filler));
-    QVERIFY(t.game.CanRoll());
+    QVERIFY(t.sheet.CanRoll());
     QVERIFY(t.roll({6, 6, 6, 6, 6}));
-    QCOMPARE(t.game.RollNumber(), 3u);
-    QVERIFY(!t.game.CanRoll());
-    QVERIFY(!t.game.DiceEnabled());
+    QCOMPARE(t.sheet.RollNumber(), 3u);
+    QVERIFY(!t.sheet.CanRoll());
+    QVERIFY(!t.sheet.DiceEnabled());
 
-    const Shown before = shown(t.game);
-    t.game.RollDice(t.dice, [](int) {});
-    QVERIFY(shown(t.game) == before);
+    const Shown before = shown(t.sheet);
+    QVERIFY(!t.rollDrawing([](int) {}));
+    QVERIFY(shown(t.sheet) == before);
     QCOMPARE(t.dice.facesDrawn(), 15);
 
     // A row is still there to score.
-    QVERIFY(t.game.ScoreRow(Row::Quorbel));
-    QVERIFY(t.game.CanRoll());
+    QVERIFY(t.score(Row::Quorbel));
+    QVERIFY(t.sheet.CanRoll());
 }
 
 void TestEngine::holdingOnlyAtFirstAndSecondRoll()
 {
     Table t;
-    t.game.SetHeld(1, true);
-    t.game.ToggleHold(2);
-    QVERIFY(!t.game.IsHeld(1));
-    QVERIFY(!t.game.IsHeld(2));
+    t.hold(1, true);
+    t.hold(2, !t.sheet.IsHeld(2));
+    QVERIFY(!t.sheet.IsHeld(1));
+    QVERIFY(!t.sheet.IsHeld(2));
 
     QVERIFY(t.roll(Filler));
-    t.game.ToggleHold(2);
-    QVERIFY(t.game.IsHeld(2));
-    t.game.ToggleHold(2);
-    QVERIFY(!t.game.IsHeld(2));
-    t.game.SetHeld(3, true);
+    t.hold(2, !t.sheet.IsHeld(2));
+    QVERIFY(t.sheet.IsHeld(2));
+    t.hold(2, !t.sheet.IsHeld(2));
+    QVERIFY(!t.sheet.IsHeld(2));
+    t.hold(3, true);
 
     QVERIFY(t.roll({1, 2, 3, 4}));
     QVERIFY(t.roll({1, 2, 3, 4}));
-    t.game.SetHeld(3, false);
-    t.game.SetHeld(4, true);
-    QVERIFY(t.game.IsHeld(3));
-    QVERIFY(!t.game.IsHeld(4));
+    t.hold(3, false);
+    t.hold(4, true);
+    QVERIFY(t.sheet.IsHeld(3));
+    QVERIFY(!t.sheet.IsHeld(4));
 }
 
 void TestEngine::sightingsWithoutHolds()
@@ -675,8 +678,8 @@ void TestEngine::sightingsWithoutHolds()
         Table t;
         QVERIFY(t.roll(Filler));
         QVERIFY(t.roll({5, 5, 5, 5, 5}));
-        QCOMPARE(t.game.GameQuorbels(), 1);
-        QCOMPARE(t.game.GameOneRollQuorbels(), 1);
+        QCOMPARE(t.sheet.GameQuorbels(), 1);
+        QCOMPARE(t.sheet.GameOneRollQuorbels(), 1);
         QCOMPARE(t.cues, 1);
     }
     {
@@ -684,10 +687,10 @@ void TestEngine::sightingsWithoutHolds()
         Table t;
         QVERIFY(t.roll({5, 5, 5, 5, 1}));
         for (int die = 1; die <= 4; ++die)
-            t.game.SetHeld(die, true);
+            t.hold(die, true);
         QVERIFY(t.roll({5}));
-        QCOMPARE(t.game.GameQuorbels(), 1);
-        QCOMPARE(t.game.GameOneRollQuorbels(), 0);
+        QCOMPARE(t.sheet.GameQuorbels(), 1);
+        QCOMPARE(t.sheet.GameOneRollQuorbels(), 0);
         QCOMPARE(t.cues, 1);
     }
 }
@@ -698,48 +701,48 @@ void TestEngine::scoringEndsTheTurn()
 {
     Table t;
     QVERIFY(t.roll({6, 6, 6, 2, 2}));
-    QVERIFY(t.game.ScoreRow(Row::ThreeOfAKind));
-    QCOMPARE(t.game.Look(Row::ThreeOfAKind), RowLook::Used);
-    QCOMPARE(t.game.Value(Row::ThreeOfAKind), 22);
-    QCOMPARE(t.game.RightSum(), 22);
-    QCOMPARE(t.game.GameTotal(), 22);
-    QCOMPARE(t.game.Progress(), 1);
-    QCOMPARE(t.game.RollNumber(), 0u);
-    QVERIFY(t.game.UndoEnabled());
-    QVERIFY(t.game.CanRoll());
-    QVERIFY(!t.game.DiceEnabled());
+    QVERIFY(t.score(Row::ThreeOfAKind));
+    QCOMPARE(t.sheet.Look(Row::ThreeOfAKind), RowLook::Used);
+    QCOMPARE(t.sheet.Value(Row::ThreeOfAKind), 22);
+    QCOMPARE(t.sheet.RightSum(), 22);
+    QCOMPARE(t.sheet.GameTotal(), 22);
+    QCOMPARE(t.sheet.Progress(), 1);
+    QCOMPARE(t.sheet.RollNumber(), 0u);
+    QVERIFY(t.canUndo());
+    QVERIFY(t.sheet.CanRoll());
+    QVERIFY(!t.sheet.DiceEnabled());
     for (int row = 1; row <= Row::Categories; ++row) {
         if (row == Row::ThreeOfAKind)
             continue;
-        QCOMPARE(t.game.Look(row), RowLook::Idle);
-        QCOMPARE(t.game.Value(row), 0);
+        QCOMPARE(t.sheet.Look(row), RowLook::Idle);
+        QCOMPARE(t.sheet.Value(row), 0);
     }
 
     QVERIFY(t.score(Row::Six, {6, 6, 1, 2, 3}));
-    QCOMPARE(t.game.LeftSum(), 12);
-    QCOMPARE(t.game.LeftTotal(), 12);
-    QCOMPARE(t.game.RightSum(), 22);
-    QCOMPARE(t.game.GameTotal(), 34);
+    QCOMPARE(t.sheet.LeftSum(), 12);
+    QCOMPARE(t.sheet.LeftTotal(), 12);
+    QCOMPARE(t.sheet.RightSum(), 22);
+    QCOMPARE(t.sheet.GameTotal(), 34);
 }
 
 void TestEngine::scoringBeforeFirstRollChangesNothing()
 {
     Table t;
-    Shown before = shown(t.game);
+    Shown before = shown(t.sheet);
     for (int row = 1; row <= Row::Categories; ++row)
-        QVERIFY(!t.game.ScoreRow(row));
-    QVERIFY(shown(t.game) == before);
+        QVERIFY(!t.score(row));
+    QVERIFY(shown(t.sheet) == before);
 
     // With an undo pending, it stays pending and still takes back the right row.
     QVERIFY(t.score(FaceRow::Four, {4, 4, 1, 2, 3}));
-    before = shown(t.game);
+    before = shown(t.sheet);
     for (int row = 1; row <= Row::Categories; ++row)
-        QVERIFY(!t.game.ScoreRow(row));
-    QVERIFY(shown(t.game) == before);
-    QVERIFY(t.game.Undo());
-    QCOMPARE(t.game.Look(FaceRow::Four), RowLook::Offer);
-    QCOMPARE(t.game.Value(FaceRow::Four), 8);
-    QCOMPARE(t.game.LeftSum(), 0);
+        QVERIFY(!t.score(row));
+    QVERIFY(shown(t.sheet) == before);
+    QVERIFY(t.undo());
+    QCOMPARE(t.sheet.Look(FaceRow::Four), RowLook::Offer);
+    QCOMPARE(t.sheet.Value(FaceRow::Four), 8);
+    QCOMPARE(t.sheet.LeftSum(), 0);
 }
 
 void TestEngine::scoringUsedRowChangesNothing()
@@ -747,65 +750,65 @@ void TestEngine::scoringUsedRowChangesNothing()
     Table t;
     QVERIFY(t.score(FaceRow::Five, {5, 5, 5, 1, 2}));
     QVERIFY(t.roll({5, 5, 1, 2, 3}));
-    Shown before = shown(t.game);
-    QVERIFY(!t.game.ScoreRow(FaceRow::Five));
-    QVERIFY(shown(t.game) == before);
-    QVERIFY(!t.game.UndoEnabled());
+    Shown before = shown(t.sheet);
+    QVERIFY(!t.score(FaceRow::Five));
+    QVERIFY(shown(t.sheet) == before);
+    QVERIFY(!t.canUndo());
 
     // After an undo, the rows used before it stay closed and the undo stays spent.
-    QVERIFY(t.game.ScoreRow(Row::Chance));
-    QVERIFY(t.game.Undo());
-    before = shown(t.game);
-    QVERIFY(!t.game.ScoreRow(FaceRow::Five));
-    QVERIFY(shown(t.game) == before);
-    QCOMPARE(t.game.Value(FaceRow::Five), 15);
+    QVERIFY(t.score(Row::Chance));
+    QVERIFY(t.undo());
+    before = shown(t.sheet);
+    QVERIFY(!t.score(FaceRow::Five));
+    QVERIFY(shown(t.sheet) == before);
+    QCOMPARE(t.sheet.Value(FaceRow::Five), 15);
 }
 
 void TestEngine::scoringOutsideTheRowsChangesNothing()
 {
     Table t;
     QVERIFY(t.roll({5, 5, 5, 5, 5}));
-    const Shown before = shown(t.game);
+    const Shown before = shown(t.sheet);
     for (int row : {-1, 0, Row::BonusQuorbel, 99})
-        QVERIFY(!t.game.ScoreRow(row));
-    QVERIFY(shown(t.game) == before);
+        QVERIFY(!t.score(row));
+    QVERIFY(shown(t.sheet) == before);
 }
 
 void TestEngine::undoRestoresTheTurn()
 {
     Table t;
     QVERIFY(t.roll(Filler));
-    t.game.SetHeld(5, true);
+    t.hold(5, true);
     QVERIFY(t.roll({2, 2, 2, 2}));
-    const Shown rolled = shown(t.game);
-    QCOMPARE(rowValues(t.game), (QList<int>{0, 8, 0, 0, 0, 6, 14, 14, 0, 0, 0, 0, 14}));
+    const Shown rolled = shown(t.sheet);
+    QCOMPARE(rowValues(t.sheet), (QList<int>{0, 8, 0, 0, 0, 6, 14, 14, 0, 0, 0, 0, 14}));
 
-    QVERIFY(t.game.ScoreRow(Row::FourOfAKind));
-    QCOMPARE(t.game.RightSum(), 14);
-    QVERIFY(t.game.Undo());
-    QVERIFY(shown(t.game) == rolled);
+    QVERIFY(t.score(Row::FourOfAKind));
+    QCOMPARE(t.sheet.RightSum(), 14);
+    QVERIFY(t.undo());
+    QVERIFY(shown(t.sheet) == rolled);
     QCOMPARE(t.cues, 0);
 
     // The turn goes on from its second roll, die 5 still held.
     QVERIFY(t.roll({6, 6, 6, 6}));
-    QCOMPARE(t.game.RollNumber(), 3u);
-    QCOMPARE(faces(t.game), (QList<int>{6, 6, 6, 6, 6}));
-    QCOMPARE(t.game.GameOneRollQuorbels(), 0);
+    QCOMPARE(t.sheet.RollNumber(), 3u);
+    QCOMPARE(faces(t.sheet), (QList<int>{6, 6, 6, 6, 6}));
+    QCOMPARE(t.sheet.GameOneRollQuorbels(), 0);
 }
 
 void TestEngine::undoAtFirstRollReleasesHolds()
 {
     Table t;
     QVERIFY(t.roll(Filler));
-    t.game.SetHeld(2, true);
-    t.game.SetHeld(4, true);
-    QVERIFY(t.game.ScoreRow(Row::SmallStraight));
-    QVERIFY(t.game.Undo());
-    QCOMPARE(t.game.RollNumber(), 1u);
-    QVERIFY(t.game.DiceEnabled());
+    t.hold(2, true);
+    t.hold(4, true);
+    QVERIFY(t.score(Row::SmallStraight));
+    QVERIFY(t.undo());
+    QCOMPARE(t.sheet.RollNumber(), 1u);
+    QVERIFY(t.sheet.DiceEnabled());
     for (int die = 1; die <= DiceCount; ++die)
-        QVERIFY(!t.game.IsHeld(die));
-    QCOMPARE(t.game.Value(Row::SmallStraight), 30);
+        QVERIFY(!t.sheet.IsHeld(die));
+    QCOMPARE(t.sheet.Value(Row::SmallStraight), 30);
 }
 
 void TestEngine::undoAtThirdRoll()
@@ -814,13 +817,13 @@ void TestEngine::undoAtThirdRoll()
     QVERIFY(t.roll(Filler));
     QVERIFY(t.roll(Filler));
     QVERIFY(t.roll(Filler));
-    QVERIFY(t.game.ScoreRow(Row::Ace));
-    QVERIFY(t.game.CanRoll());
-    QVERIFY(t.game.Undo());
-    QCOMPARE(t.game.RollNumber(), 3u);
-    QVERIFY(!t.game.CanRoll());
-    QVERIFY(!t.game.DiceEnabled());
-    QCOMPARE(t.game.Look(Row::Ace), RowLook::Offer);
+    QVERIFY(t.score(Row::Ace));
+    QVERIFY(t.sheet.CanRoll());
+    QVERIFY(t.undo());
+    QCOMPARE(t.sheet.RollNumber(), 3u);
+    QVERIFY(!t.sheet.CanRoll());
+    QVERIFY(!t.sheet.DiceEnabled());
+    QCOMPARE(t.sheet.Look(Row::Ace), RowLook::Offer);
 }
 
 void TestEngine::undoOnlyOnce()
@@ -828,29 +831,29 @@ void TestEngine::undoOnlyOnce()
     Table t;
     QVERIFY(t.score(FaceRow::Two, {2, 2, 1, 3, 4}));
     QVERIFY(t.score(FaceRow::Three, {3, 3, 1, 2, 4}));
-    QVERIFY(t.game.Undo());
-    QVERIFY(!t.game.UndoEnabled());
-    const Shown before = shown(t.game);
-    QVERIFY(!t.game.Undo());
-    QVERIFY(shown(t.game) == before);
+    QVERIFY(t.undo());
+    QVERIFY(!t.canUndo());
+    const Shown before = shown(t.sheet);
+    QVERIFY(!t.undo());
+    QVERIFY(shown(t.sheet) == before);
     // Only the last scoring was taken back.
-    QCOMPARE(t.game.Look(FaceRow::Two), RowLook::Used);
-    QCOMPARE(t.game.Look(FaceRow::Three), RowLook::Offer);
-    QCOMPARE(t.game.LeftSum(), 4);
-    QCOMPARE(t.game.Progress(), 1);
+    QCOMPARE(t.sheet.Look(FaceRow::Two), RowLook::Used);
+    QCOMPARE(t.sheet.Look(FaceRow::Three), RowLook::Offer);
+    QCOMPARE(t.sheet.LeftSum(), 4);
+    QCOMPARE(t.sheet.Progress(), 1);
 }
 
 void TestEngine::undoRightAfterRollDoesNothing()
 {
     Table t;
-    QVERIFY(!t.game.Undo());
+    QVERIFY(!t.undo());
     QVERIFY(t.score(FaceRow::Two, {2, 2, 1, 3, 4}));
-    QVERIFY(t.game.UndoEnabled());
+    QVERIFY(t.canUndo());
     QVERIFY(t.roll({4, 4, 4, 4, 4}));
-    QVERIFY(!t.game.UndoEnabled());
-    const Shown before = shown(t.game);
-    QVERIFY(!t.game.Undo());
-    QVERIFY(shown(t.game) == before);
+    QVERIFY(!t.canUndo());
+    const Shown before = shown(t.sheet);
+    QVERIFY(!t.undo());
+    QVERIFY(shown(t.sheet) == before);
     QCOMPARE(t.cues, 1);
 }
 
@@ -860,59 +863,59 @@ void TestEngine::undoLeftBonus()
     QVERIFY(t.score(Row::Six, {6, 6, 6, 6, 6}));
     QVERIFY(t.score(FaceRow::Five, {5, 5, 5, 5, 5}));
     QVERIFY(t.score(Row::Ace, {1, 1, 1, 1, 1}));
-    QCOMPARE(t.game.LeftSum(), 60);
-    QCOMPARE(t.game.LeftBonus(), 0);
-    QCOMPARE(t.game.LeftTotal(), 60);
+    QCOMPARE(t.sheet.LeftSum(), 60);
+    QCOMPARE(t.sheet.LeftBonus(), 0);
+    QCOMPARE(t.sheet.LeftTotal(), 60);
 
     QVERIFY(t.score(FaceRow::Three, {3, 1, 2, 4, 6}));
-    QCOMPARE(t.game.LeftSum(), 63);
-    QCOMPARE(t.game.LeftBonus(), 35);
-    QCOMPARE(t.game.LeftTotal(), 98);
-    QCOMPARE(t.game.GameTotal(), 98);
+    QCOMPARE(t.sheet.LeftSum(), 63);
+    QCOMPARE(t.sheet.LeftBonus(), 35);
+    QCOMPARE(t.sheet.LeftTotal(), 98);
+    QCOMPARE(t.sheet.GameTotal(), 98);
 
-    QVERIFY(t.game.Undo());
-    QCOMPARE(t.game.LeftSum(), 60);
-    QCOMPARE(t.game.LeftBonus(), 0);
-    QCOMPARE(t.game.LeftTotal(), 60);
-    QCOMPARE(t.game.GameTotal(), 60);
-    QCOMPARE(t.game.Value(FaceRow::Three), 3);
+    QVERIFY(t.undo());
+    QCOMPARE(t.sheet.LeftSum(), 60);
+    QCOMPARE(t.sheet.LeftBonus(), 0);
+    QCOMPARE(t.sheet.LeftTotal(), 60);
+    QCOMPARE(t.sheet.GameTotal(), 60);
+    QCOMPARE(t.sheet.Value(FaceRow::Three), 3);
 }
 
 void TestEngine::undoQuorbelScoredZero()
 {
     Table t;
     QVERIFY(t.score(Row::Quorbel, Filler));
-    QCOMPARE(t.game.BonusRowLook(), BonusLook::CrossedOut);
+    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::CrossedOut);
 
-    QVERIFY(t.game.Undo());
-    QCOMPARE(t.game.Look(Row::Quorbel), RowLook::Offer);
-    QCOMPARE(t.game.Value(Row::Quorbel), 0);
-    QCOMPARE(t.game.BonusRowLook(), BonusLook::Idle);
-    QCOMPARE(t.game.BonusQuorbel(), 0);
-    QCOMPARE(t.game.Progress(), 0);
+    QVERIFY(t.undo());
+    QCOMPARE(t.sheet.Look(Row::Quorbel), RowLook::Offer);
+    QCOMPARE(t.sheet.Value(Row::Quorbel), 0);
+    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Idle);
+    QCOMPARE(t.sheet.BonusQuorbel(), 0);
+    QCOMPARE(t.sheet.Progress(), 0);
 
     // Both rows are in play again: a five of a kind now fills row 12 and arms the bonus row.
     QVERIFY(t.roll({2, 2, 2, 2, 2}));
-    QCOMPARE(t.game.Value(Row::Quorbel), 50);
-    QVERIFY(t.game.ScoreRow(Row::Quorbel));
-    QCOMPARE(t.game.BonusRowLook(), BonusLook::Active);
+    QCOMPARE(t.sheet.Value(Row::Quorbel), 50);
+    QVERIFY(t.score(Row::Quorbel));
+    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Active);
 }
 
 void TestEngine::undoQuorbelScoredFifty()
 {
     Table t;
     QVERIFY(t.score(Row::Quorbel, {5, 5, 5, 5, 5}));
-    QCOMPARE(t.game.BonusRowLook(), BonusLook::Active);
+    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Active);
     QCOMPARE(t.cues, 1);
 
-    QVERIFY(t.game.Undo());
-    QCOMPARE(t.game.BonusRowLook(), BonusLook::Idle);
-    QCOMPARE(t.game.BonusQuorbel(), 0);
-    QCOMPARE(t.game.Value(Row::Quorbel), 50);
-    QCOMPARE(t.game.GameTotal(), 0);
+    QVERIFY(t.undo());
+    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Idle);
+    QCOMPARE(t.sheet.BonusQuorbel(), 0);
+    QCOMPARE(t.sheet.Value(Row::Quorbel), 50);
+    QCOMPARE(t.sheet.GameTotal(), 0);
     // The evaluation after the undo sees the five of a kind again.
-    QCOMPARE(t.game.GameQuorbels(), 2);
-    QCOMPARE(t.game.GameOneRollQuorbels(), 2);
+    QCOMPARE(t.sheet.GameQuorbels(), 2);
+    QCOMPARE(t.sheet.GameOneRollQuorbels(), 2);
     QCOMPARE(t.cues, 2);
 }
 
@@ -921,57 +924,51 @@ void TestEngine::undoAfterBonus()
     Table t;
     QVERIFY(t.score(Row::Quorbel, {6, 6, 6, 6, 6}));
     QVERIFY(t.roll({3, 3, 3, 3, 3}));
-    QCOMPARE(t.game.BonusQuorbel(), 100);
-    QCOMPARE(t.game.GameQuorbels(), 2);
+    QCOMPARE(t.sheet.BonusQuorbel(), 100);
+    QCOMPARE(t.sheet.GameQuorbels(), 2);
 
-    QVERIFY(t.game.ScoreRow(FaceRow::Three));
-    QCOMPARE(t.game.Value(FaceRow::Three), 15);
-    QCOMPARE(t.game.BonusQuorbel(), 100);
-    QCOMPARE(t.game.GameTotal(), 165);
+    QVERIFY(t.score(FaceRow::Three));
+    QCOMPARE(t.sheet.Value(FaceRow::Three), 15);
+    QCOMPARE(t.sheet.BonusQuorbel(), 100);
+    QCOMPARE(t.sheet.GameTotal(), 165);
 
-    QVERIFY(t.game.Undo());
-    QCOMPARE(t.game.BonusQuorbel(), 100);
-    QCOMPARE(t.game.GameTotal(), 150);
-    QCOMPARE(t.game.Look(FaceRow::Three), RowLook::Offer);
-    QCOMPARE(rowValues(t.game), (QList<int>{5, 10, 15, 20, 25, 30, 15, 15, 25, 30, 40, 50, 15}));
+    QVERIFY(t.undo());
+    QCOMPARE(t.sheet.BonusQuorbel(), 100);
+    QCOMPARE(t.sheet.GameTotal(), 150);
+    QCOMPARE(t.sheet.Look(FaceRow::Three), RowLook::Offer);
+    QCOMPARE(rowValues(t.sheet), (QList<int>{5, 10, 15, 20, 25, 30, 15, 15, 25, 30, 40, 50, 15}));
     // No second bonus, but a further sighting with its cue.
-    QCOMPARE(t.game.GameQuorbels(), 3);
-    QCOMPARE(t.game.GameOneRollQuorbels(), 3);
+    QCOMPARE(t.sheet.GameQuorbels(), 3);
+    QCOMPARE(t.sheet.GameOneRollQuorbels(), 3);
     QCOMPARE(t.cues, 3);
 
     // The bonus still belongs to this turn: breaking the five of a kind takes it back.
     for (int die = 1; die <= 4; ++die)
-        t.game.SetHeld(die, true);
+        t.hold(die, true);
     QVERIFY(t.roll({4}));
-    QCOMPARE(t.game.BonusQuorbel(), 0);
-    QCOMPARE(t.game.GameTotal(), 50);
+    QCOMPARE(t.sheet.BonusQuorbel(), 0);
+    QCOMPARE(t.sheet.GameTotal(), 50);
 }
 
-void TestEngine::undoThatFailsStillEnds()
+void TestEngine::movesReachOnlyWhatTheRulesAllow()
 {
     Table t;
-    QVERIFY(t.score(Row::Quorbel, {6, 6, 6, 6, 6}));
-    QVERIFY(t.roll({3, 3, 3, 3, 3}));
-    QVERIFY(t.game.ScoreRow(FaceRow::Three));
-
-    // The five-of-a-kind cue fails in the evaluation that follows the undo.
-    t.game.onQuorbelSighted = [] { throw std::runtime_error("no sound"); };
-    bool failed = false;
-    try {
-        t.game.Undo();
-    } catch (const std::runtime_error &) {
-        failed = true;
-    }
-    QVERIFY(failed);
-    t.game.onQuorbelSighted = [&t] { ++t.cues; };
-    QCOMPARE(t.game.RollNumber(), 1u);
-    QCOMPARE(t.game.BonusQuorbel(), 100);
-
-    // The undo is over: the next roll that breaks the five of a kind takes the bonus back.
-    for (int die = 1; die <= 4; ++die)
-        t.game.SetHeld(die, true);
-    QVERIFY(t.roll({4}));
-    QCOMPARE(t.game.BonusQuorbel(), 0);
+    QVERIFY(t.roll({1, 2, 3, 4, 5}));
+    t.hold(2, true);
+    // A held die keeps its face whatever the faces handed to the roll say.
+    const std::optional<Rolled> rolled = Roll(t.sheet, DiceFaces{6, 6, 6, 6, 6});
+    QVERIFY(rolled);
+    QCOMPARE(rolled->sheet.Die(2), 2);
+    QCOMPARE(rolled->sheet.Die(1), 6);
+    // A face no die has is refused.
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Roll(t.sheet, DiceFaces{1, 2, 0, 4, 5}));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Roll(t.sheet, DiceFaces{7, 2, 3, 4, 5}));
+    // Dice outside 1 to 5 cannot be held, nor can dice before the first roll of a turn.
+    QVERIFY(!Hold(t.sheet, 0, true));
+    QVERIFY(!Hold(t.sheet, DiceCount + 1, true));
+    QVERIFY(!Hold(Sheet(), 1, true));
+    // Nothing to take back before a roll.
+    QVERIFY(!TakeBack(Sheet()));
 }
 
 QTEST_APPLESS_MAIN(TestEngine)

@@ -1,6 +1,6 @@
 // Plays many random games to the end, with random holds, rows and undos, and checks after
 // every step what must always hold on the score sheet.
-#include "game.h"
+#include "playedsheet.h"
 #include "randomsource.h"
 
 #include <QTest>
@@ -37,7 +37,6 @@ public:
         : m_random(seed)
         , m_dice(m_random)
     {
-        m_game.onQuorbelSighted = [this] { ++m_cues; };
     }
 
     // Plays to the end; returns an empty string, or what went wrong at which step.
@@ -65,14 +64,10 @@ private:
         const int cues = m_cues;
         const int32_t bonus = m_game.BonusQuorbel();
         bool pauseInRange = true;
-        m_game.RollDice(m_dice, [&pauseInRange](int pause) {
-            pauseInRange = pauseInRange && pause >= 0 && pause < 10;
-        });
-        m_game.EvaluateRoll();
+        if (!m_play.roll(m_dice, [&pauseInRange](int pause) { pauseInRange = pauseInRange && pause >= 0 && pause < 10; }))
+            return QStringLiteral("a roll was refused at roll %1").arg(m_game.RollNumber());
         if (!pauseInRange)
             return QStringLiteral("a pause outside 0 to 9 ms");
-        if (m_game.UndoEnabled())
-            return QStringLiteral("a roll left the undo enabled");
         if (std::abs(m_game.BonusQuorbel() - bonus) > BonusQuorbelPoints)
             return QStringLiteral("a roll took the bonus row from %1 to %2")
                 .arg(bonus)
@@ -101,7 +96,7 @@ private:
         const int common = commonFace();
         const bool chase = chance(0.9);
         for (int die = 1; die <= DiceCount; ++die)
-            m_game.SetHeld(die, chase ? m_game.Die(die) == common : chance(0.4));
+            m_play.hold(die, chase ? m_game.Die(die) == common : chance(0.4));
     }
 
     // A row at random, the best offer, or the left row of the commonest face, so that games
@@ -144,7 +139,7 @@ private:
         const int32_t bonus = m_game.BonusQuorbel();
         const int32_t total = m_game.GameTotal();
         const int32_t leftBonus = m_game.LeftBonus();
-        if (!m_game.ScoreRow(row))
+        if (!m_play.score(row))
             return QStringLiteral("row %1 was offered but could not be scored").arg(row);
         if (m_cues != cues)
             return QStringLiteral("scoring row %1 played the five-of-a-kind cue").arg(row);
@@ -180,7 +175,7 @@ private:
         if (!m_game.IsOver() && chance(0.25)) {
             const int quorbels = m_game.GameQuorbels();
             const int undoCues = m_cues;
-            if (!m_game.Undo())
+            if (!m_play.undo())
                 return QStringLiteral("undo of row %1 refused").arg(row);
             m_scores[m_lastScored].reset();
             if (m_game.Look(row) != RowLook::Offer || m_game.Value(row) != offer)
@@ -200,15 +195,16 @@ private:
     // Mid-turn, with no undo due: a click on any used row, or on Undo.
     QString checkIgnoredClick()
     {
-        const Game before = m_game;
+        const Sheet before = m_game;
+        const bool undoDue = m_play.canUndo();
         bool accepted = false;
         if (chance(0.5)) {
             for (int row = 1; row <= Row::Categories && !accepted; ++row) {
                 if (m_game.IsUsed(row))
-                    accepted = m_game.ScoreRow(row);
+                    accepted = m_play.score(row);
             }
         } else {
-            accepted = m_game.Undo();
+            accepted = m_play.undo();
         }
         if (accepted)
             return QStringLiteral("a click on a used row or a spent undo was taken");
@@ -216,7 +212,7 @@ private:
             if (m_game.Value(row) != before.Value(row))
                 return QStringLiteral("an ignored click changed row %1").arg(row);
         }
-        if (m_game.UndoEnabled() != before.UndoEnabled() || m_game.GameTotal() != before.GameTotal()
+        if (m_play.canUndo() != undoDue || m_game.GameTotal() != before.GameTotal()
             || m_game.RollNumber() != before.RollNumber() || m_game.Progress() != before.Progress())
             return QStringLiteral("an ignored click changed the turn");
         return {};
@@ -242,7 +238,7 @@ private:
 
     QString checkSheet() const
     {
-        const Game &g = m_game;
+        const Sheet &g = m_game;
         const int32_t bonus = g.BonusQuorbel();
         if (g.GameTotal() != bonus + g.LeftSum() + g.LeftBonus() + g.RightSum())
             return QStringLiteral("game total %1 is not bonus %2 + left %3 + left bonus %4 + right %5")
@@ -288,8 +284,9 @@ private:
 
     std::mt19937 m_random;
     SeededDice m_dice;
-    Game m_game;
-    int m_cues = 0;
+    PlayedSheet m_play;
+    const Sheet &m_game = m_play.sheet;
+    const int &m_cues = m_play.cues;
     int m_step = 0;
     std::array<std::optional<int32_t>, Row::Categories + 1> m_scores{};
     int m_lastScored = 0;

@@ -257,7 +257,7 @@ void TestMainWindow::freshGame()
     for (int n = 1; n <= 5; ++n) {
         QVERIFY(!m_form->findChild<DieImage *>(QStringLiteral("Die%1").arg(n))->isEnabled());
         QVERIFY(!m_form->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(n))->isEnabled());
-        QCOMPARE(m_form->game().Die(n), 1);
+        QCOMPARE(m_form->sheet().Die(n), 1);
     }
     const auto labels = m_form->findChildren<Label *>();
     for (Label *label : labels) {
@@ -340,8 +340,8 @@ void TestMainWindow::keysAtEachRoll()
     const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
     for (int die = 1; die <= 5; ++die)
-        QCOMPARE(m_form->game().IsHeld(die), die == heldDie);
-    QCOMPARE(m_form->game().Progress(), scored.isEmpty() ? 0 : 1);
+        QCOMPARE(m_form->sheet().IsHeld(die), die == heldDie);
+    QCOMPARE(m_form->sheet().Progress(), scored.isEmpty() ? 0 : 1);
     if (!scored.isEmpty())
         QCOMPARE(heard("Label3Kind"), scored);
     QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(sheet)->focusChild();
@@ -439,10 +439,10 @@ void TestMainWindow::newGameByF2()
 {
     showActive();
     roll({6, 6, 6, 6, 6});
-    QCOMPARE(m_form->game().RollNumber(), 1u);
+    QCOMPARE(m_form->sheet().RollNumber(), 1u);
     QTest::keyClick(m_form.get(), Qt::Key_F2);
-    QCOMPARE(m_form->game().RollNumber(), 0u);
-    QCOMPARE(m_form->game().Die(1), 1);
+    QCOMPARE(m_form->sheet().RollNumber(), 0u);
+    QCOMPARE(m_form->sheet().Die(1), 1);
     QCOMPARE(child<Label>("Label6")->text(), QStringLiteral("0"));
 }
 
@@ -537,7 +537,7 @@ void TestMainWindow::doubleClick()
     QWidget *under = m_form->childAt(point);
     QWidget *receiver = under ? under : m_form.get();
     QTest::mouseDClick(receiver, Qt::LeftButton, {}, receiver->mapFrom(m_form.get(), point));
-    QCOMPARE(m_form->game().RollNumber(), startsNewGame ? 0u : 1u);
+    QCOMPARE(m_form->sheet().RollNumber(), startsNewGame ? 0u : 1u);
 }
 
 void TestMainWindow::progressBarFill_data()
@@ -596,9 +596,9 @@ void TestMainWindow::wholeTurnByMouse()
     QVERIFY(child<QCheckBox>("CheckBox1")->isChecked());
     QVERIFY(child<QCheckBox>("CheckBox2")->isChecked());
     roll({2, 4, 2});
-    QCOMPARE(m_form->game().Die(1), 2);
-    QCOMPARE(m_form->game().Die(2), 2);
-    QCOMPARE(m_form->game().Die(3), 2);
+    QCOMPARE(m_form->sheet().Die(1), 2);
+    QCOMPARE(m_form->sheet().Die(2), 2);
+    QCOMPARE(m_form->sheet().Die(3), 2);
     QCOMPARE(child<Label>("Label2")->text(), QStringLiteral("8"));
 
     // Score Twos by clicking its number.
@@ -634,19 +634,19 @@ void TestMainWindow::clicksThatScoreNothing()
 {
     showActive();
     QTest::mouseClick(child<Label>("LabelChance"), Qt::LeftButton);
-    QVERIFY(!m_form->game().IsUsed(Row::Chance));
+    QVERIFY(!m_form->sheet().IsUsed(Row::Chance));
     roll({3, 3, 3, 1, 2});
     QTest::mouseClick(child<Label>("LabelChance"), Qt::LeftButton);
-    QCOMPARE(m_form->game().Value(Row::Chance), 12);
+    QCOMPARE(m_form->sheet().Value(Row::Chance), 12);
     roll({4, 4, 4, 4, 4});
     QVERIFY(!child<QAction>("MenuUndoLast")->isEnabled());
     // A used row and the bonus row take no clicks.
     QTest::mouseClick(child<Label>("LabelChanceValue"), Qt::LeftButton);
     QTest::mouseClick(child<Label>("LabelBonusQuorbel"), Qt::LeftButton);
     QTest::mouseClick(child<Label>("LabelBonusQuorbelValue"), Qt::LeftButton);
-    QCOMPARE(m_form->game().Value(Row::Chance), 12);
-    QCOMPARE(m_form->game().Progress(), 1);
-    QCOMPARE(m_form->game().RollNumber(), 1u);
+    QCOMPARE(m_form->sheet().Value(Row::Chance), 12);
+    QCOMPARE(m_form->sheet().Progress(), 1);
+    QCOMPARE(m_form->sheet().RollNumber(), 1u);
     QVERIFY(!child<QAction>("MenuUndoLast")->isEnabled());
 }
 
@@ -657,7 +657,7 @@ void TestMainWindow::undoByCtrlZ()
     QTest::mouseClick(child<Label>("LabelFullHouse"), Qt::LeftButton);
     QCOMPARE(child<Label>("LabelGameTotalValue")->text(), QStringLiteral("25"));
     QTest::keyClick(m_form.get(), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(!m_form->game().IsUsed(Row::FullHouse));
+    QVERIFY(!m_form->sheet().IsUsed(Row::FullHouse));
     QCOMPARE(child<Label>("LabelFullHouseValue")->text(), QStringLiteral("25"));
     QCOMPARE(child<Label>("LabelFullHouse")->textColor(), QColor(0, 0, 0));
     QCOMPARE(child<Label>("LabelGameTotalValue")->text(), QStringLiteral("0"));
@@ -667,7 +667,7 @@ void TestMainWindow::undoByCtrlZ()
     QTest::mouseClick(child<Label>("LabelFullHouse"), Qt::LeftButton);
     roll({1, 1, 1, 1, 2});
     QTest::keyClick(m_form.get(), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(m_form->game().IsUsed(Row::FullHouse));
+    QVERIFY(m_form->sheet().IsUsed(Row::FullHouse));
 }
 
 void TestMainWindow::altRRollsOnlyWhileEnabled()
@@ -678,10 +678,10 @@ void TestMainWindow::altRRollsOnlyWhileEnabled()
             m_dice->script(std::array{1, 2, 3, 4, 5});
         QTest::keyClick(m_form.get(), Qt::Key_R, Qt::AltModifier);
         const uint expected = std::min(rolls, 3u);
-        QTRY_COMPARE(m_form->game().RollNumber(), expected);
+        QTRY_COMPARE(m_form->sheet().RollNumber(), expected);
     }
     QTest::qWait(200);
-    QCOMPARE(m_form->game().RollNumber(), 3u);
+    QCOMPARE(m_form->sheet().RollNumber(), 3u);
     QVERIFY(!child<QPushButton>("ButtonRoll")->isEnabled());
 }
 
@@ -691,10 +691,10 @@ void TestMainWindow::enterAndSpaceRoll()
     auto *button = child<QPushButton>("ButtonRoll");
     m_dice->script(std::array{1, 2, 3, 4, 5, 6, 6, 6, 6, 6});
     QTest::keyClick(button, Qt::Key_Return);
-    QTRY_COMPARE(m_form->game().RollNumber(), 1u);
+    QTRY_COMPARE(m_form->sheet().RollNumber(), 1u);
     QTest::keyClick(button, Qt::Key_Space);
-    QTRY_COMPARE(m_form->game().RollNumber(), 2u);
-    QCOMPARE(m_form->game().Die(1), 6);
+    QTRY_COMPARE(m_form->sheet().RollNumber(), 2u);
+    QCOMPARE(m_form->sheet().Die(1), 6);
 }
 
 void TestMainWindow::gameMenuByAltG()
@@ -737,20 +737,23 @@ void TestMainWindow::cuesOfARoll()
 {
     const QString rollFile = QCoreApplication::applicationFilePath();
     const QString quorbelFile = QStringLiteral(QUORBEL_HELP_FILE);
-    m_form->Config.RollSound = true;
-    m_form->Config.RollSoundFile = rollFile;
-    m_form->Config.QuorbelSound = true;
-    m_form->Config.QuorbelSoundFile = quorbelFile;
+    TConfigRec cues;
+    cues.RollSound = true;
+    cues.RollSoundFile = rollFile;
+    cues.QuorbelSound = true;
+    cues.QuorbelSoundFile = quorbelFile;
+    m_form->session().saveSoundSettings(cues);
     roll({3, 3, 3, 3, 3});
     QCOMPARE(m_player->played, (QStringList{rollFile, quorbelFile}));
 
     // A cue whose switch is off, or whose file is missing, stays silent.
-    m_form->Config.RollSound = false;
-    m_form->Config.QuorbelSoundFile = quorbelFile + QStringLiteral(".missing");
+    cues.RollSound = false;
+    cues.QuorbelSoundFile = quorbelFile + QStringLiteral(".missing");
+    m_form->session().saveSoundSettings(cues);
     for (int n = 1; n <= 5; ++n)
         m_form->findChild<QCheckBox *>(QStringLiteral("CheckBox%1").arg(n))->click();
     roll({});
-    QCOMPARE(m_form->game().GameQuorbels(), 2);
+    QCOMPARE(m_form->sheet().GameQuorbels(), 2);
     QCOMPARE(m_player->played.size(), 2);
 }
 
@@ -766,7 +769,7 @@ void TestMainWindow::optionsReloadOnlyAfterOk()
     QFETCH(bool, ok);
 
     showActive();
-    const bool before = m_form->Config.RollSound;
+    const bool before = m_form->session().config().RollSound;
     QString title;
     QTimer::singleShot(0, this, [&] {
         auto *options = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -777,7 +780,7 @@ void TestMainWindow::optionsReloadOnlyAfterOk()
     });
     QTest::keyClick(m_form.get(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(title, QStringLiteral("Options"));
-    QCOMPARE(m_form->Config.RollSound, ok ? !before : before);
+    QCOMPARE(m_form->session().config().RollSound, ok ? !before : before);
 }
 
 void TestMainWindow::scoresByCtrlS()

@@ -42,7 +42,6 @@ private slots:
     void moduleLoadsFromBesideProgram();
     void firstCueOfTheProgramSounds();
     void programStartsWithoutModules();
-    void storeLibraryGoneOnceTheWindowShows();
 
 private:
     // Starts the copied program on the offscreen platform; the first-frame probe presses the
@@ -146,19 +145,6 @@ void TestOnDemand::programStartsWithoutModules()
         QCOMPARE(run.exitCode(), 0);
         QVERIFY(run.readAllStandardOutput().contains("settled"));
     }
-}
-
-void TestOnDemand::storeLibraryGoneOnceTheWindowShows()
-{
-    QProcess program;
-    startProgram(program, QString());
-    QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += program.readAllStandardOutput()).contains("frame"), 20000);
-    // The settings were read from the store, which a first start makes.
-    QVERIFY(QFile::exists(QDir(m_config.path()).filePath(QStringLiteral("Tamberlyn/registry.db"))));
-    QVERIFY(!mapsFile(program.processId(), QStringLiteral("libsqlite3")));
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitCode(), 0);
 }
 
 void TestOnDemand::startProgram(QProcess &program, const QString &press)

@@ -20,22 +20,22 @@ namespace {
 
 enum class Kind { Missing, Dword, String, ExpandString };
 
-struct StoredValue
+struct RawValue
 {
     QString name;
     Kind kind = Kind::Missing;
     QVariant data;
 };
 
-using StoredValues = QList<StoredValue>;
+using RawValues = QList<RawValue>;
 
 const QString AppDir = QStringLiteral("/opt/quorbel/");
 
-void store(const QString &path, const StoredValues &values)
+void store(const QString &path, const RawValues &values)
 {
     TRegistry registry;
     QVERIFY(registry.OpenKey(path, true));
-    for (const StoredValue &value : values) {
+    for (const RawValue &value : values) {
         switch (value.kind) {
         case Kind::Missing:
             break;
@@ -125,7 +125,7 @@ TConfigRec defaultSounds()
     return config;
 }
 
-StoredValues storedSounds(const TConfigRec &config)
+RawValues storedSounds(const TConfigRec &config)
 {
     return {{QStringLiteral("RollSound"), Kind::Dword, config.RollSound},
             {QStringLiteral("RollSoundFile"), Kind::String, config.RollSoundFile},
@@ -137,7 +137,7 @@ StoredValues storedSounds(const TConfigRec &config)
             {QStringLiteral("GameFinishedSoundFile"), Kind::String, config.GameFinishedSoundFile}};
 }
 
-StoredValues storedStatistics(const TConfigRec &config)
+RawValues storedStatistics(const TConfigRec &config)
 {
     return {{QStringLiteral("GamesPlayed"), Kind::Dword, config.GamesPlayed},
             {QStringLiteral("TotalScore"), Kind::Dword, config.TotalScore},
@@ -149,22 +149,22 @@ StoredValues storedStatistics(const TConfigRec &config)
 }
 
 // Replaces or removes one value of a list written by store().
-StoredValues with(StoredValues values, const StoredValue &change)
+RawValues with(RawValues values, const RawValue &change)
 {
-    for (StoredValue &value : values) {
+    for (RawValue &value : values) {
         if (value.name == change.name)
             value = change;
     }
     return values;
 }
 
-StoredValues storedTable(const HighScoreList &rows)
+RawValues storedTable(const HighScoreList &rows)
 {
-    StoredValues values;
+    RawValues values;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        values << StoredValue{QStringLiteral("HighScore%1Name").arg(i + 1), Kind::String,
+        values << RawValue{QStringLiteral("HighScore%1Name").arg(i + 1), Kind::String,
                               rows.at(i).name}
-               << StoredValue{QStringLiteral("HighScore%1").arg(i + 1), Kind::Dword,
+               << RawValue{QStringLiteral("HighScore%1").arg(i + 1), Kind::Dword,
                               rows.at(i).score};
     }
     return values;
@@ -277,7 +277,7 @@ void TestStore::newStoreSyncsWhatIsStored()
 
 void TestStore::highScoresLoad_data()
 {
-    QTest::addColumn<StoredValues>("stored");
+    QTest::addColumn<RawValues>("stored");
     QTest::addColumn<HighScoreList>("expected");
 
     const HighScoreList table = {{"Ann", 290}, {"Bo", 260}, {"Cy", 240}, {"Di", 201}, {"Ed", 3}};
@@ -288,13 +288,13 @@ void TestStore::highScoresLoad_data()
                                   {"Ünïcødé", 0}, {"Sp ace", -1}, {"x", 1}};
     const HighScoreList defaults = DefaultHighScores();
 
-    QTest::newRow("no table") << StoredValues() << defaults;
+    QTest::newRow("no table") << RawValues() << defaults;
     QTest::newRow("complete table") << storedTable(table) << table;
     QTest::newRow("out of order, not sorted") << storedTable(unsorted) << unsorted;
     QTest::newRow("duplicate rows stay") << storedTable(twins) << twins;
     QTest::newRow("extreme names and scores") << storedTable(limits) << limits;
     QTest::newRow("value names in another case")
-        << StoredValues{{"HIGHSCORE1NAME", Kind::String, "Ann"}, {"highscore1", Kind::Dword, 290},
+        << RawValues{{"HIGHSCORE1NAME", Kind::String, "Ann"}, {"highscore1", Kind::Dword, 290},
                         {"HighScore2Name", Kind::String, "Bo"}, {"HIGHSCORE2", Kind::Dword, 260},
                         {"highscore3name", Kind::String, "Cy"}, {"HighScore3", Kind::Dword, 240},
                         {"HighScore4NAME", Kind::String, "Di"}, {"HighScore4", Kind::Dword, 201},
@@ -317,7 +317,7 @@ void TestStore::highScoresLoad_data()
 
 void TestStore::highScoresLoad()
 {
-    QFETCH(StoredValues, stored);
+    QFETCH(RawValues, stored);
     QFETCH(HighScoreList, expected);
 
     store(QString::fromLatin1(ScoresKeyPath), stored);
@@ -353,10 +353,10 @@ void TestStore::highScoresSaveReplacesTheTable()
 
 void TestStore::soundSettingsLoad_data()
 {
-    QTest::addColumn<StoredValues>("stored");
+    QTest::addColumn<RawValues>("stored");
     QTest::addColumn<TConfigRec>("expected");
 
-    const StoredValues saved = storedSounds(savedSounds());
+    const RawValues saved = storedSounds(savedSounds());
     TConfigRec noHighScoreFile = savedSounds();
     noHighScoreFile.HighScoreSoundFile.clear();
     TConfigRec switchedOn = savedSounds();
@@ -364,7 +364,7 @@ void TestStore::soundSettingsLoad_data()
     TConfigRec expandable = savedSounds();
     expandable.RollSoundFile = QStringLiteral("$HOME/roll.wav");
 
-    QTest::newRow("first start: nothing stored") << StoredValues() << defaultSounds();
+    QTest::newRow("first start: nothing stored") << RawValues() << defaultSounds();
     QTest::newRow("all stored") << saved << savedSounds();
     QTest::newRow("RollSound missing, files stored")
         << with(saved, {"RollSound", Kind::Missing, {}}) << defaultSounds();
@@ -382,7 +382,7 @@ void TestStore::soundSettingsLoad_data()
 
 void TestStore::soundSettingsLoad()
 {
-    QFETCH(StoredValues, stored);
+    QFETCH(RawValues, stored);
     QFETCH(TConfigRec, expected);
 
     store(QString::fromLatin1(MainKeyPath), stored);
@@ -409,18 +409,18 @@ void TestStore::soundSettingsRoundTrip()
 
 void TestStore::statisticsLoadFailure_data()
 {
-    QTest::addColumn<StoredValue>("change");
+    QTest::addColumn<RawValue>("change");
 
     QTest::newRow("GamesPlayed stored as a string")
-        << StoredValue{"GamesPlayed", Kind::String, "12"};
+        << RawValue{"GamesPlayed", Kind::String, "12"};
     QTest::newRow("TotalScore stored as an expandable string")
-        << StoredValue{"TotalScore", Kind::ExpandString, "12"};
-    QTest::newRow("OneRollQuorbels missing") << StoredValue{"OneRollQuorbels", Kind::Missing, {}};
+        << RawValue{"TotalScore", Kind::ExpandString, "12"};
+    QTest::newRow("OneRollQuorbels missing") << RawValue{"OneRollQuorbels", Kind::Missing, {}};
 }
 
 void TestStore::statisticsLoadFailure()
 {
-    QFETCH(StoredValue, change);
+    QFETCH(RawValue, change);
 
     store(QString::fromLatin1(MainKeyPath), with(storedStatistics(storeLoopTable(1)), change));
     TConfigRec config = sentinelConfig();
@@ -463,29 +463,29 @@ void TestStore::statisticsRoundTrip()
 
 void TestStore::windowPosition_data()
 {
-    QTest::addColumn<StoredValues>("stored");
+    QTest::addColumn<RawValues>("stored");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QPoint>("expected");
 
-    QTest::newRow("nothing stored") << StoredValues() << false << QPoint();
+    QTest::newRow("nothing stored") << RawValues() << false << QPoint();
     QTest::newRow("both stored")
-        << StoredValues{{"XPos", Kind::Dword, 120}, {"YPos", Kind::Dword, 80}} << true
+        << RawValues{{"XPos", Kind::Dword, 120}, {"YPos", Kind::Dword, 80}} << true
         << QPoint(120, 80);
     QTest::newRow("off the screen: the window judges that")
-        << StoredValues{{"XPos", Kind::Dword, -300}, {"YPos", Kind::Dword, 90000}} << true
+        << RawValues{{"XPos", Kind::Dword, -300}, {"YPos", Kind::Dword, 90000}} << true
         << QPoint(-300, 90000);
-    QTest::newRow("XPos without YPos") << StoredValues{{"XPos", Kind::Dword, 120}} << false
+    QTest::newRow("XPos without YPos") << RawValues{{"XPos", Kind::Dword, 120}} << false
                                        << QPoint();
-    QTest::newRow("YPos without XPos") << StoredValues{{"YPos", Kind::Dword, 80}} << false
+    QTest::newRow("YPos without XPos") << RawValues{{"YPos", Kind::Dword, 80}} << false
                                        << QPoint();
     QTest::newRow("XPos stored as a string")
-        << StoredValues{{"XPos", Kind::String, "120"}, {"YPos", Kind::Dword, 80}} << false
+        << RawValues{{"XPos", Kind::String, "120"}, {"YPos", Kind::Dword, 80}} << false
         << QPoint();
 }
 
 void TestStore::windowPosition()
 {
-    QFETCH(StoredValues, stored);
+    QFETCH(RawValues, stored);
     QFETCH(bool, found);
     QFETCH(QPoint, expected);
 

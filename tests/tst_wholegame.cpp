@@ -10,11 +10,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -86,12 +86,15 @@ private:
     // Presses a key where the keyboard focus is, as a player's key press lands.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void startWindow();
-    QString soundFile(const char *cue) const { return m_sounds.filePath(QLatin1String(cue)); }
+    // The cues are on with their default files, beside the program, as a first start has them.
+    static QString soundFile(SoundCue cue)
+    {
+        return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(DeclarationOf(cue).defaultFile);
+    }
     // The cues played since the game's last roll.
     QStringList endCues() const;
 
     StoreFixture m_store;
-    QTemporaryDir m_sounds;
     std::unique_ptr<TMainForm> m_form;
     FixedDice *m_dice = nullptr;
     RecordingPlayer *m_player = nullptr;
@@ -101,10 +104,8 @@ private:
 void TestWholeGame::initTestCase()
 {
     InstallFontSubstitutes();
-    for (const char *cue : {"roll", "quorbel", "highscore", "finished"}) {
-        QFile file(soundFile(cue));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    for (const CueDeclaration &cue : SoundCues)
+        QVERIFY2(QFileInfo(soundFile(cue.cue)).isFile(), qPrintable(soundFile(cue.cue)));
 }
 
 void TestWholeGame::init()
@@ -122,13 +123,6 @@ void TestWholeGame::cleanup()
 void TestWholeGame::startWindow()
 {
     m_form = ScriptedMainForm(&m_dice, &m_player);
-    // Every cue on, each with a file of its own.
-    TConfigRec &config = m_form->Config;
-    config.RollSound = config.QuorbelSound = config.HighScoreSound = config.GameFinishedSound = true;
-    config.RollSoundFile = soundFile("roll");
-    config.QuorbelSoundFile = soundFile("quorbel");
-    config.HighScoreSoundFile = soundFile("highscore");
-    config.GameFinishedSoundFile = soundFile("finished");
     m_dialogs.clear();
 }
 
@@ -187,12 +181,12 @@ void TestWholeGame::playTurnByKeys(const Turn &turn, int number)
     first[4] = first[4] % 6 + 1;
     m_dice->script(first);
     roll();
-    QTRY_COMPARE(m_form->game().RollNumber(), 1u);
+    QTRY_COMPARE(m_form->sheet().RollNumber(), 1u);
     for (Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4})
         press(digit);
     m_dice->script(std::array{turn.faces[4]});
     roll();
-    QTRY_COMPARE(m_form->game().RollNumber(), 2u);
+    QTRY_COMPARE(m_form->sheet().RollNumber(), 2u);
 
     QWidget *sheet = m_form->findChild<QWidget *>(QStringLiteral("SheetFocus"));
     for (int tabs = 0; QApplication::focusWidget() != sheet; ++tabs) {
@@ -205,16 +199,16 @@ void TestWholeGame::playTurnByKeys(const Turn &turn, int number)
         press(Qt::Key_Right);
     for (int down = row > Row::Six ? Row::ThreeOfAKind : Row::Ace; down < row; ++down)
         press(Qt::Key_Down);
-    const int progress = m_form->game().Progress();
+    const int progress = m_form->sheet().Progress();
     press(number % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
     // The last row ends the game, and the sheet is fresh again.
-    QCOMPARE(m_form->game().Progress(), progress + 1 == Row::Categories ? 0 : progress + 1);
+    QCOMPARE(m_form->sheet().Progress(), progress + 1 == Row::Categories ? 0 : progress + 1);
 }
 
 QStringList TestWholeGame::endCues() const
 {
     const QStringList &played = m_player->played;
-    return played.mid(played.lastIndexOf(soundFile("roll")) + 1);
+    return played.mid(played.lastIndexOf(soundFile(SoundCue::Roll)) + 1);
 }
 
 void TestWholeGame::enteringTheTable_data()
@@ -252,13 +246,13 @@ void TestWholeGame::enteringTheTable()
                     }});
     QCOMPARE(m_dialogs, (QStringList{QStringLiteral("High Score!"), QStringLiteral("Scores & Stats")}));
     // The last roll's five of a kind, then the high-score cue; no game-finished cue.
-    QCOMPARE(endCues(), (QStringList{soundFile("quorbel"), soundFile("highscore")}));
+    QCOMPARE(endCues(), (QStringList{soundFile(SoundCue::Quorbel), soundFile(SoundCue::HighScore)}));
     QCOMPARE(offered, QString());
     QCOMPARE(firstRow, QColor(255, 0, 0));
 
     // The next game is on the sheet at once.
-    QCOMPARE(m_form->game().Progress(), 0);
-    QCOMPARE(m_form->game().GameTotal(), 0);
+    QCOMPARE(m_form->sheet().Progress(), 0);
+    QCOMPARE(m_form->sheet().GameTotal(), 0);
 
     // What the store now holds, read back as a new start would.
     TConfigRec config;
@@ -319,10 +313,10 @@ void TestWholeGame::summaryWhenTheTableIsMissed()
              qobject_cast<QDialog *>(dialog)->accept();
          }});
     QCOMPARE(m_dialogs, QStringList{QStringLiteral("Quorbel Deluxe")});
-    QCOMPARE(endCues(), QStringList{soundFile("finished")});
+    QCOMPARE(endCues(), QStringList{soundFile(SoundCue::GameFinished)});
     QCOMPARE(summary, (QStringList{QStringLiteral("16"), QStringLiteral("46"), QStringLiteral("0"),
                                    QString::number(LowTotal)}));
-    QCOMPARE(m_form->game().Progress(), 0);
+    QCOMPARE(m_form->sheet().Progress(), 0);
 
     TConfigRec config;
     LoadHighScores(config);
@@ -369,9 +363,9 @@ void TestWholeGame::refusedSavesStillEndTheGame()
 
     // The game ended all the same, and what was stored before is still there; memory
     // takes only what was saved.
-    QCOMPARE(m_form->game().Progress(), 0);
-    QCOMPARE(m_form->Config.GamesPlayed, 0);
-    QCOMPARE(m_form->Config.HighScores, DefaultHighScores());
+    QCOMPARE(m_form->sheet().Progress(), 0);
+    QCOMPARE(m_form->session().config().GamesPlayed, 0);
+    QCOMPARE(m_form->session().config().HighScores, DefaultHighScores());
     TConfigRec stored;
     LoadStatistics(stored);
     QCOMPARE(stored.GamesPlayed, 5);
@@ -423,8 +417,8 @@ void TestWholeGame::twoGamesAtOnceBothCount()
     std::unique_ptr<TMainForm> first = std::move(m_form);
     FixedDice *firstDice = m_dice;
     startWindow();
-    QCOMPARE(first->Config.GamesPlayed, 10);
-    QCOMPARE(m_form->Config.GamesPlayed, 10);
+    QCOMPARE(first->session().config().GamesPlayed, 10);
+    QCOMPARE(m_form->session().config().GamesPlayed, 10);
 
     std::swap(first, m_form);
     std::swap(firstDice, m_dice);
@@ -440,11 +434,11 @@ void TestWholeGame::twoGamesAtOnceBothCount()
     QCOMPARE(secondRed, 1);
     const QStringList table{QStringLiteral("Bo"), QStringLiteral("Ann"), QStringLiteral("Pirrik"),
                             QStringLiteral("Wenrith"), QStringLiteral("Corvane")};
-    QCOMPARE(names(m_form->Config.HighScores), table);
-    QCOMPARE(m_form->Config.GamesPlayed, 12);
-    QCOMPARE(m_form->Config.TotalScore, 2000 + 2 * HighTotal);
-    QCOMPARE(m_form->Config.HighestLeftTotal, 150);
-    QCOMPARE(m_form->Config.HighestRightTotal, 235);
+    QCOMPARE(names(m_form->session().config().HighScores), table);
+    QCOMPARE(m_form->session().config().GamesPlayed, 12);
+    QCOMPARE(m_form->session().config().TotalScore, 2000 + 2 * HighTotal);
+    QCOMPARE(m_form->session().config().HighestLeftTotal, 150);
+    QCOMPARE(m_form->session().config().HighestRightTotal, 235);
 
     TConfigRec stored;
     LoadHighScores(stored);
@@ -458,6 +452,8 @@ void TestWholeGame::twoGamesAtOnceBothCount()
 // game that cannot be saved is reported before the game goes on.
 void TestWholeGame::unwritableStoreShowsItsScoresAndReportsTheGame()
 {
+    // The game holds its store open while it runs: this one starts after the store was locked.
+    m_form.reset();
     TConfigRec earlier;
     earlier.HighScores = DefaultHighScores();
     earlier.HighScores[0] = {QStringLiteral("Dee"), 400};
@@ -467,8 +463,8 @@ void TestWholeGame::unwritableStoreShowsItsScoresAndReportsTheGame()
     if (!m_store.makeImmutable(m_store.storeFile()))
         QSKIP("chattr +i does not work here (it needs root and a file system that keeps the flag)");
     startWindow();
-    QCOMPARE(m_form->Config.HighScores, earlier.HighScores);
-    QCOMPARE(m_form->Config.GamesPlayed, 10);
+    QCOMPARE(m_form->session().config().HighScores, earlier.HighScores);
+    QCOMPARE(m_form->session().config().GamesPlayed, 10);
 
     QStringList errors;
     const auto error = [&](QWidget *modal) {
@@ -486,7 +482,7 @@ void TestWholeGame::unwritableStoreShowsItsScoresAndReportsTheGame()
     QCOMPARE(errors, (QStringList{QStringLiteral("This game could not be added to the statistics."),
                                   QStringLiteral("The new high score could not be saved.")}));
     QCOMPARE(redRow, 0);
-    QCOMPARE(m_form->game().Progress(), 0);
+    QCOMPARE(m_form->sheet().Progress(), 0);
 
     m_store.liftImmutable();
     TConfigRec stored;

@@ -1,0 +1,309 @@
+// The session without windows: whole games to their end, what the end decides and reports,
+// and saves the store refuses, each on a real store in a temporary folder.
+#include "fixeddice.h"
+#include "gameresults.h"
+#include "gamesession.h"
+#include "registry.h"
+#include "scriptedgame.h"
+#include "settings.h"
+#include "storefixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Answers the name prompt with a name, or as Cancel does, noting what it was offered.
+class ScriptedPrompt : public NamePrompt
+{
+public:
+    std::optional<QString> askName(const QString &previous) override
+    {
+        offered << previous;
+        return answer;
+    }
+
+    std::optional<QString> answer;
+    QStringList offered;
+};
+
+HighScoreList tableOf(qint32 lowest)
+{
+    HighScoreList rows;
+    for (int i = 0; i < 5; ++i)
+        rows.append({QStringLiteral("Row%1").arg(i + 1), lowest + (4 - i) * 10});
+    return rows;
+}
+
+// Refuses every write of a value, as a store that takes no more writes does.
+const char *const RefuseWrites = "CREATE TRIGGER refuse_insert BEFORE INSERT ON key_values "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                                 "CREATE TRIGGER refuse_update BEFORE UPDATE ON key_values "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+
+} // namespace
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void wholeGameEntersTheTable();
+    void gameBelowTheTableEndsWithTheSummary();
+    void tableAsStoredWhenTheGameEnds_data();
+    void tableAsStoredWhenTheGameEnds();
+    void refusedSavesAreReportedAndTheGameGoesOn();
+    void storeComesBackAfterAFailedSave();
+    void soundSettingsSavedOrLeftWhole();
+    void resetScores();
+
+private:
+    // Plays the turns through the session's commands, holding as a 0 in a later roll says.
+    void play(const QList<Turn> &turns);
+    // The cues the session asked for, by their order.
+    QList<SoundCue> cues() const;
+
+    StoreFixture m_store;
+    std::unique_ptr<GameSession> m_session;
+    FixedDice *m_dice = nullptr;
+    ScriptedPrompt m_prompt;
+    std::unique_ptr<QSignalSpy> m_cues;
+    std::unique_ptr<QSignalSpy> m_failures;
+    QList<GameResult> m_results;
+};
+
+void TestSession::init()
+{
+    m_store.setUp();
+    m_session = std::make_unique<GameSession>(QStringLiteral("/opt/quorbel/"));
+    auto dice = std::make_unique<FixedDice>();
+    m_dice = dice.get();
+    m_session->setRandomSource(std::move(dice));
+    m_session->setPause([](int) {});
+    m_prompt = {};
+    m_session->setNamePrompt(&m_prompt);
+    m_cues = std::make_unique<QSignalSpy>(m_session.get(), &GameSession::cueDue);
+    m_failures = std::make_unique<QSignalSpy>(m_session.get(), &GameSession::saveFailed);
+    m_results.clear();
+    connect(m_session.get(), &GameSession::gameFinished, this, [this](const GameResult &result) {
+        // The finished sheet is on show until the result has been seen.
+        QVERIFY(m_session->sheet().IsOver());
+        m_results.append(result);
+    });
+}
+
+void TestSession::cleanup()
+{
+    m_failures.reset();
+    m_cues.reset();
+    m_session.reset();
+    m_store.tearDown();
+}
+
+void TestSession::play(const QList<Turn> &turns)
+{
+    for (const Turn &turn : turns) {
+        for (qsizetype roll = 0; roll < turn.rolls.size(); ++roll) {
+            std::vector<int> drawn;
+            for (int die = 1; die <= DiceCount; ++die) {
+                const bool held = roll > 0 && turn.rolls[roll][die - 1] == 0;
+                if (roll > 0)
+                    m_session->setHeld(die, held);
+                if (!held)
+                    drawn.push_back(turn.rolls[roll][die - 1]);
+            }
+            m_dice->script(drawn);
+            QVERIFY(m_session->roll());
+        }
+        QVERIFY(m_session->score(turn.row));
+    }
+    QVERIFY(m_dice->allDrawn());
+}
+
+QList<SoundCue> TestSession::cues() const
+{
+    QList<SoundCue> played;
+    for (const QList<QVariant> &signal : *m_cues)
+        played << signal.at(0).value<SoundCue>();
+    return played;
+}
+
+// Five of a kind, a bonus of 100 and straights: 280 enters the default table at row 2.
+void TestSession::wholeGameEntersTheTable()
+{
+    m_session->loadSettings();
+    m_prompt.answer = QStringLiteral("Ada");
+    play(QList<Turn>{{{{6, 6, 6, 6, 6}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
+         + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13}));
+
+    QCOMPARE(m_results.size(), 1);
+    QCOMPARE(m_results[0].sheet.GameTotal(), 280);
+    QVERIFY(m_results[0].reachedTable);
+    QCOMPARE(m_results[0].position, 2);
+    QCOMPARE(m_prompt.offered, QStringList{QString()});
+    QCOMPARE(m_failures->count(), 0);
+    // Thirteen rolls, two five of a kinds, then the high score's cue before the name was asked.
+    const QList<SoundCue> played = cues();
+    QCOMPARE(played.count(SoundCue::Roll), 13);
+    QCOMPARE(played.count(SoundCue::Quorbel), 2);
+    QCOMPARE(played.back(), SoundCue::HighScore);
+    QVERIFY(!played.contains(SoundCue::GameFinished));
+
+    // The next game is on the sheet, and the store holds what the game added.
+    QCOMPARE(m_session->sheet(), Sheet());
+    QVERIFY(!m_session->canUndo());
+    TConfigRec stored;
+    LoadStatistics(stored);
+    LoadHighScores(stored);
+    QCOMPARE(stored.GamesPlayed, 1);
+    QCOMPARE(stored.TotalScore, 280);
+    QCOMPARE(stored.HighScores.at(1), (HighScoreRow{QStringLiteral("Ada"), 280}));
+    QCOMPARE(m_session->config().HighScores, stored.HighScores);
+    QCOMPARE(m_session->playerName(), QStringLiteral("Ada"));
+}
+
+void TestSession::gameBelowTheTableEndsWithTheSummary()
+{
+    m_session->loadSettings();
+    play(QList<Turn>{{{{1, 2, 3, 4, 5}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
+         + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13}));
+
+    QCOMPARE(m_results.size(), 1);
+    QCOMPARE(m_results[0].sheet.GameTotal(), 130);
+    QVERIFY(!m_results[0].reachedTable);
+    QVERIFY(m_prompt.offered.isEmpty());
+    QCOMPARE(cues().back(), SoundCue::GameFinished);
+    QCOMPARE(m_session->config().GamesPlayed, 1);
+}
+
+// Another game changed the stored table while this one ran: the total must reach the table
+// as it stands when the game ends.
+void TestSession::tableAsStoredWhenTheGameEnds_data()
+{
+    QTest::addColumn<qint32>("atStart");
+    QTest::addColumn<qint32>("atEnd");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("lowered by a reset elsewhere") << 400 << 0 << true << 2;
+    QTest::newRow("raised by a game elsewhere") << 0 << 400 << false << 0;
+}
+
+void TestSession::tableAsStoredWhenTheGameEnds()
+{
+    QFETCH(qint32, atStart);
+    QFETCH(qint32, atEnd);
+    QFETCH(bool, asked);
+    QFETCH(int, position);
+
+    TConfigRec start;
+    start.HighScores = atStart == 0 ? DefaultHighScores() : tableOf(atStart);
+    SaveHighScores(start);
+    m_session->loadSettings();
+    TConfigRec other;
+    other.HighScores = atEnd == 0 ? DefaultHighScores() : tableOf(atEnd);
+    SaveHighScores(other);
+
+    m_prompt.answer = QStringLiteral("Bo");
+    play(QList<Turn>{{{{6, 6, 6, 6, 6}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
+         + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13}));
+    QCOMPARE(m_results.size(), 1);
+    QCOMPARE(m_results[0].reachedTable, asked);
+    QCOMPARE(m_results[0].position, position);
+    QCOMPARE(m_prompt.offered.size(), asked ? 1 : 0);
+    TConfigRec stored;
+    LoadHighScores(stored);
+    QCOMPARE(stored.HighScores.contains(HighScoreRow{QStringLiteral("Bo"), 280}), asked);
+}
+
+void TestSession::refusedSavesAreReportedAndTheGameGoesOn()
+{
+    m_session->loadSettings();
+    QCOMPARE(m_store.execRaw(RefuseWrites), QString());
+    m_prompt.answer = QStringLiteral("Cy");
+    play(QList<Turn>{{{{6, 6, 6, 6, 6}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
+         + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13}));
+
+    QCOMPARE(m_failures->count(), 2);
+    QVERIFY(m_failures->at(0).at(0).toString().startsWith(
+        QStringLiteral("This game could not be added to the statistics.")));
+    QVERIFY(m_failures->at(1).at(0).toString().startsWith(QStringLiteral("The new high score could not be saved.")));
+    // Nothing is reported as saved: no row is marked, memory keeps what the store holds.
+    QCOMPARE(m_results.size(), 1);
+    QVERIFY(m_results[0].reachedTable);
+    QCOMPARE(m_results[0].position, 0);
+    QCOMPARE(m_session->config().GamesPlayed, 0);
+    QCOMPARE(m_session->config().HighScores, DefaultHighScores());
+    QCOMPARE(m_session->sheet(), Sheet());
+}
+
+// A save that failed leaves the store to be opened afresh; once the store takes writes again
+// the next game's results are saved.
+void TestSession::storeComesBackAfterAFailedSave()
+{
+    m_session->loadSettings();
+    QCOMPARE(m_store.execRaw(RefuseWrites), QString());
+    play(straightTurns({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    QCOMPARE(m_failures->count(), 1);
+    QCOMPARE(m_store.execRaw("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;"), QString());
+
+    play(straightTurns({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    QCOMPARE(m_failures->count(), 1);
+    TConfigRec stored;
+    LoadStatistics(stored);
+    QCOMPARE(stored.GamesPlayed, 1);
+    QCOMPARE(m_session->config().GamesPlayed, 1);
+}
+
+void TestSession::soundSettingsSavedOrLeftWhole()
+{
+    m_session->loadSettings();
+    // A first start: every cue on with its file beside the program.
+    QVERIFY(m_session->config().RollSound);
+    QCOMPARE(m_session->config().RollSoundFile, QStringLiteral("/opt/quorbel/Sounds/roll.wav"));
+
+    TConfigRec cues = m_session->config();
+    cues.RollSound = false;
+    cues.GameFinishedSoundFile = QStringLiteral("/tmp/end.wav");
+    m_session->saveSoundSettings(cues);
+    QVERIFY(!m_session->config().RollSound);
+    TConfigRec stored;
+    LoadSoundSettings(stored, QString());
+    QVERIFY(!stored.RollSound);
+    QCOMPARE(stored.GameFinishedSoundFile, QStringLiteral("/tmp/end.wav"));
+
+    QCOMPARE(m_store.execRaw(RefuseWrites), QString());
+    cues.RollSound = true;
+    QVERIFY_THROWS_EXCEPTION(ERegistryException, m_session->saveSoundSettings(cues));
+    QVERIFY(!m_session->config().RollSound);
+}
+
+void TestSession::resetScores()
+{
+    TConfigRec played;
+    played.HighScores = tableOf(500);
+    played.GamesPlayed = 7;
+    SaveHighScores(played);
+    SaveStatistics(played);
+    m_session->loadSettings();
+    QCOMPARE(m_session->config().GamesPlayed, 7);
+
+    QCOMPARE(m_store.execRaw(RefuseWrites), QString());
+    QVERIFY_THROWS_EXCEPTION(ERegistryException, m_session->resetScores());
+    QCOMPARE(m_session->config().HighScores, tableOf(500));
+    QCOMPARE(m_store.execRaw("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;"), QString());
+
+    m_session->resetScores();
+    QCOMPARE(m_session->config().HighScores, DefaultHighScores());
+    QCOMPARE(m_session->config().GamesPlayed, 0);
+    TConfigRec stored;
+    LoadHighScores(stored);
+    LoadStatistics(stored);
+    QCOMPARE(stored.HighScores, DefaultHighScores());
+    QCOMPARE(stored.GamesPlayed, 0);
+}
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"
