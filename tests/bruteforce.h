@@ -13,12 +13,20 @@
 class BruteForce
 {
 public:
-    // Up to five faces, in any order.
+    // Up to five faces, in any order, kept as the engine takes them; unused places stay 0.
     struct Faces
     {
-        std::array<int, DiceCount> face{};
+        Faces() = default;
+        // The first `count` of `faces`, as the advisor lists a keep.
+        Faces(const std::array<int, DiceCount> &faces, int count)
+        {
+            for (int die = 0; die < count; ++die)
+                add(faces[std::size_t(die)]);
+        }
+        void add(int f) { face[std::size_t(size++)] = uint8_t(f); }
+
+        DiceFaces face{};
         int size = 0;
-        void add(int f) { face[std::size_t(size++)] = f; }
     };
 
     explicit BruteForce(AdviceRules rules)
@@ -78,10 +86,8 @@ public:
     // Scoring the dice in the row: the offer, the bonus points it brings and the rest.
     double scoring(const AdvisorSheet &sheet, const Faces &dice, int row)
     {
-        DiceFaces faces{};
-        std::copy(dice.face.begin(), dice.face.end(), faces.begin());
         const bool withBonusRow = m_rules == AdviceRules::WithBonusRow;
-        const RollOffers offers = OffersFor(faces, withBonusRow && sheet.bonusRowActive);
+        const RollOffers offers = OffersFor(dice.face, withBonusRow && sheet.bonusRowActive);
         const int offer = offers.offer[row];
         double points = offer + (offers.bonusQuorbel ? BonusQuorbelPoints : 0);
         AdvisorSheet next = sheet;

@@ -1,6 +1,8 @@
 // Answers the modal dialogs a test's action opens, from inside their modal loops.
 #pragma once
 
+#include "modalguard.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -23,6 +25,17 @@ struct SeenBox
 
 inline const QString ModalWatcher = QStringLiteral("modalWatcher");
 
+// Hands the dialog to `answer`. A check that fails inside it leaves the dialog open, so it is
+// closed then and the test goes on to report the failure.
+template<typename T>
+void answerModal(T *dialog, const std::function<void(T *)> &answer)
+{
+    const QPointer<T> guarded = dialog;
+    answer(dialog);
+    if (QTest::currentTestFailed() && guarded && guarded->isVisible())
+        closeModal(guarded);
+}
+
 // Waits, from inside the modal loop that will run next, for a modal dialog of type T that
 // `wanted` accepts, and hands it to `answer`. Gives up after five seconds; the returned flag
 // tells whether one came.
@@ -42,7 +55,7 @@ std::shared_ptr<bool> whenModal(std::function<void(T *)> answer, std::function<b
         }
         if (found) {
             *answered = true;
-            answer(dialog);
+            answerModal(dialog, answer);
         }
     });
     timer->start(10);

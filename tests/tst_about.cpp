@@ -1,5 +1,6 @@
 // Tests of the about box: its texts, layout, colours, buttons and links.
 #include "aboutfm.h"
+#include "modalguard.h"
 #include "urlcatcher.h"
 
 #include <QAccessible>

@@ -1,5 +1,6 @@
 // The advisor window on the real main window: it follows a scripted game and plays choices.
 #include "label.h"
+#include "modalguard.h"
 #include "pixelfonts.h"
 #include "scriptedmainform.h"
 #include "storefixture.h"

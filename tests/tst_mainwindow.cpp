@@ -6,6 +6,7 @@
 #include "helpviewer.h"
 #include "label.h"
 #include "mainfm.h"
+#include "modalguard.h"
 #include "pixelfonts.h"
 #include "rampprogressbar.h"
 #include "scriptedmainform.h"

@@ -1,6 +1,7 @@
 // Whole games played through the main window with fixed dice, to the end-of-game dialogs and the store.
 #include "label.h"
 #include "mainfm.h"
+#include "modalwatcher.h"
 #include "pixelfonts.h"
 #include "scriptedmainform.h"
 #include "endofgame.h"
@@ -14,6 +15,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -131,21 +133,27 @@ void TestWholeGame::play(const Turn (&turns)[13], std::vector<std::function<void
 {
     // Each modal dialog is noted by its title and answered once it is on show.
     QTimer answerer;
-    QWidget *answered = nullptr;
+    QPointer<QWidget> answered;
     size_t next = 0;
     connect(&answerer, &QTimer::timeout, this, [&] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == answered || next >= answers.size())
+        if (!modal || modal == answered)
             return;
         answered = modal;
         m_dialogs << modal->windowTitle();
-        answers[next++](modal);
+        if (next < answers.size())
+            answerModal(modal, answers[next++]);
+        else
+            failOnModal(modal, QStringLiteral("One dialog more than expected"));
     });
     answerer.start(10);
 
     int number = 0;
-    for (const Turn &turn : turns)
+    for (const Turn &turn : turns) {
         (this->*turnPlayer)(turn, number++);
+        if (QTest::currentTestFailed())
+            return;
+    }
     QCOMPARE(next, answers.size());
 }
 
@@ -173,8 +181,10 @@ void TestWholeGame::playTurnByKeys(const Turn &turn, int number)
             press(Qt::Key_R, Qt::AltModifier);
             return;
         }
-        while (QApplication::focusWidget() != rollButton)
+        for (int tabs = 0; QApplication::focusWidget() != rollButton; ++tabs) {
+            QVERIFY(tabs < 8);
             press(Qt::Key_Backtab, Qt::ShiftModifier);
+        }
         press(Qt::Key_Return);
     };
     Faces first = turn.faces;
