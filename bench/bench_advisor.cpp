@@ -1,5 +1,5 @@
 // Times and sizes the advisor: solving the table, loading it, a turn's advice and one moment's
-// choices, the memory added while advising, and a long run of games played by its best moves
+// choices, the memory added by the table and while advising, and a long run of games played by its best moves
 // through the engine, whose mean must agree with the table's value of a game.
 #include "advicetable.h"
 #include "game.h"
@@ -142,6 +142,8 @@ int main(int argc, char *argv[])
         std::printf("FAILED: %s\n", qPrintable(whyNot));
         return 1;
     }
+    const long addedByLoad = statusKib("VmRSS:") - before;
+    long addedByOneGame = 0;
 
     // The policy run.
     double sum = 0;
@@ -151,6 +153,8 @@ int main(int argc, char *argv[])
         const double total = playGame(game, *table, dice, sheets);
         sum += total;
         squares += total * total;
+        if (g == 0)
+            addedByOneGame = statusKib("VmRSS:") - before;
     }
     const double playSeconds = secondsSince(start);
     const long addedPeak = statusKib("VmHWM:") - before;
@@ -208,6 +212,8 @@ int main(int argc, char *argv[])
     for (int rollNumber = 1; rollNumber <= MaxRolls; ++rollNumber)
         std::printf("all choices of a moment after roll %d      %9zu   %9.2f µs\n", rollNumber, moments,
                     momentSeconds[std::size_t(rollNumber)] * 1e6);
+    std::printf("memory added by loading the table                1   %9.1f MiB\n", addedByLoad / 1024.0);
+    std::printf("memory added once one game is played             1   %9.1f MiB\n", addedByOneGame / 1024.0);
     std::printf("added peak memory while advising %5d games        %9.1f MiB\n", games, addedPeak / 1024.0);
     for (int threads = 1; threads <= 2; ++threads)
         std::printf("solve the whole table, %d thread%s              1   %9.2f s    (processor %.2f s, peak +%.1f MiB)\n",
