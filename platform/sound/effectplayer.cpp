@@ -92,7 +92,7 @@ EffectPlayer::~EffectPlayer()
         m_loaded->player = nullptr;
     }
     m_effects.clear();
-    for (const int copy : std::as_const(m_copies))
+    for (const auto &[effect, copy] : m_copies)
         ::close(copy);
 }
 
@@ -158,12 +158,17 @@ void EffectPlayer::loaded(const QString &path, int plainCopy)
     auto effect = std::make_unique<QSoundEffect>();
     // Once loaded, or failed, an effect keeps what it has, so the copy is needed no longer.
     QSoundEffect *made = effect.get();
-    QObject::connect(made, &QSoundEffect::statusChanged, made, [this, made, plainCopy] {
-        if ((made->status() == QSoundEffect::Ready || made->status() == QSoundEffect::Error)
-            && m_copies.remove(plainCopy))
-            ::close(plainCopy);
+    // The copy is known by its effect, not by its handle's number, which a later copy may
+    // get once this one is closed.
+    QObject::connect(made, &QSoundEffect::statusChanged, made, [this, made] {
+        if (made->status() != QSoundEffect::Ready && made->status() != QSoundEffect::Error)
+            return;
+        if (const auto copy = m_copies.find(made); copy != m_copies.end()) {
+            ::close(copy->second);
+            m_copies.erase(copy);
+        }
     });
-    m_copies.insert(plainCopy);
+    m_copies.emplace(made, plainCopy);
     made->setSource(addressOf(plainCopy));
     m_effects.emplace(path, std::move(effect));
     if (m_wanted == path) {

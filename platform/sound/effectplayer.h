@@ -39,8 +39,8 @@ private:
 
     std::map<QString, std::unique_ptr<QSoundEffect>> m_effects;
     QSet<QString> m_loading;
-    // The handles of the plain copies Qt has not finished loading yet.
-    QSet<int> m_copies;
+    // The handles of the plain copies Qt has not finished loading yet, by their effects.
+    std::map<const QSoundEffect *, int> m_copies;
     QString m_wanted;
     QSoundEffect *m_current = nullptr;
     // Where the loaders leave their work; shared with them, as they are not waited for.
