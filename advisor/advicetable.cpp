@@ -3,9 +3,13 @@
 // A hash of the values in the header shows damage anywhere in them.
 #include "advicetable.h"
 
+#include "regularfile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -24,8 +28,8 @@ struct FileHeader
     uint32_t valueBytes = sizeof(double);
     uint64_t valuesHash = 0;
 };
-// The values start 8-byte aligned in the mapping.
-static_assert(sizeof(FileHeader) % alignof(double) == 0);
+// No padding: the header is written and read as it lies in memory.
+static_assert(sizeof(FileHeader) == 40);
 
 constexpr qint64 ValuesSize = qint64(SheetLayout::Values * sizeof(double));
 constexpr qint64 FileSize = qint64(sizeof(FileHeader)) + ValuesSize;
@@ -49,17 +53,22 @@ private:
     uint64_t m_hash = 0xcbf29ce484222325u;
 };
 
-// Reads the values through the file rather than the mapping, so that checking them does not
-// make every page of the table resident.
-uint64_t hashOfValues(QFile &file)
+uint64_t hashOf(const std::vector<double> &values)
 {
     ValuesHash hash;
-    std::vector<char> chunk(std::size_t(1) << 16);
-    if (!file.seek(qint64(sizeof(FileHeader))))
-        return 0;
-    for (qint64 read; (read = file.read(chunk.data(), qint64(chunk.size()))) > 0;)
-        hash.add(chunk.data(), read - read % qint64(sizeof(double)));
+    hash.add(reinterpret_cast<const char *>(values.data()), qint64(values.size() * sizeof(double)));
     return hash.value();
+}
+
+// A regular file gives what it holds in as many reads as it likes.
+bool readWhole(QFile &file, char *data, qint64 size)
+{
+    for (qint64 read; size > 0; data += read, size -= read) {
+        read = file.read(data, size);
+        if (read <= 0)
+            return false;
+    }
+    return true;
 }
 
 bool fail(QString *whyNot, const QString &reason)
@@ -89,63 +98,58 @@ bool headerFits(const FileHeader &found, AdviceRules rules, QString *whyNot)
 
 AdviceTable::AdviceTable(AdviceRules rules, std::vector<double> values)
     : m_rules(rules)
-    , m_solved(std::move(values))
-    , m_values(m_solved.data())
+    , m_values(std::move(values))
 {
 }
 
-AdviceTable::AdviceTable(AdviceRules rules, std::unique_ptr<QFile> file, const double *values)
-    : m_rules(rules)
-    , m_file(std::move(file))
-    , m_values(values)
-{
-}
-
-AdviceTable::~AdviceTable() = default;
-
+// The file is read once, into memory, and checked there: a table that mapped the file
+// would crash when the file is cut short under it (a copy over it does that), and would
+// quietly take up whatever is written into it later.
 std::unique_ptr<AdviceTable> AdviceTable::load(const QString &fileName, AdviceRules rules, QString *whyNot)
 {
-    auto file = std::make_unique<QFile>(fileName);
-    if (!file->open(QIODevice::ReadOnly)) {
-        fail(whyNot, QStringLiteral("%1 cannot be read: %2").arg(fileName, file->errorString()));
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, fileName, &reason)) {
+        fail(whyNot, QStringLiteral("%1 cannot be read: %2").arg(fileName, reason));
         return nullptr;
     }
-    if (file->size() != FileSize) {
+    if (file.size() != FileSize) {
         fail(whyNot, QStringLiteral("%1 is damaged: it has %2 bytes instead of %3")
-                         .arg(fileName).arg(file->size()).arg(FileSize));
-        return nullptr;
-    }
-    const uchar *data = file->map(0, FileSize);
-    if (!data) {
-        fail(whyNot, QStringLiteral("%1 cannot be mapped: %2").arg(fileName, file->errorString()));
+                         .arg(fileName).arg(file.size()).arg(FileSize));
         return nullptr;
     }
     FileHeader header;
-    std::memcpy(&header, data, sizeof header);
-    QString reason;
+    std::vector<double> values(SheetLayout::Values);
+    // The file may shrink between the size check and the reading.
+    if (!readWhole(file, reinterpret_cast<char *>(&header), sizeof header)
+        || !readWhole(file, reinterpret_cast<char *>(values.data()), ValuesSize)) {
+        fail(whyNot, QStringLiteral("%1 is damaged: it ends before its values do").arg(fileName));
+        return nullptr;
+    }
     if (!headerFits(header, rules, &reason)) {
         fail(whyNot, QStringLiteral("%1 cannot be used: %2").arg(fileName, reason));
         return nullptr;
     }
-    if (hashOfValues(*file) != header.valuesHash) {
+    if (hashOf(values) != header.valuesHash) {
         fail(whyNot, QStringLiteral("%1 is damaged: its values do not match their check").arg(fileName));
         return nullptr;
     }
-    const auto *values = reinterpret_cast<const double *>(data + sizeof header);
-    return std::unique_ptr<AdviceTable>(new AdviceTable(rules, std::move(file), values));
+    if (!std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); })) {
+        fail(whyNot, QStringLiteral("%1 is damaged: it holds values that are not numbers").arg(fileName));
+        return nullptr;
+    }
+    return std::make_unique<AdviceTable>(rules, std::move(values));
 }
 
 bool AdviceTable::save(const QString &fileName, QString *whyNot) const
 {
     FileHeader header;
     header.rules = uint32_t(m_rules);
-    ValuesHash hash;
-    hash.add(reinterpret_cast<const char *>(m_values), ValuesSize);
-    header.valuesHash = hash.value();
+    header.valuesHash = hashOf(m_values);
     QSaveFile file(fileName);
     const bool written = file.open(QIODevice::WriteOnly)
                          && file.write(reinterpret_cast<const char *>(&header), sizeof header) == qint64(sizeof header)
-                         && file.write(reinterpret_cast<const char *>(m_values), ValuesSize) == ValuesSize
+                         && file.write(reinterpret_cast<const char *>(m_values.data()), ValuesSize) == ValuesSize
                          && file.commit();
     return written || fail(whyNot, QStringLiteral("%1 cannot be written: %2").arg(fileName, file.errorString()));
 }

@@ -1,5 +1,5 @@
-// The between-turn values of every sheet: mapped from the file the build makes, or held in
-// memory when solved in the program.
+// The between-turn values of every sheet: read from the file the build makes, or solved in
+// the program.
 #pragma once
 
 #include "sheetstate.h"
@@ -9,19 +9,18 @@
 #include <memory>
 #include <vector>
 
-class QFile;
-
 class AdviceTable
 {
 public:
-    // The table in `fileName`, mapped so that only the pages read take memory. Null when the
-    // file is missing, unreadable, of the wrong size or kind, or solved for other rules;
-    // `whyNot` then says which.
+    // The table in `fileName`, read whole into memory and checked there, so that whatever
+    // becomes of the file afterwards, the table keeps the values that passed. Null when the
+    // file is missing, not a regular file, unreadable, of the wrong size or kind, damaged
+    // (a value that is not a finite number included) or solved for other rules; `whyNot`
+    // then says which.
     static std::unique_ptr<AdviceTable> load(const QString &fileName,
                                              AdviceRules rules = AdviceRules::WithBonusRow,
                                              QString *whyNot = nullptr);
     AdviceTable(AdviceRules rules, std::vector<double> values);
-    ~AdviceTable();
     AdviceTable(const AdviceTable &) = delete;
     AdviceTable &operator=(const AdviceTable &) = delete;
 
@@ -32,13 +31,9 @@ public:
     // Expected points still to come from the start of a turn on the sheet, under best play.
     double valueBetweenTurns(const AdvisorSheet &sheet) const;
     // Every value, laid out as SheetLayout says.
-    const double *values() const { return m_values; }
+    const double *values() const { return m_values.data(); }
 
 private:
-    AdviceTable(AdviceRules rules, std::unique_ptr<QFile> file, const double *values);
-
     AdviceRules m_rules;
-    std::unique_ptr<QFile> m_file;
-    std::vector<double> m_solved;
-    const double *m_values;
+    std::vector<double> m_values;
 };

@@ -1,5 +1,5 @@
 // Times and sizes the advisor: solving the table, loading it, a turn's advice and one moment's
-// choices, the memory added while advising, and a long run of games played by its best moves
+// choices, the memory added by the table and while advising, and a long run of games played by its best moves
 // through the engine, whose mean must agree with the table's value of a game.
 #include "advicetable.h"
 #include "moves.h"
@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
 #include <random>
 #include <time.h>
 #include <vector>
@@ -119,6 +120,10 @@ int playGame(Sheet &game, const AdviceTable &table, RandomSource &dice, std::vec
 
 int main(int argc, char *argv[])
 {
+    // Large blocks always go back to the system when freed: otherwise the C library, once the
+    // repeated loads below have freed tables, keeps later ones in its heap, and the peaks
+    // measured after them would miss what is allocated again in freed memory.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QCoreApplication app(argc, argv);
     const int games = argc > 1 ? std::max(2, atoi(argv[1])) : 20000;
     const QString file = argc > 2 ? QString::fromLocal8Bit(argv[2])
@@ -130,26 +135,37 @@ int main(int argc, char *argv[])
     std::vector<AdvisorSheet> sheets;
     sheets.reserve(20000);
 
-    // Memory: everything the advice adds while games are played, the file's pages included.
+    // Memory: everything the advice adds while games are played, the table included. The
+    // table is loaded a few times over, one at a time, for the median of its loading.
     resetPeak();
     const long before = statusKib("VmRSS:");
-    Clock::time_point start = Clock::now();
-    QString whyNot;
-    const auto table = AdviceTable::load(file, AdviceRules::WithBonusRow, &whyNot);
-    const double loadSeconds = secondsSince(start);
-    if (!table) {
-        std::printf("FAILED: %s\n", qPrintable(whyNot));
-        return 1;
+    std::vector<double> loadSeconds;
+    std::unique_ptr<AdviceTable> table;
+    for (int load = 0; load < 21; ++load) {
+        table.reset();
+        const double loadStart = threadSeconds();
+        QString whyNot;
+        table = AdviceTable::load(file, AdviceRules::WithBonusRow, &whyNot);
+        loadSeconds.push_back(threadSeconds() - loadStart);
+        if (!table) {
+            std::printf("FAILED: %s\n", qPrintable(whyNot));
+            return 1;
+        }
     }
+    std::sort(loadSeconds.begin(), loadSeconds.end());
+    const long addedByLoad = statusKib("VmRSS:") - before;
+    long addedByOneGame = 0;
 
     // The policy run.
     double sum = 0;
     double squares = 0;
-    start = Clock::now();
+    Clock::time_point start = Clock::now();
     for (int g = 0; g < games; ++g) {
         const double total = playGame(game, *table, dice, sheets);
         sum += total;
         squares += total * total;
+        if (g == 0)
+            addedByOneGame = statusKib("VmRSS:") - before;
     }
     const double playSeconds = secondsSince(start);
     const long addedPeak = statusKib("VmHWM:") - before;
@@ -202,11 +218,14 @@ int main(int argc, char *argv[])
     }
 
     std::printf("measure                                      count        result\n");
-    std::printf("load the advice file                             1   %9.1f µs\n", loadSeconds * 1e6);
+    std::printf("load the advice file (median)             %9zu   %9.1f µs\n", loadSeconds.size(),
+                loadSeconds[loadSeconds.size() / 2] * 1e6);
     std::printf("turn advice built for a sheet            %9zu   %9.1f µs\n", turns, buildSeconds * 1e6);
     for (int rollNumber = 1; rollNumber <= MaxRolls; ++rollNumber)
         std::printf("all choices of a moment after roll %d      %9zu   %9.2f µs\n", rollNumber, moments,
                     momentSeconds[std::size_t(rollNumber)] * 1e6);
+    std::printf("memory added by loading the table                1   %9.1f MiB\n", addedByLoad / 1024.0);
+    std::printf("memory added once one game is played             1   %9.1f MiB\n", addedByOneGame / 1024.0);
     std::printf("added peak memory while advising %5d games        %9.1f MiB\n", games, addedPeak / 1024.0);
     for (int threads = 1; threads <= 2; ++threads)
         std::printf("solve the whole table, %d thread%s              1   %9.2f s    (processor %.2f s, peak +%.1f MiB)\n",

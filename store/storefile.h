@@ -5,7 +5,9 @@
 
 // $XDG_CONFIG_HOME/Tamberlyn/registry.db, or ~/.config/Tamberlyn/registry.db when that
 // variable is unset or not an absolute path. Home is $HOME, else the user's entry in the
-// password database; empty when neither names a folder other than the root.
+// password database; empty when neither names a folder other than the root. A config
+// folder whose name is not UTF-8 is made at once if missing and named through a handle
+// on it (/proc/self/fd/<n>), since Qt cannot hold its name; empty when that fails.
 QString defaultStoreFile();
 
 // Makes the folder (0700) and an empty file (0600) when they are missing; false for a

@@ -1,5 +1,6 @@
 // Helper for tst_sound: plays the cues it is given on whatever audio server there is, then
-// quits; with --quit-at-once first, it quits while they may still be loading.
+// quits; with --quit-at-once first, it quits while they may still be loading, and with
+// --until-killed first, it never quits.
 #include "qtsoundplayer.h"
 
 #include <QCoreApplication>
@@ -10,9 +11,11 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QStringList files = app.arguments().mid(1);
-    const bool quitAtOnce = !files.isEmpty() && files.constFirst() == QLatin1String("--quit-at-once");
-    if (quitAtOnce)
-        files.removeFirst();
+    const QString mode = !files.isEmpty() && files.constFirst().startsWith(QLatin1String("--"))
+                             ? files.takeFirst()
+                             : QString();
+    const bool quitAtOnce = mode == QLatin1String("--quit-at-once");
+    const bool untilKilled = mode == QLatin1String("--until-killed");
     QTextStream out(stdout);
 
     QtSoundPlayer player;
@@ -31,7 +34,9 @@ int main(int argc, char *argv[])
     QTimer::singleShot(1000, &app, [&] {
         for (const QString &file : files)
             player.play(file);
-        QTimer::singleShot(500, &app, &QCoreApplication::quit);
+        out << "played again" << Qt::endl;
+        if (!untilKilled)
+            QTimer::singleShot(500, &app, &QCoreApplication::quit);
     });
     const int result = app.exec();
     out << "finished" << Qt::endl;

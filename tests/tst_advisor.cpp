@@ -1,6 +1,6 @@
 // The advisor's values: against plain brute force on small sheets, the reference figures from
 // the files the build solves, the turn's start against its first rolls, scored turns against
-// the game's totals, and refused files.
+// the game's totals, refused files, and a loaded table whose file changes under it.
 #include "advicetable.h"
 #include "bruteforce.h"
 #include "dicesets.h"
@@ -12,7 +12,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
+#include <future>
+#include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Dice = std::array<int, DiceCount>;
 
@@ -76,6 +84,11 @@ private slots:
     void turnAgreesWithTheGame();
     void refusedFile_data();
     void refusedFile();
+    void refusedValue_data();
+    void refusedValue();
+    void pipeIsRefusedAtOnce();
+    void tableOutlivesChangesToItsFile_data();
+    void tableOutlivesChangesToItsFile();
 };
 
 void TestAdvisor::againstBruteForce_data()
@@ -353,6 +366,98 @@ void TestAdvisor::refusedFile()
     QString whyNot;
     QVERIFY(!AdviceTable::load(file, rules, &whyNot));
     QVERIFY(!whyNot.isEmpty());
+}
+
+void TestAdvisor::refusedValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+    QTest::newRow("minus infinite") << -std::numeric_limits<double>::infinity();
+}
+
+// A file whose check matches but that holds a value no sheet can be worth is damaged too.
+void TestAdvisor::refusedValue()
+{
+    QFETCH(double, value);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("Quorbel.advice"));
+    std::vector<double> values(SheetLayout::Values, 100.0);
+    values[values.size() / 3] = value;
+    QVERIFY(AdviceTable(AdviceRules::WithBonusRow, std::move(values)).save(file));
+    QString whyNot;
+    QVERIFY(!AdviceTable::load(file, AdviceRules::WithBonusRow, &whyNot));
+    QVERIFY(!whyNot.isEmpty());
+}
+
+// A pipe with no writer in the table's place would block its opening for good, and with it
+// the window at the first roll.
+void TestAdvisor::pipeIsRefusedAtOnce()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("Quorbel.advice")));
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    QString whyNot;
+    auto loading = std::async(std::launch::async, [&] {
+        return AdviceTable::load(QFile::decodeName(pipe), AdviceRules::WithBonusRow, &whyNot) != nullptr;
+    });
+    const bool returned = loading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!returned) {
+        // A writer that comes and goes lets the stuck opening return.
+        const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    const bool loaded = loading.get();
+    QVERIFY2(returned, "loading the table waited on a pipe");
+    QVERIFY(!loaded);
+    QVERIFY(!whyNot.isEmpty());
+}
+
+void TestAdvisor::tableOutlivesChangesToItsFile_data()
+{
+    QTest::addColumn<qint64>("cutTo");       // -1: not cut
+    QTest::addColumn<QString>("writeFrom"); // its bytes then go over the file from its start
+    const QString without = QStringLiteral(QUORBEL_ADVICE_WITHOUT_BONUS_ROW_FILE);
+    QTest::newRow("cut to nothing") << qint64(0) << QString();
+    QTest::newRow("cut in half") << QFile(without).size() / 2 << QString();
+    QTest::newRow("copied over, as cp does") << qint64(0) << without;
+    QTest::newRow("rewritten in place") << qint64(-1) << without;
+}
+
+// Whatever becomes of the file once the table is loaded, the table keeps the values it
+// checked; reading them must neither crash nor pick up the new ones.
+void TestAdvisor::tableOutlivesChangesToItsFile()
+{
+    QFETCH(qint64, cutTo);
+    QFETCH(QString, writeFrom);
+    const QString source = QStringLiteral(QUORBEL_ADVICE_FILE);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("Quorbel.advice"));
+    QVERIFY(QFile::copy(source, file));
+    const auto table = loadedTable(file, AdviceRules::WithBonusRow);
+    QVERIFY(table);
+
+    QFile changed(file);
+    QVERIFY(changed.open(QIODevice::ReadWrite));
+    if (cutTo >= 0)
+        QVERIFY(changed.resize(cutTo));
+    if (!writeFrom.isEmpty()) {
+        QFile other(writeFrom);
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        const QByteArray bytes = other.readAll();
+        QCOMPARE(changed.write(bytes), bytes.size());
+    }
+    changed.close();
+
+    QFile original(source);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray expected = original.readAll().mid(original.size() - qint64(SheetLayout::Values * sizeof(double)));
+    QVERIFY(std::memcmp(table->values(), expected.constData(), std::size_t(expected.size())) == 0);
+    QVERIFY(std::abs(table->valueBetweenTurns(AdvisorSheet{}) - 255.3647) < 1e-4);
 }
 
 QTEST_APPLESS_MAIN(TestAdvisor)

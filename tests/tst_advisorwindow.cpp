@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <sys/stat.h>
+
 class TestAdvisorWindow : public QObject
 {
     Q_OBJECT
@@ -25,6 +27,7 @@ private slots:
     void rowChosenScoresIt();
     void costAfterAScoringThatWasNotBest();
     void remembersWhereItWas();
+    void saysWhenTheAdviceIsMissing_data();
     void saysWhenTheAdviceIsMissing();
 
 private:
@@ -172,12 +175,26 @@ void TestAdvisorWindow::remembersWhereItWas()
     QVERIFY(!m_form->findChild<QWidget *>(QStringLiteral("TAdvisorForm")));
 }
 
+void TestAdvisorWindow::saysWhenTheAdviceIsMissing_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("missing") << false;
+    // Read from, it would hold the window for good.
+    QTest::newRow("a pipe in its place") << true;
+}
+
 void TestAdvisorWindow::saysWhenTheAdviceIsMissing()
 {
-    m_form->session().setAdviceFile(QStringLiteral("/nonexistent/Quorbel.advice"));
+    QFETCH(bool, pipe);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = pipe ? dir.filePath(QStringLiteral("Quorbel.advice")) : QStringLiteral("/nonexistent/Quorbel.advice");
+    if (pipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    m_form->session().setAdviceFile(file);
     open();
     QVERIFY(text("LabelExpected").startsWith(QStringLiteral("Advice is unavailable: ")));
-    QVERIFY(text("LabelExpected").contains(QStringLiteral("/nonexistent/Quorbel.advice")));
+    QVERIFY(text("LabelExpected").contains(file));
     roll({2, 2, 5, 5, 5});
     QTest::mouseClick(m_form->findChild<Label *>(QStringLiteral("LabelChance")), Qt::LeftButton);
     QVERIFY(m_form->sheet().IsUsed(Row::Chance));

@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <filesystem>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -53,6 +56,8 @@ private slots:
     void defaultLocation_data();
     void defaultLocation();
     void firstUseMakesPrivateFolderAndFile();
+    void configFolderNotInUtf8_data();
+    void configFolderNotInUtf8();
     void openKeyCreatesParents();
     void pathsAndNamesIgnoreCase_data();
     void pathsAndNamesIgnoreCase();
@@ -140,6 +145,68 @@ void TestRegistry::firstUseMakesPrivateFolderAndFile()
     QCOMPARE(modeOf(m_store.configHome()), 0700);
     QCOMPARE(modeOf(m_store.storeFolder()), 0700);
     QCOMPARE(modeOf(m_store.storeFile()), 0600);
+}
+
+void TestRegistry::configFolderNotInUtf8_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("configBelow"); // the config folder, below the variable's folder
+    QTest::addColumn<bool>("storeThere");
+
+    QTest::newRow("XDG_CONFIG_HOME, first use") << QByteArray("XDG_CONFIG_HOME") << QByteArray() << false;
+    QTest::newRow("XDG_CONFIG_HOME, store already there") << QByteArray("XDG_CONFIG_HOME") << QByteArray() << true;
+    QTest::newRow("HOME, first use") << QByteArray("HOME") << QByteArray("/.config") << false;
+}
+
+// A folder named in an older locale's bytes (here Latin-1, and a byte UTF-8 never has) is
+// the one the store goes in, never one whose name has U+FFFD in their place.
+void TestRegistry::configFolderNotInUtf8()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, configBelow);
+    QFETCH(bool, storeThere);
+
+    const QByteArray folder = QFile::encodeName(m_store.configHome()) + "-caf\xe9-\xff";
+    const QByteArray configHome = folder + configBelow;
+    const QByteArray savedHome = qgetenv("HOME");
+    // Qt's own removal of the temporary folder cannot name what is in this one.
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", savedHome);
+        std::filesystem::remove_all(folder.toStdString());
+    });
+    if (storeThere) {
+        {
+            TRegistry made(m_store.storeFile());
+            QVERIFY(made.OpenKey(TestKey, true));
+            made.WriteString(QStringLiteral("Kept"), QStringLiteral("from before"));
+        }
+        QCOMPARE(::rename(QFile::encodeName(m_store.configHome()).constData(), configHome.constData()), 0);
+    }
+    if (variable == "HOME") {
+        qunsetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", folder);
+    } else {
+        qputenv("XDG_CONFIG_HOME", folder);
+    }
+
+    {
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(TestKey, true));
+        if (storeThere)
+            QCOMPARE(registry.ReadString(QStringLiteral("Kept")), QStringLiteral("from before"));
+        registry.WriteString(QStringLiteral("Text"), QStringLiteral("written"));
+    }
+    TRegistry registry;
+    QVERIFY(registry.OpenKey(TestKey, false));
+    QCOMPARE(registry.ReadString(QStringLiteral("Text")), QStringLiteral("written"));
+
+    const QByteArray storeFolder = configHome + "/Tamberlyn";
+    struct stat info = {};
+    QCOMPARE(::stat(storeFolder.constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0700);
+    QCOMPARE(::stat((storeFolder + "/registry.db").constData(), &info), 0);
+    QVERIFY(S_ISREG(info.st_mode) && info.st_size > 0);
+    QVERIFY2(!QFileInfo::exists(QFile::decodeName(folder)), "a folder with U+FFFD in its name was made");
 }
 
 void TestRegistry::openKeyCreatesParents()

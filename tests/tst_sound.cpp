@@ -19,7 +19,9 @@
 #include <optional>
 #include <numbers>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -172,6 +174,49 @@ bool makeTone(const QString &file, double seconds, int frequency)
         && sox.exitCode() == 0;
 }
 
+// Notes every name made in a folder from the moment it is made on, even one that is gone
+// again by the time anyone looks.
+class FolderWatch
+{
+public:
+    explicit FolderWatch(const QString &folder)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0 && ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO) < 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~FolderWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderWatch(const FolderWatch &) = delete;
+    FolderWatch &operator=(const FolderWatch &) = delete;
+
+    bool isWatching() const { return m_fd >= 0; }
+
+    // The names made since the last call.
+    QStringList madeNames()
+    {
+        QStringList names;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t length; (length = ::read(m_fd, events, sizeof events)) > 0;) {
+            for (const char *at = events; at < events + length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                if (event->len > 0)
+                    names << QFile::decodeName(event->name);
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return names;
+    }
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 class tst_sound : public QObject
@@ -196,6 +241,7 @@ private slots:
     void playWithoutServerReturns();
     void oddFilesNeverKeepTheProgramFromEnding_data();
     void oddFilesNeverKeepTheProgramFromEnding();
+    void killedProgramLeavesNoFile();
 
 private:
     QTemporaryDir m_dir;
@@ -411,11 +457,25 @@ void tst_sound::newCueCutsOffThePlayingOne()
 
 namespace {
 
+// The temporary folder a probe is given, watched; a cue that wrote a file there, however
+// briefly, could leave it behind when the program is killed.
+bool wroteNoFile(FolderWatch &watch)
+{
+    const QStringList made = watch.madeNames();
+    if (!made.isEmpty())
+        qWarning("the cues wrote to the temporary folder: %s", qPrintable(made.join(u' ')));
+    return made.isEmpty();
+}
+
 // Runs the probe with no audio server anywhere: a socket that does not exist and no
 // daemon started on demand. True when it ended by itself, having played and finished, and
-// left none of its temporary copies of the cues behind.
+// wrote no file to its temporary folder.
 bool probeEnds(const QTemporaryDir &runtime, const QStringList &arguments)
 {
+    QTemporaryDir temporary;
+    FolderWatch watch(temporary.path());
+    if (!temporary.isValid() || !watch.isWatching())
+        return false;
     QFile clientConfig(runtime.filePath(QStringLiteral("client.conf")));
     if (!clientConfig.open(QIODevice::WriteOnly))
         return false;
@@ -426,7 +486,7 @@ bool probeEnds(const QTemporaryDir &runtime, const QStringList &arguments)
                QStringLiteral("unix:") + runtime.filePath(QStringLiteral("none")));
     env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), clientConfig.fileName());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    env.insert(QStringLiteral("TMPDIR"), runtime.path());
+    env.insert(QStringLiteral("TMPDIR"), temporary.path());
     env.remove(QStringLiteral("QUORBEL_TEST_SINK"));
 
     QProcess process;
@@ -444,13 +504,7 @@ bool probeEnds(const QTemporaryDir &runtime, const QStringList &arguments)
         qWarning("%s", output.constData());
         return false;
     }
-    const QStringList leftBehind =
-        QDir(runtime.path()).entryList({QStringLiteral("quorbel-cue-*")}, QDir::Files);
-    if (!leftBehind.isEmpty()) {
-        qWarning("left behind: %s", qPrintable(leftBehind.join(u' ')));
-        return false;
-    }
-    return true;
+    return wroteNoFile(watch);
 }
 
 } // namespace
@@ -476,7 +530,7 @@ void tst_sound::playWithoutServerReturns()
 
     QVERIFY2(probeEnds(runtime, {cue, m_dir.filePath(QStringLiteral("cue.wav")), cutShort.fileName(),
                                  junk.fileName()}),
-             "playing without an audio server hangs");
+             "playing without an audio server hangs, or writes files");
 }
 
 void tst_sound::oddFilesNeverKeepTheProgramFromEnding_data()
@@ -516,6 +570,40 @@ void tst_sound::oddFilesNeverKeepTheProgramFromEnding()
     if (quitAtOnce)
         arguments.prepend(QStringLiteral("--quit-at-once"));
     QVERIFY(probeEnds(runtime, arguments));
+}
+
+// A game killed, or crashed, while its cues load or sound leaves nothing in the temporary
+// folder: the cues never put anything there.
+void tst_sound::killedProgramLeavesNoFile()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    FolderWatch watch(temporary.path());
+    QVERIFY(watch.isWatching());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temporary.path());
+
+    QProcess process;
+    process.setProcessEnvironment(env);
+    QStringList cues{QStringLiteral("--until-killed")};
+    const QString sounds = QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds/");
+    for (const char *name : {"roll.wav", "tada.wav", "final.wav", "clap.wav"})
+        cues << sounds + QLatin1String(name);
+    process.start(QStringLiteral(SOUNDPROBE), cues);
+    QVERIFY(process.waitForStarted());
+    QByteArray output;
+    QDeadlineTimer deadline(30000);
+    while (!output.contains("played again") && process.state() == QProcess::Running && !deadline.hasExpired()) {
+        process.waitForReadyRead(100);
+        output += process.readAllStandardOutput();
+    }
+    QVERIFY2(output.contains("played again"), output.constData());
+    process.kill();
+    QVERIFY(process.waitForFinished(10000));
+
+    QVERIFY(wroteNoFile(watch));
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_sound)

@@ -3,20 +3,43 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool OpenRegularFile(QFile &file, const QString &path)
+namespace {
+
+bool refuse(QString *whyNot, const QString &reason)
+{
+    if (whyNot)
+        *whyNot = reason;
+    return false;
+}
+
+} // namespace
+
+bool OpenRegularFile(QFile &file, const QString &path, QString *whyNot)
 {
     // O_NONBLOCK makes open() return at once on a pipe with no writer.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return refuse(whyNot, qt_error_string(errno));
     struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
         ::close(fd);
-        return false;
+        return refuse(whyNot, qt_error_string(error));
     }
-    return file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return refuse(whyNot, QStringLiteral("it is not a regular file"));
+    }
+    // Qt refuses the handle only when the file is open already, and then leaves it alone.
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refuse(whyNot, file.errorString());
+    }
+    return true;
 }

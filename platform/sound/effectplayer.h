@@ -33,13 +33,14 @@ private:
     // Starts reading and checking the file on a loader thread, unless that is under way.
     void load(const QString &path);
     void takeLoaded();
-    // plainCopy is empty for a file that is not a whole WAV.
-    void loaded(const QString &path, const QString &plainCopy);
+    // plainCopy is the handle of the sound's copy in memory, or -1 for a file that is not a
+    // whole WAV.
+    void loaded(const QString &path, int plainCopy);
 
     std::map<QString, std::unique_ptr<QSoundEffect>> m_effects;
     QSet<QString> m_loading;
-    // The plain copies Qt has not finished loading yet.
-    QSet<QString> m_copies;
+    // The handles of the plain copies Qt has not finished loading yet, by their effects.
+    std::map<const QSoundEffect *, int> m_copies;
     QString m_wanted;
     QSoundEffect *m_current = nullptr;
     // Where the loaders leave their work; shared with them, as they are not waited for.
