@@ -1,6 +1,7 @@
 // Sound cues on a thread of their own, where Qt Multimedia's effects play them.
 #include "qtsoundplayer.h"
 
+#include "audiowarnings.h"
 #include "effectplayer.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,9 @@ QtSoundPlayer::QtSoundPlayer()
     m_thread.setObjectName(QStringLiteral("quorbel-cues"));
     m_effects->moveToThread(&m_thread);
     m_thread.start();
+    // Queued first, so it runs on the cues' thread before any effect is made there.
+    QMetaObject::invokeMethod(m_effects, [] { HoldBackAudioWarningsOnThisThread(); },
+                              Qt::QueuedConnection);
 }
 
 // The effects go on their own thread, with the streams they hand to deleteLater, while that
