@@ -5,6 +5,7 @@
 
 #include "regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -83,14 +84,14 @@ bool headerFits(const FileHeader &found, AdviceRules rules, QString *whyNot)
     FileHeader expected;
     expected.rules = uint32_t(rules);
     if (found.magic != expected.magic)
-        return fail(whyNot, QStringLiteral("it is not an advice file"));
+        return fail(whyNot, QCoreApplication::translate("AdviceTable", "it is not an advice file"));
     if (found.version != expected.version)
-        return fail(whyNot, QStringLiteral("it is made for another version of the game"));
+        return fail(whyNot, QCoreApplication::translate("AdviceTable", "it is made for another version of the game"));
     if (found.rules != expected.rules)
-        return fail(whyNot, QStringLiteral("it is solved for other rules"));
+        return fail(whyNot, QCoreApplication::translate("AdviceTable", "it is solved for other rules"));
     if (found.usedMasks != expected.usedMasks || found.leftSums != expected.leftSums
         || found.bonusRowStates != expected.bonusRowStates || found.valueBytes != expected.valueBytes)
-        return fail(whyNot, QStringLiteral("its table has another shape"));
+        return fail(whyNot, QCoreApplication::translate("AdviceTable", "its table has another shape"));
     return true;
 }
 
@@ -110,11 +111,11 @@ std::unique_ptr<AdviceTable> AdviceTable::load(const QString &fileName, AdviceRu
     QFile file;
     QString reason;
     if (!OpenRegularFile(file, fileName, &reason)) {
-        fail(whyNot, QStringLiteral("%1 cannot be read: %2").arg(fileName, reason));
+        fail(whyNot, QCoreApplication::translate("AdviceTable", "%1 cannot be read: %2").arg(fileName, reason));
         return nullptr;
     }
     if (file.size() != FileSize) {
-        fail(whyNot, QStringLiteral("%1 is damaged: it has %2 bytes instead of %3")
+        fail(whyNot, QCoreApplication::translate("AdviceTable", "%1 is damaged: it has %2 bytes instead of %3")
                          .arg(fileName).arg(file.size()).arg(FileSize));
         return nullptr;
     }
@@ -123,19 +124,19 @@ std::unique_ptr<AdviceTable> AdviceTable::load(const QString &fileName, AdviceRu
     // The file may shrink between the size check and the reading.
     if (!readWhole(file, reinterpret_cast<char *>(&header), sizeof header)
         || !readWhole(file, reinterpret_cast<char *>(values.data()), ValuesSize)) {
-        fail(whyNot, QStringLiteral("%1 is damaged: it ends before its values do").arg(fileName));
+        fail(whyNot, QCoreApplication::translate("AdviceTable", "%1 is damaged: it ends before its values do").arg(fileName));
         return nullptr;
     }
     if (!headerFits(header, rules, &reason)) {
-        fail(whyNot, QStringLiteral("%1 cannot be used: %2").arg(fileName, reason));
+        fail(whyNot, QCoreApplication::translate("AdviceTable", "%1 cannot be used: %2").arg(fileName, reason));
         return nullptr;
     }
     if (hashOf(values) != header.valuesHash) {
-        fail(whyNot, QStringLiteral("%1 is damaged: its values do not match their check").arg(fileName));
+        fail(whyNot, QCoreApplication::translate("AdviceTable", "%1 is damaged: its values do not match their check").arg(fileName));
         return nullptr;
     }
     if (!std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); })) {
-        fail(whyNot, QStringLiteral("%1 is damaged: it holds values that are not numbers").arg(fileName));
+        fail(whyNot, QCoreApplication::translate("AdviceTable", "%1 is damaged: it holds values that are not numbers").arg(fileName));
         return nullptr;
     }
     return std::make_unique<AdviceTable>(rules, std::move(values));
@@ -151,7 +152,7 @@ bool AdviceTable::save(const QString &fileName, QString *whyNot) const
                          && file.write(reinterpret_cast<const char *>(&header), sizeof header) == qint64(sizeof header)
                          && file.write(reinterpret_cast<const char *>(m_values.data()), ValuesSize) == ValuesSize
                          && file.commit();
-    return written || fail(whyNot, QStringLiteral("%1 cannot be written: %2").arg(fileName, file.errorString()));
+    return written || fail(whyNot, QCoreApplication::translate("AdviceTable", "%1 cannot be written: %2").arg(fileName, file.errorString()));
 }
 
 double AdviceTable::valueBetweenTurns(const AdvisorSheet &sheet) const

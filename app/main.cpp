@@ -1,5 +1,6 @@
 // The program entry: sets up the application and runs the main window until it closes.
 #include "fontdatabaseahead.h"
+#include "language.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
 #include "sqliteahead.h"
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
 {
     auto storeLibrary = std::make_unique<SqliteAhead>();
     QApplication app(argc, argv);
+    InstallTranslations(app, TranslationsFolder());
     const FontDatabaseAhead fonts;
     QApplication::setApplicationName(QStringLiteral("Quorbel Deluxe"));
     QApplication::setWindowIcon(ApplicationIcon());

@@ -36,7 +36,7 @@ void TAboutForm::FormCreate()
     QFont titleFont = ui->LabelTitle->font();
     titleFont.setWeight(QFont::Black);
     ui->LabelTitle->setFont(titleFont);
-    ui->LabelVersion->setText(QStringLiteral("Version " QUORBEL_VERSION));
+    ui->LabelVersion->setText(tr("Version %1").arg(QStringLiteral(QUORBEL_VERSION)));
 
     for (QLabel *label : std::initializer_list<QLabel *>{ui->LabelTitle, ui->LabelVersion, ui->LabelCopyright,
                                                        ui->LabelWebSite, ui->LabelEmail})

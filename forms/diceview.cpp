@@ -7,7 +7,9 @@
 #include <QCheckBox>
 
 namespace {
-const char *const FaceNames[] = {"one", "two", "three", "four", "five", "six"};
+const char *const FaceNames[] = {QT_TRANSLATE_NOOP("DiceView", "one"),  QT_TRANSLATE_NOOP("DiceView", "two"),
+                                 QT_TRANSLATE_NOOP("DiceView", "three"), QT_TRANSLATE_NOOP("DiceView", "four"),
+                                 QT_TRANSLATE_NOOP("DiceView", "five"), QT_TRANSLATE_NOOP("DiceView", "six")};
 } // namespace
 
 DiceView::DiceView(QWidget *form)
@@ -30,8 +32,9 @@ void DiceView::render(const Sheet &sheet)
         const bool held = sheet.IsHeld(n);
         DiceImages[n]->setFace(ImagesDice[face - 1]);
         DiceImages[n]->setEnabled(sheet.DiceEnabled());
-        DiceImages[n]->setAccessibleName(held ? tr("Die %1 shows %2, held").arg(n).arg(FaceNames[face - 1])
-                                              : tr("Die %1 shows %2").arg(n).arg(FaceNames[face - 1]));
+        const QString faceName = tr(FaceNames[face - 1]);
+        DiceImages[n]->setAccessibleName(held ? tr("Die %1 shows %2, held").arg(n).arg(faceName)
+                                              : tr("Die %1 shows %2").arg(n).arg(faceName));
         const QSignalBlocker blocker(HoldBoxes[n]);
         HoldBoxes[n]->setChecked(held);
         HoldBoxes[n]->setEnabled(sheet.DiceEnabled());

@@ -58,8 +58,8 @@ void SheetView::render(const Sheet &sheet)
 
     const int leftSum = sheet.LeftSum();
     m_leftTotal->setCaption(QString::number(sheet.LeftTotal()));
-    m_bonusCaption->setText(leftSum < LeftBonusThreshold ? QStringLiteral("Bonus (%1)").arg(leftSum - LeftBonusThreshold)
-                                                         : QStringLiteral("Bonus"));
+    m_bonusCaption->setText(leftSum < LeftBonusThreshold ? tr("Bonus (%1)").arg(leftSum - LeftBonusThreshold)
+                                                         : tr("Bonus"));
     m_bonus->setCaption(QString::number(sheet.LeftBonus()));
     m_gameTotal->setCaption(QString::number(sheet.GameTotal()));
     m_rollNumber->setCaption(QString::number(sheet.RollNumber()));

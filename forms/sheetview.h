@@ -3,6 +3,7 @@
 
 #include "sheet.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 
 #include <array>
@@ -12,6 +13,8 @@ class QWidget;
 
 class SheetView
 {
+    Q_DECLARE_TR_FUNCTIONS(SheetView)
+
 public:
     // Finds the labels of the main window's layout by their names.
     explicit SheetView(QWidget *form);

@@ -12,7 +12,7 @@ namespace {
 [[noreturn]] void throwNotSaved(const char *what, const ERegistryException &error)
 {
     const QString message = QCoreApplication::translate("GameResults", what) + QStringLiteral("\n\n")
-                            + QString::fromLocal8Bit(error.what());
+                            + QCoreApplication::translate("Store", error.what());
     throw ERegistryException(message.toLocal8Bit().toStdString());
 }
 
@@ -40,7 +40,7 @@ void SaveFinishedGame(TConfigRec &config, const Sheet &game, TRegistry &registry
     try {
         saveMerged(config, registry, [&](Settings &merged) {
             if (!LoadGroup(StoredGroup::Statistics, merged, QString(), registry))
-                throw ERegistryException("The registry key cannot be opened");
+                throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The registry key cannot be opened"));
             RecordGame(merged.Config, game);
             WriteGroup(StoredGroup::Statistics, merged, registry);
         });

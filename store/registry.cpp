@@ -60,7 +60,7 @@ KeyRow createKey(sqlite3 *db, const std::optional<KeyRow> &parent, const QString
     insert.step();
     const std::optional<KeyRow> made = findKey(db, foldedPath);
     if (!made)
-        throw ERegistryException("Failed to create registry key");
+        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "Failed to create registry key"));
     return *made;
 }
 
@@ -120,7 +120,7 @@ struct TRegistry::Private
     const KeyRow &openKey() const
     {
         if (!currentKey)
-            throw ERegistryException("No registry key is open");
+            throw ERegistryException(QT_TRANSLATE_NOOP("Store", "No registry key is open"));
         return *currentKey;
     }
 
@@ -286,11 +286,11 @@ void TRegistry::BeginTransaction()
 {
     sqlite3 *db = d->connection();
     if (!db)
-        throw ERegistryException("The registry store cannot be opened");
+        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The registry store cannot be opened"));
     if (sqlite().db_readonly(db, "main") != 0)
-        throw ERegistryException("The registry store cannot be written");
+        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The registry store cannot be written"));
     if (d->inTransaction)
-        throw ERegistryException("A registry transaction is already open");
+        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "A registry transaction is already open"));
     // The write lock is taken at once, so two game processes never both hold a
     // snapshot that one of them would then fail to write.
     execSql(db, "BEGIN IMMEDIATE");
@@ -300,7 +300,7 @@ void TRegistry::BeginTransaction()
 void TRegistry::CommitTransaction()
 {
     if (!d->inTransaction)
-        throw ERegistryException("No registry transaction is open");
+        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "No registry transaction is open"));
     try {
         execSql(d->db, "COMMIT");
         d->inTransaction = false;

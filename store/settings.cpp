@@ -113,7 +113,7 @@ void WriteGroup(StoredGroup group, const Settings &settings, TRegistry &registry
     if (group == StoredGroup::HighScores)
         registry.DeleteKey(key);
     if (!registry.OpenKey(key, true))
-        throw ERegistryException("The registry key cannot be opened");
+        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The registry key cannot be opened"));
     for (const StoredValue &value : StoredValues()) {
         if (!isIn(value, group))
             continue;

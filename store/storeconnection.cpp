@@ -54,7 +54,7 @@ bool isGameStore(sqlite3 *db)
 {
     SqliteStatement check(db, "PRAGMA quick_check");
     if (!check.step() || check.text(0) != QLatin1String("ok"))
-        throwForeignFile("The registry store file is damaged");
+        throwForeignFile(QT_TRANSLATE_NOOP("Store", "The registry store file is damaged"));
 
     const qint64 applicationId = pragmaNumber(db, "PRAGMA application_id");
     const qint64 version = pragmaNumber(db, "PRAGMA user_version");
@@ -62,7 +62,7 @@ bool isGameStore(sqlite3 *db)
     if (applicationId == StoreApplicationId && version == StoreSchemaVersion)
         return true;
     if (applicationId != 0 || version != 0 || objects != 0)
-        throwForeignFile("The registry store file belongs to another program");
+        throwForeignFile(QT_TRANSLATE_NOOP("Store", "The registry store file belongs to another program"));
     return false;
 }
 

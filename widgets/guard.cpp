@@ -13,7 +13,8 @@ void RunGuarded(QWidget *owner, const std::function<void()> &handler)
         handler();
         return;
     } catch (const std::exception &e) {
-        message = QString::fromLocal8Bit(e.what());
+        // The store's own reasons are translated; any other is shown as it came.
+        message = QApplication::translate("Store", e.what());
     } catch (...) {
         message = QApplication::translate("RunGuarded", "An unexpected error occurred.");
     }

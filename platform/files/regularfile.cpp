@@ -1,6 +1,7 @@
 // Opening a file for reading only when it is a regular file.
 #include "regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -34,7 +35,7 @@ bool OpenRegularFile(QFile &file, const QString &path, QString *whyNot)
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return refuse(whyNot, QStringLiteral("it is not a regular file"));
+        return refuse(whyNot, QCoreApplication::translate("RegularFile", "it is not a regular file"));
     }
     // Qt refuses the handle only when the file is open already, and then leaves it alone.
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

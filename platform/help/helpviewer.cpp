@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSplitter>
@@ -36,11 +37,20 @@ QString PagePath(const QUrl &url)
 
 } // namespace
 
-QString HelpFileFor(const QString &executablePath)
+QString HelpFileFor(const QString &executablePath, const QStringList &wantedLanguages)
 {
     const qsizetype nameStart = executablePath.lastIndexOf(u'/') + 1;
     const qsizetype dot = executablePath.lastIndexOf(u'.');
     const QString stem = dot >= nameStart ? executablePath.left(dot) : executablePath;
+    // The first wanted language that has a help file, as the interface chooses; English
+    // is the help file without a language.
+    for (const QString &language : wantedLanguages) {
+        if (language == u"en")
+            break;
+        const QString translated = stem + u'.' + language + QStringLiteral(".chm");
+        if (QFileInfo::exists(translated))
+            return translated;
+    }
     return stem + QStringLiteral(".chm");
 }
 
@@ -78,16 +88,16 @@ HelpViewer::HelpViewer(std::unique_ptr<ChmFile> file, QWidget *owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Quorbel Deluxe Help"));
+    setWindowTitle(tr("Quorbel Deluxe Help"));
     resize(780, 540);
 
     m_browser = new HelpBrowser(*m_file, this);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
-    m_browser->setAccessibleName(QStringLiteral("Help page"));
+    m_browser->setAccessibleName(tr("Help page"));
 
     m_contents = new QTreeWidget(this);
     m_contents->setObjectName(QStringLiteral("HelpContents"));
-    m_contents->setAccessibleName(QStringLiteral("Contents"));
+    m_contents->setAccessibleName(tr("Contents"));
     m_contents->setHeaderHidden(true);
     m_contents->setRootIsDecorated(true);
 
@@ -98,16 +108,16 @@ HelpViewer::HelpViewer(std::unique_ptr<ChmFile> file, QWidget *owner)
     splitter->setSizes({210, 570});
     setCentralWidget(splitter);
 
-    auto *back = new QAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"), this);
+    auto *back = new QAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"), this);
     back->setObjectName(QStringLiteral("actionBack"));
     back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     back->setEnabled(false);
-    auto *forward = new QAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"), this);
+    auto *forward = new QAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Forward"), this);
     forward->setObjectName(QStringLiteral("actionForward"));
     forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     forward->setEnabled(false);
 
-    auto *toolBar = addToolBar(QStringLiteral("Navigation"));
+    auto *toolBar = addToolBar(tr("Navigation"));
     toolBar->setObjectName(QStringLiteral("HelpToolBar"));
     toolBar->setMovable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

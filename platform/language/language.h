@@ -1,0 +1,28 @@
+// The player's language, chosen the way the system's programs choose theirs.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QCoreApplication;
+
+// The languages the environment asks for, most wanted first, as two-letter codes; a list that
+// reaches English ends with "en", and a C or POSIX locale asks for English alone.
+QStringList WantedLanguages(const std::function<QByteArray(const char *)> &environment);
+QStringList WantedLanguages();
+
+// The first of the wanted languages that is English or one of the offered ones; English when
+// none is.
+QString ChooseLanguage(const QStringList &wanted, const QStringList &offered);
+
+// The languages the game's translations folder holds a catalogue for.
+QStringList OfferedLanguages(const QString &translationsFolder);
+
+// Loads the game's catalogue and Qt's own for the chosen language into the application; in
+// English nothing is loaded. Returns the language chosen.
+QString InstallTranslations(QCoreApplication &app, const QString &translationsFolder);
+
+// The folder beside the program that holds the game's catalogues.
+QString TranslationsFolder();

@@ -1,0 +1,523 @@
+// Tests of the game in other languages: how the language is chosen, that every translation and
+// help page is there, that every translated text fits its control on the real windows, and that
+// the store does not depend on the language it was written in.
+#include "aboutfm.h"
+#include "fixeddice.h"
+#include "highscoresfm.h"
+#include "language.h"
+#include "mainfm.h"
+#include "modalguard.h"
+#include "optionsfm.h"
+#include "recordingplayer.h"
+#include "registry.h"
+#include "scorefm.h"
+#include "scriptedmainform.h"
+#include "settings.h"
+#include "storedvalues.h"
+#include "storefixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <array>
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString TranslationsDir = QStringLiteral(QUORBEL_TRANSLATIONS_DIR);
+const QString SourceDir = QStringLiteral(QUORBEL_SOURCE_DIR);
+const QStringList Languages{QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+
+// The game's catalogue and Qt's own for one language, installed while it lives.
+class InstalledLanguage
+{
+public:
+    explicit InstalledLanguage(const QString &language)
+    {
+        if (language == u"en")
+            return;
+        QVERIFY2(m_game.load(QStringLiteral("quorbel_") + language, TranslationsDir), qPrintable(language));
+        QVERIFY(m_qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&m_game);
+        QCoreApplication::installTranslator(&m_qt);
+    }
+    ~InstalledLanguage()
+    {
+        QCoreApplication::removeTranslator(&m_game);
+        QCoreApplication::removeTranslator(&m_qt);
+    }
+
+private:
+    QTranslator m_game;
+    QTranslator m_qt;
+};
+
+QString where(const QWidget *widget)
+{
+    return widget->window()->objectName() + u'.' + widget->objectName();
+}
+
+// Where a control draws its text, in its parent's coordinates, and the room it has for it.
+struct DrawnText
+{
+    QRect text;
+    QRect room;
+};
+
+DrawnText drawnText(const QWidget *widget)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    QRect room;
+    QString text;
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    int iconWidth = 0;
+    if (const auto *box = qobject_cast<const QCheckBox *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        text = box->text();
+        flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    } else if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        if (button->autoDefault() || button->isDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        text = button->text();
+        iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    } else if (const auto *tool = qobject_cast<const QToolButton *>(widget)) {
+        const int frame = tool->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tool);
+        room = tool->rect().adjusted(frame, frame, -frame, -frame);
+        text = tool->text();
+    } else if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        room = label->contentsRect();
+        text = label->text();
+        flags = int(label->alignment()) | (label->buddy() ? Qt::TextShowMnemonic : 0);
+        if (label->wordWrap())
+            flags |= Qt::TextWordWrap;
+    }
+    if (text.isEmpty())
+        return {};
+    QRect drawn = metrics.boundingRect(room.adjusted(iconWidth, 0, 0, 0), flags, text);
+    if (iconWidth > 0)
+        drawn.adjust(-iconWidth, 0, 0, 0);
+    return {drawn.translated(widget->pos()), room.translated(widget->pos())};
+}
+
+// Every text control of the window whose text does not fit its room, leaves its parent or
+// runs into another control's text.
+QStringList misfits(QWidget *window)
+{
+    QStringList found;
+    QList<std::pair<QWidget *, QRect>> texts;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || !(qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget); label && label->textFormat() == Qt::RichText)
+            continue;
+        const DrawnText drawn = drawnText(widget);
+        if (drawn.text.isNull())
+            continue;
+        // What shows of the text: a control clips it to its own rectangle.
+        texts.append({widget, drawn.text & widget->geometry()});
+        // The fonts are the same in every language, so only the width can fall short.
+        if (drawn.text.left() < drawn.room.left() || drawn.text.right() > drawn.room.right()) {
+            found << QStringLiteral("%1: \"%2\" needs %3 pixels, has %4")
+                         .arg(where(widget), widget->property("text").toString())
+                         .arg(drawn.text.width()).arg(drawn.room.width());
+        }
+        if (!widget->parentWidget()->rect().contains(widget->geometry()))
+            found << QStringLiteral("%1 leaves its parent").arg(where(widget));
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        for (qsizetype j = i + 1; j < texts.size(); ++j) {
+            const auto &[a, aText] = texts[i];
+            const auto &[b, bText] = texts[j];
+            if (a->parentWidget() == b->parentWidget() && aText.intersects(bText))
+                found << QStringLiteral("%1 runs into %2").arg(where(a), where(b));
+        }
+    }
+    return found;
+}
+
+// The messages of a translation source: context, source, translation and its type.
+struct Entry
+{
+    QString context;
+    QString source;
+    QString translation;
+    QString type;
+};
+
+QList<Entry> entriesOf(const QString &tsFile)
+{
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Entry> entries;
+    QString context;
+    QXmlStreamReader reader(&file);
+    while (reader.readNextStartElement() || !reader.atEnd()) {
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == u"name") {
+            context = reader.readElementText();
+        } else if (reader.name() == u"message") {
+            entries.append({context, {}, {}, {}});
+        } else if (reader.name() == u"source") {
+            entries.last().source = reader.readElementText();
+        } else if (reader.name() == u"translation") {
+            entries.last().type = reader.attributes().value(QStringLiteral("type")).toString();
+            entries.last().translation = reader.readElementText();
+        }
+    }
+    return entries;
+}
+
+QStringList placeholdersOf(const QString &text)
+{
+    QStringList found;
+    for (auto it = QRegularExpression(QStringLiteral("%\\d")).globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+QStringList pagesIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.htm")}, QDir::Files, QDir::Name);
+}
+
+// Every value the game keeps, as it stands in the store: "key|name|value" lines.
+QStringList storeDump()
+{
+    QStringList lines;
+    TRegistry registry;
+    for (const StoredValue &value : StoredValues()) {
+        if (!registry.OpenKey(QString::fromLatin1(value.key), false) || !registry.ValueExists(value.name))
+            continue;
+        const QString data = value.type == StoredType::String ? registry.ReadString(value.name)
+                                                              : QString::number(registry.ReadInteger(value.name));
+        lines << QStringLiteral("%1|%2|%3").arg(QString::fromLatin1(value.key), value.name, data);
+        registry.CloseKey();
+    }
+    return lines;
+}
+
+TConfigRec playedConfig()
+{
+    TConfigRec config;
+    config.HighScores = DefaultHighScores();
+    config.HighScores[0] = {QStringLiteral("Jürgen Groß"), 1234};
+    config.HighScores[1] = {QStringLiteral("Élodie"), 312};
+    config.RollSound = true;
+    config.RollSoundFile = QStringLiteral("/tmp/Würfel.wav");
+    config.GamesPlayed = 12345;
+    config.TotalScore = 2345678;
+    config.TotalQuorbel = 1001;
+    config.HighestLeftTotal = 105;
+    config.HighestRightTotal = 267;
+    config.HighestBonusQuorbel = 300;
+    config.OneRollQuorbels = 3;
+    return config;
+}
+
+} // namespace
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_store.setUp(); }
+    void cleanup() { m_store.tearDown(); }
+
+    void wantedLanguages_data();
+    void wantedLanguages();
+    void chooseLanguage_data();
+    void chooseLanguage();
+    void offeredLanguages();
+
+    void translationsAreComplete_data();
+    void translationsAreComplete();
+    void helpIsComplete_data();
+    void helpIsComplete();
+
+    void textsFit_data();
+    void textsFit();
+
+    void storeIsTheSameInEveryLanguage();
+
+private:
+    void collectMisfits(const QString &language, QStringList &found);
+
+    StoreFixture m_store;
+};
+
+void TestLanguage::wantedLanguages_data()
+{
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QStringList>("wanted");
+    QTest::newRow("nothing set") << QStringList{} << QStringList{u"en"_qs};
+    QTest::newRow("C locale") << QStringList{u"LANG=C"_qs} << QStringList{u"en"_qs};
+    QTest::newRow("C.UTF-8 ignores LANGUAGE") << QStringList{u"LANG=C.UTF-8"_qs, u"LANGUAGE=de"_qs}
+                                             << QStringList{u"en"_qs};
+    QTest::newRow("POSIX in LC_ALL") << QStringList{u"LC_ALL=POSIX"_qs, u"LANG=de_DE.UTF-8"_qs}
+                                     << QStringList{u"en"_qs};
+    QTest::newRow("English") << QStringList{u"LANG=en_GB.UTF-8"_qs} << QStringList{u"en"_qs};
+    QTest::newRow("LANG") << QStringList{u"LANG=de_AT.UTF-8"_qs} << QStringList{u"de"_qs};
+    QTest::newRow("LC_MESSAGES before LANG") << QStringList{u"LANG=de_DE.UTF-8"_qs, u"LC_MESSAGES=fr_FR.UTF-8"_qs}
+                                             << QStringList{u"fr"_qs};
+    QTest::newRow("LC_ALL before all") << QStringList{u"LANG=de_DE"_qs, u"LC_MESSAGES=fr_FR"_qs, u"LC_ALL=es_ES@euro"_qs}
+                                       << QStringList{u"es"_qs};
+    QTest::newRow("LANGUAGE list first") << QStringList{u"LANG=de_DE.UTF-8"_qs, u"LANGUAGE=pt_BR:es:en"_qs}
+                                         << QStringList{u"pt"_qs, u"es"_qs, u"en"_qs, u"de"_qs};
+    QTest::newRow("empty entries skipped") << QStringList{u"LANG=fr_CA.UTF-8"_qs, u"LANGUAGE=::fr_CA:"_qs}
+                                           << QStringList{u"fr"_qs};
+}
+
+void TestLanguage::wantedLanguages()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QStringList, wanted);
+    std::map<QByteArray, QByteArray> environment;
+    for (const QString &variable : variables)
+        environment[variable.section(u'=', 0, 0).toLatin1()] = variable.section(u'=', 1).toLatin1();
+    const auto lookUp = [&environment](const char *name) {
+        const auto found = environment.find(name);
+        return found == environment.end() ? QByteArray() : found->second;
+    };
+    QCOMPARE(WantedLanguages(lookUp), wanted);
+}
+
+void TestLanguage::chooseLanguage_data()
+{
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("offered") << QStringList{u"fr"_qs} << u"fr"_qs;
+    QTest::newRow("first offered one") << QStringList{u"pt"_qs, u"es"_qs, u"de"_qs} << u"es"_qs;
+    QTest::newRow("English before an offered one") << QStringList{u"pt"_qs, u"en"_qs, u"de"_qs} << u"en"_qs;
+    QTest::newRow("none offered") << QStringList{u"pt"_qs, u"it"_qs} << u"en"_qs;
+}
+
+void TestLanguage::chooseLanguage()
+{
+    QFETCH(QStringList, wanted);
+    QFETCH(QString, chosen);
+    QCOMPARE(ChooseLanguage(wanted, Languages), chosen);
+}
+
+void TestLanguage::offeredLanguages()
+{
+    QStringList offered = OfferedLanguages(TranslationsDir);
+    offered.sort();
+    QStringList expected = Languages;
+    expected.sort();
+    QCOMPARE(offered, expected);
+}
+
+void TestLanguage::translationsAreComplete_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Every text is translated, none is left over from texts the code no longer has, and each
+// translation keeps its placeholders and its mnemonic.
+void TestLanguage::translationsAreComplete()
+{
+    QFETCH(QString, language);
+    const QList<Entry> entries = entriesOf(SourceDir + QStringLiteral("/translations/quorbel_%1.ts").arg(language));
+    QVERIFY(entries.size() > 100);
+    QStringList faults;
+    for (const Entry &entry : entries) {
+        const QString what = entry.context + QStringLiteral(": ") + entry.source;
+        if (!entry.type.isEmpty())
+            faults << entry.type + QStringLiteral(" ") + what;
+        else if (entry.translation.isEmpty())
+            faults << QStringLiteral("empty ") + what;
+        else if (placeholdersOf(entry.translation) != placeholdersOf(entry.source))
+            faults << QStringLiteral("placeholders differ in ") + what;
+        else if (entry.source.contains(QRegularExpression(QStringLiteral("&\\w")))
+                 != entry.translation.contains(QRegularExpression(QStringLiteral("&\\w"))))
+            faults << QStringLiteral("mnemonic differs in ") + what;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestLanguage::helpIsComplete_data()
+{
+    translationsAreComplete_data();
+}
+
+// A language's help has every page the English help has, its contents name every one of them,
+// and the game's terms read there as the interface writes them.
+void TestLanguage::helpIsComplete()
+{
+    QFETCH(QString, language);
+    const QString english = SourceDir + QStringLiteral("/assets/help");
+    const QString translated = english + u'/' + language;
+    QCOMPARE(pagesIn(translated), pagesIn(english));
+
+    QFile contents(translated + QStringLiteral("/Contents.hhc"));
+    QVERIFY(contents.open(QIODevice::ReadOnly));
+    const QString sitemap = QString::fromUtf8(contents.readAll());
+    for (const QString &page : pagesIn(english))
+        QVERIFY2(sitemap.contains(QStringLiteral("value=\"%1\"").arg(page)), qPrintable(page));
+
+    QFile project(translated + QStringLiteral("/Quorbel.hhp"));
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    const QString projectText = QString::fromUtf8(project.readAll());
+    QVERIFY(projectText.contains(QStringLiteral("Compiled file=Quorbel.%1.chm").arg(language)));
+    for (const QString &page : pagesIn(english))
+        QVERIFY2(projectText.contains(u'\n' + page + u'\n'), qPrintable(page));
+
+    // Each page keeps the English page's anchors and links, so the contents and links lead
+    // to the same places.
+    const QRegularExpression target(QStringLiteral("(?:href|name)=\"([^\"]*)\""));
+    for (const QString &page : pagesIn(english)) {
+        QFile source(english + u'/' + page);
+        QFile copy(translated + u'/' + page);
+        QVERIFY(source.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+        const auto targets = [&target](const QString &html) {
+            QStringList found;
+            for (auto it = target.globalMatch(html); it.hasNext();)
+                found << it.next().captured(1);
+            found.sort();
+            return found;
+        };
+        QCOMPARE(targets(QString::fromUtf8(copy.readAll())), targets(QString::fromUtf8(source.readAll())));
+    }
+}
+
+void TestLanguage::textsFit_data()
+{
+    translationsAreComplete_data();
+}
+
+// The English layout is the measure: a control may lack room only where it shows the English
+// text itself, as it does in English.
+void TestLanguage::textsFit()
+{
+    QFETCH(QString, language);
+    QStringList english;
+    collectMisfits(u"en"_qs, english);
+    QStringList found;
+    collectMisfits(language, found);
+    QStringList translated;
+    for (const QString &misfit : std::as_const(found)) {
+        if (!english.contains(misfit))
+            translated << misfit;
+    }
+    QVERIFY2(translated.isEmpty(), qPrintable(translated.join(u'\n')));
+}
+
+// The misfits of every window of the game, shown in the language with its texts at their widest.
+void TestLanguage::collectMisfits(const QString &language, QStringList &found)
+{
+    const InstalledLanguage installed(language);
+    m_store.tearDown();
+    m_store.setUp();
+
+    FixedDice *dice = nullptr;
+    RecordingPlayer *player = nullptr;
+    auto main = ScriptedMainForm(&dice, &player);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    found << misfits(main.get());
+    // Every offer shows after a roll.
+    dice->script(std::array{6, 6, 6, 6, 6});
+    QTest::mouseClick(main->findChild<QWidget *>(u"ButtonRoll"_qs), Qt::LeftButton);
+    QTRY_COMPARE(main->findChild<QLabel *>(u"LabelRollNumValue"_qs)->text(), u"1"_qs);
+    found << misfits(main.get());
+
+    // The advisor, with its figures after a roll.
+    QTest::keyClick(main.get(), Qt::Key_H, Qt::ControlModifier);
+    auto *advisor = main->findChild<QWidget *>(u"TAdvisorForm"_qs);
+    QVERIFY(advisor);
+    QTRY_VERIFY(advisor->isVisible());
+    found << misfits(advisor);
+    advisor->close();
+
+    TConfigRec config = playedConfig();
+    {
+        THighScoresForm form(config, 1, [] {}, main.get());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        found << misfits(&form);
+    }
+    {
+        TFormScore form(main->sheet(), main.get());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        found << misfits(&form);
+    }
+    {
+        RecordingPlayer optionsPlayer;
+        TOptionsForm form(config, optionsPlayer, [](const TConfigRec &) {}, main.get());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        found << misfits(&form);
+    }
+    {
+        TAboutForm form(main.get());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        found << misfits(&form);
+    }
+    found.removeDuplicates();
+}
+
+// What the game stores is written the same in every language, and a store written in one
+// language reads the same in another.
+void TestLanguage::storeIsTheSameInEveryLanguage()
+{
+    const TConfigRec config = playedConfig();
+    const HighScoreList englishDefaults = DefaultHighScores();
+    QStringList englishDump;
+    for (const QString &language : QStringList{u"en"_qs} + Languages) {
+        m_store.tearDown();
+        m_store.setUp();
+        const InstalledLanguage installed(language);
+        QCOMPARE(DefaultHighScores(), englishDefaults);
+        SaveHighScores(config);
+        SaveSoundSettings(config);
+        SaveStatistics(config);
+        SaveWindowPosition(QPoint(12, 34));
+        const QStringList dump = storeDump();
+        if (language == u"en")
+            englishDump = dump;
+        QCOMPARE(dump, englishDump);
+        QVERIFY(dump.contains(QStringLiteral("%1|GamesPlayed|12345").arg(QString::fromLatin1(MainKeyPath))));
+
+        // Read back under the next language.
+        const InstalledLanguage other(Languages.value((Languages.indexOf(language) + 1) % Languages.size()));
+        TConfigRec read;
+        LoadHighScores(read);
+        LoadSoundSettings(read, QString());
+        LoadStatistics(read);
+        QCOMPARE(read.HighScores, config.HighScores);
+        QCOMPARE(read.RollSoundFile, config.RollSoundFile);
+        QCOMPARE(read.GamesPlayed, config.GamesPlayed);
+        QCOMPARE(read.TotalScore, config.TotalScore);
+        QCOMPARE(LoadWindowPosition(), std::optional<QPoint>(QPoint(12, 34)));
+    }
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
