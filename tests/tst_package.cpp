@@ -99,7 +99,7 @@ void TestPackage::filesStayInTheirPlaces()
         "|share/applications/%1\\.desktop"
         "|share/metainfo/%1\\.metainfo\\.xml"
         "|share/icons/hicolor/(scalable/apps/%1\\.svg|(?<size>\\d+)x\\k<size>/apps/%1\\.png)"
-        "|share/man/man6/quorbel\\.6\\.gz"
+        "|share/man/((de|es|fr)/)?man6/quorbel\\.6\\.gz"
         "|share/doc/quorbel/(copyright|changelog\\.gz)"
         "|share/lintian/overrides/quorbel)$").arg(id));
 
