@@ -31,6 +31,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -39,7 +40,7 @@ namespace {
 
 const QString TranslationsDir = QStringLiteral(QUORBEL_TRANSLATIONS_DIR);
 const QString SourceDir = QStringLiteral(QUORBEL_SOURCE_DIR);
-const QStringList Languages{QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+const QStringList Languages = QStringLiteral(QUORBEL_LANGUAGES).split(u',');
 
 // The game's catalogue and Qt's own for one language, installed while it lives.
 class InstalledLanguage
@@ -197,6 +198,48 @@ QStringList placeholdersOf(const QString &text)
     return found;
 }
 
+// The texts a language's interface shows: its translations, or the English sources, without
+// mnemonics, each placeholder standing for any text.
+QList<QRegularExpression> interfaceTexts(const QString &language)
+{
+    QList<QRegularExpression> texts;
+    const QString tsFile = SourceDir + QStringLiteral("/translations/quorbel_%1.ts").arg(language == u"en" ? u"de"_qs : language);
+    for (const Entry &entry : entriesOf(tsFile)) {
+        QString text = language == u"en" ? entry.source : entry.translation;
+        text.remove(QRegularExpression(QStringLiteral("&(?=\\w)")));
+        const QString pattern = QRegularExpression::escape(text).replace(QRegularExpression(QStringLiteral("%\\d")),
+                                                                        QStringLiteral(".*"));
+        texts << QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+    }
+    return texts;
+}
+
+bool shows(const QList<QRegularExpression> &texts, const QString &name)
+{
+    return std::any_of(texts.begin(), texts.end(),
+                       [&name](const QRegularExpression &text) { return text.match(name).hasMatch(); });
+}
+
+// The glossary's table: the English term, then one column per language.
+QList<QStringList> glossaryRows()
+{
+    QFile file(SourceDir + QStringLiteral("/translations/glossary.md"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QStringList> rows;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    for (const QString &line : lines) {
+        if (!line.startsWith(u'|') || line.startsWith(u"|-"))
+            continue;
+        QStringList cells = line.split(u'|');
+        cells = cells.mid(1, cells.size() - 2);
+        for (QString &cell : cells)
+            cell = cell.trimmed();
+        rows << cells;
+    }
+    return rows;
+}
+
 QStringList pagesIn(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.htm")}, QDir::Files, QDir::Name);
@@ -256,6 +299,8 @@ private slots:
     void translationsAreComplete();
     void helpIsComplete_data();
     void helpIsComplete();
+    void termsAreTheInterfaces_data();
+    void termsAreTheInterfaces();
 
     void textsFit_data();
     void textsFit();
@@ -403,6 +448,50 @@ void TestLanguage::helpIsComplete()
         };
         QCOMPARE(targets(QString::fromUtf8(copy.readAll())), targets(QString::fromUtf8(source.readAll())));
     }
+}
+
+void TestLanguage::termsAreTheInterfaces_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << u"en"_qs;
+    translationsAreComplete_data();
+}
+
+// The glossary's terms are the interface's, and the help names only what the interface shows.
+void TestLanguage::termsAreTheInterfaces()
+{
+    QFETCH(QString, language);
+    const QList<QRegularExpression> texts = interfaceTexts(language);
+    QVERIFY(!texts.isEmpty());
+    QStringList faults;
+
+    const QList<QStringList> rows = glossaryRows();
+    QVERIFY(rows.size() > 10);
+    const qsizetype column = rows.first().indexOf(language == u"en" ? u"English"_qs : language);
+    QVERIFY2(column >= 0, qPrintable(language));
+    for (const QStringList &row : rows.mid(1)) {
+        QString term = row.value(column);
+        term.remove(QRegularExpression(QStringLiteral("&(?=\\w)")));
+        if (!shows(texts, term))
+            faults << QStringLiteral("glossary: ") + term;
+    }
+
+    const QString folder = SourceDir + QStringLiteral("/assets/help") + (language == u"en" ? QString() : u'/' + language);
+    // Placeholders the help writes for a figure, and the stored name of a nameless player.
+    const QStringList written{u"Bonus (-n)"_qs, u"Bono (-n)"_qs, u"(unknown)"_qs};
+    const QRegularExpression name(QStringLiteral("<span class=\"ui\">([^<]*)</span>"));
+    for (const QString &page : pagesIn(folder)) {
+        QFile file(folder + u'/' + page);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll()).replace(u"&amp;"_qs, u"&"_qs);
+        for (auto it = name.globalMatch(html); it.hasNext();) {
+            const QString shown = it.next().captured(1).simplified();
+            if (!written.contains(shown) && !shows(texts, shown))
+                faults << page + QStringLiteral(": ") + shown;
+        }
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 void TestLanguage::textsFit_data()
