@@ -10,11 +10,9 @@
 
 namespace {
 
-// Figures in the player's language, but never with group separators, like every number of the game.
 QString points(double value)
 {
-    return QString::number(value, 'f', 2)
-        .replace(u'.', QCoreApplication::translate("TAdvisorForm", ".", "the decimal point of the figures"));
+    return QString::number(value, 'f', 2);
 }
 
 } // namespace
