@@ -2,8 +2,10 @@
 #include "label.h"
 #include "modalguard.h"
 #include "pixelfonts.h"
+#include "registry.h"
 #include "scriptedmainform.h"
 #include "storefixture.h"
+#include "storedvalues.h"
 
 #include <QtTest>
 
@@ -11,6 +13,8 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <limits>
 
 #include <sys/stat.h>
 
@@ -27,6 +31,8 @@ private slots:
     void rowChosenScoresIt();
     void costAfterAScoringThatWasNotBest();
     void remembersWhereItWas();
+    void storedPlaceOffTheScreen_data();
+    void storedPlaceOffTheScreen();
     void saysWhenTheAdviceIsMissing_data();
     void saysWhenTheAdviceIsMissing();
 
@@ -158,6 +164,8 @@ void TestAdvisorWindow::remembersWhereItWas()
     open();
     m_advisor->move(40, 50);
     m_form->close();
+    // Quitting closes the advisor's window too; that close is not the player's.
+    m_advisor->close();
     m_form.reset();
 
     m_form = ScriptedMainForm(&m_dice, &m_player);
@@ -173,6 +181,41 @@ void TestAdvisorWindow::remembersWhereItWas()
     m_form = ScriptedMainForm(&m_dice, &m_player);
     m_form->show();
     QVERIFY(!m_form->findChild<QWidget *>(QStringLiteral("TAdvisorForm")));
+}
+
+// A stored place where the whole window does not fit the screen is not used, however far off
+// it lies: the window opens beside the main window.
+void TestAdvisorWindow::storedPlaceOffTheScreen_data()
+{
+    QTest::addColumn<qint32>("x");
+    QTest::addColumn<qint32>("y");
+    QTest::newRow("near the largest number") << std::numeric_limits<qint32>::max() - 10 << 50;
+    QTest::newRow("near the smallest number") << 40 << std::numeric_limits<qint32>::min() + 10;
+    QTest::newRow("partly off the right edge") << 790 << 50;
+}
+
+void TestAdvisorWindow::storedPlaceOffTheScreen()
+{
+    QFETCH(qint32, x);
+    QFETCH(qint32, y);
+    m_form.reset();
+    {
+        TRegistry store;
+        QVERIFY(store.OpenKey(QString::fromLatin1(MainKeyPath), true));
+        store.WriteBool(QStringLiteral("AdvisorOpen"), true);
+        store.WriteInteger(QStringLiteral("AdvisorXPos"), x);
+        store.WriteInteger(QStringLiteral("AdvisorYPos"), y);
+    }
+    m_form = ScriptedMainForm(&m_dice, &m_player);
+    m_form->show();
+    m_advisor = m_form->findChild<QWidget *>(QStringLiteral("TAdvisorForm"));
+    QVERIFY(m_advisor);
+    QTRY_VERIFY(m_advisor->isVisible());
+    QVERIFY(m_advisor->pos() != QPoint(x, y));
+    // Beside the main window, where the advisor goes when no stored place serves.
+    const QPoint beside = m_form->frameGeometry().topRight() + QPoint(8, 0);
+    QVERIFY2((m_advisor->pos() - beside).manhattanLength() < 10,
+             qPrintable(QStringLiteral("%1,%2").arg(m_advisor->x()).arg(m_advisor->y())));
 }
 
 void TestAdvisorWindow::saysWhenTheAdviceIsMissing_data()
