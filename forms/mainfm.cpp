@@ -236,6 +236,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::FormClose()
 {
+    m_session.saveWhatIsPending();
     m_session.saveWindowPlace(pos());
     m_advisor->gameClosing();
 }
