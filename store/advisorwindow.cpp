@@ -9,6 +9,7 @@ namespace {
 const QString OpenValue = QStringLiteral("AdvisorOpen");
 const QString XValue = QStringLiteral("AdvisorXPos");
 const QString YValue = QStringLiteral("AdvisorYPos");
+const QString ShowAllValue = QStringLiteral("AdvisorShowAll");
 } // namespace
 
 AdvisorWindowState LoadAdvisorWindow(TRegistry &registry)
@@ -43,5 +44,32 @@ void SaveAdvisorWindow(const AdvisorWindowState &state)
         registry.CloseKey();
     } catch (const ERegistryException &) {
         // Like the main window's place: a store that refuses it costs the player nothing.
+    }
+}
+
+bool LoadAdvisorShowAll()
+{
+    try {
+        TRegistry registry;
+        if (!registry.OpenKey(MainKeyPath, false))
+            return false;
+        const bool showAll = registry.ValueExists(ShowAllValue) && registry.ReadBool(ShowAllValue);
+        registry.CloseKey();
+        return showAll;
+    } catch (const ERegistryException &) {
+        return false;
+    }
+}
+
+void SaveAdvisorShowAll(bool showAll)
+{
+    try {
+        TRegistry registry;
+        if (!registry.OpenKey(MainKeyPath, true))
+            return;
+        registry.WriteBool(ShowAllValue, showAll);
+        registry.CloseKey();
+    } catch (const ERegistryException &) {
+        // A list toggle is a convenience: a store that refuses it costs the player nothing.
     }
 }

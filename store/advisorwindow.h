@@ -17,3 +17,7 @@ struct AdvisorWindowState
 // silent: the window's place is a convenience, never worth a message.
 AdvisorWindowState LoadAdvisorWindow(TRegistry &registry);
 void SaveAdvisorWindow(const AdvisorWindowState &state);
+
+// Whether the advisor lists every choice or only the best few; off when nothing is stored.
+bool LoadAdvisorShowAll();
+void SaveAdvisorShowAll(bool showAll);
