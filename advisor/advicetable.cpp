@@ -1,6 +1,6 @@
-// The advice file: a header saying what it holds, then the values as doubles in the
-// machine's byte order (a file from a machine of the other order fails the version check).
-// A hash of the values in the header shows damage anywhere in them.
+// The advice file: a header saying what it holds, then the values and then the left bonus
+// chances as doubles in the machine's byte order (a file from a machine of the other order
+// fails the version check). A hash of both in the header shows damage anywhere in them.
 #include "advicetable.h"
 
 #include <QFile>
@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::array<char, 8> Magic{'Q', 'R', 'B', 'L', 'A', 'D', 'V', 'C'};
-constexpr uint32_t Version = 1;
+constexpr uint32_t Version = 2;
 
 struct FileHeader
 {
@@ -27,7 +27,7 @@ struct FileHeader
 // The values start 8-byte aligned in the mapping.
 static_assert(sizeof(FileHeader) % alignof(double) == 0);
 
-constexpr qint64 ValuesSize = qint64(SheetLayout::Values * sizeof(double));
+constexpr qint64 ValuesSize = qint64(2 * SheetLayout::Values * sizeof(double));
 constexpr qint64 FileSize = qint64(sizeof(FileHeader)) + ValuesSize;
 
 // FNV-1a over 64-bit words.
@@ -87,11 +87,13 @@ bool headerFits(const FileHeader &found, AdviceRules rules, QString *whyNot)
 
 } // namespace
 
-AdviceTable::AdviceTable(AdviceRules rules, std::vector<double> values)
+AdviceTable::AdviceTable(AdviceRules rules, std::vector<double> values, std::vector<double> bonusChances)
     : m_rules(rules)
     , m_solved(std::move(values))
-    , m_values(m_solved.data())
 {
+    // One block, as the file maps it.
+    m_solved.insert(m_solved.end(), bonusChances.begin(), bonusChances.end());
+    m_values = m_solved.data();
 }
 
 AdviceTable::AdviceTable(AdviceRules rules, std::unique_ptr<QFile> file, const double *values)
@@ -153,4 +155,9 @@ bool AdviceTable::save(const QString &fileName, QString *whyNot) const
 double AdviceTable::valueBetweenTurns(const AdvisorSheet &sheet) const
 {
     return m_values[SheetLayout::indexOf(sheet)];
+}
+
+double AdviceTable::bonusChanceBetweenTurns(const AdvisorSheet &sheet) const
+{
+    return bonusChances()[SheetLayout::indexOf(sheet)];
 }

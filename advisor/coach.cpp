@@ -137,6 +137,20 @@ Moment Coach::moment(const Game &game) const
     return now;
 }
 
+TurnChances Coach::outlook(const Game &game, const Choice &choice) const
+{
+    if (game.IsOver() || game.RollNumber() == 0)
+        return {};
+    return adviceFor(game).outlook(choice, facesOf(game), static_cast<int>(game.RollNumber()));
+}
+
+TurnChances Coach::bestOutlook(const Game &game) const
+{
+    if (game.IsOver())
+        return {};
+    return adviceFor(game).bestOutlook(facesOf(game), static_cast<int>(game.RollNumber()));
+}
+
 void Coach::newGame(const Game &game)
 {
     m_verdict.reset();

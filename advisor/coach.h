@@ -77,6 +77,10 @@ public:
     ~Coach();
 
     Moment moment(const Game &game) const;
+    // How the turn is likely to end if best play follows `choice`, one of the moment's choices.
+    TurnChances outlook(const Game &game, const Choice &choice) const;
+    // Best play's from the moment on; before the turn's first roll, the whole turn's.
+    TurnChances bestOutlook(const Game &game) const;
 
     // The game as it moves; each takes the state the player decided in.
     void newGame(const Game &game);

@@ -195,11 +195,11 @@ int main(int argc, char *argv[])
         const long solveBefore = statusKib("VmRSS:");
         start = Clock::now();
         const std::clock_t cpuBefore = std::clock();
-        const std::vector<double> values = SolveSheets(AdviceRules::WithBonusRow, threads);
+        const SolvedSheets solved = SolveSheets(AdviceRules::WithBonusRow, threads);
         solveSeconds[std::size_t(threads)] = secondsSince(start);
         solveCpuSeconds[std::size_t(threads)] = double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
         solvePeak[std::size_t(threads)] = statusKib("VmHWM:") - solveBefore;
-        checksum += values[0];
+        checksum += solved.values[0] + solved.bonusChances[0];
     }
 
     std::printf("measure                                      count        result\n");

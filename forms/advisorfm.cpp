@@ -24,6 +24,20 @@ QString loss(double cost)
     return cost < 0.005 ? points(0) : QStringLiteral("\u2212") + points(cost);
 }
 
+// A chance as a whole percentage, never 0 % or 100 % for one that is neither, and never
+// broken across lines.
+QString percent(double chance)
+{
+    if (chance > 0 && chance < 0.005)
+        return QStringLiteral("<1\u00a0%");
+    if (chance < 1 && chance > 0.995)
+        return QStringLiteral(">99\u00a0%");
+    return QStringLiteral("%1\u00a0%").arg(std::lround(chance * 100));
+}
+
+// Rows shown as a turn's likely end.
+constexpr double Likely = 0.05;
+
 void fitColumns(QTreeWidget *tree, int stretching)
 {
     QHeaderView *header = tree->header();
@@ -69,6 +83,7 @@ TAdvisorForm::TAdvisorForm(GameSession &session, QStringList rowCaptions, QWidge
     connect(ui->TreeChoices, &QTreeWidget::activated, this,
             [this](const QModelIndex &index) { TreeChoicesActivated(index.data(Qt::UserRole).toInt()); });
     connect(ui->CheckBoxShowAll, &QCheckBox::toggled, this, &TAdvisorForm::CheckBoxShowAllToggled);
+    connect(ui->TreeChoices, &QTreeWidget::currentItemChanged, this, &TAdvisorForm::TreeChoicesCurrentChanged);
 }
 
 TAdvisorForm::~TAdvisorForm() = default;
@@ -124,8 +139,9 @@ void TAdvisorForm::refresh()
     const Coach *coach = m_session.coach();
     if (!coach) {
         ui->LabelExpected->setText(tr("Advice is unavailable: %1").arg(m_session.adviceUnavailable()));
-        for (QWidget *part : {static_cast<QWidget *>(ui->LabelBestMove), static_cast<QWidget *>(ui->LabelChoices),
-                              static_cast<QWidget *>(ui->TreeChoices), static_cast<QWidget *>(ui->CheckBoxShowAll),
+        for (QWidget *part : {static_cast<QWidget *>(ui->LabelBestMove), static_cast<QWidget *>(ui->LabelBestWhy),
+                              static_cast<QWidget *>(ui->LabelChoices), static_cast<QWidget *>(ui->TreeChoices),
+                              static_cast<QWidget *>(ui->CheckBoxShowAll), static_cast<QWidget *>(ui->LabelSelectedWhy),
                               static_cast<QWidget *>(ui->LabelVerdict), static_cast<QWidget *>(ui->GroupBoxReview)})
             part->hide();
         fitToContent();
@@ -139,7 +155,9 @@ void TAdvisorForm::refresh()
     ui->LabelBestMove->setVisible(!game.IsOver());
     ui->LabelBestMove->setText(now.choices.empty() ? tr("Best move: Roll")
                                                    : tr("Best move: %1").arg(describe(now.choices.front())));
+    m_choices = now.choices;
     showChoices(now.choices, now.currentHolds);
+    showReasons();
 
     const std::optional<Verdict> &verdict = coach->lastVerdict();
     ui->LabelVerdict->setVisible(verdict.has_value());
@@ -186,8 +204,73 @@ void TAdvisorForm::showChoices(const std::vector<Choice> &choices, int currentHo
         if (i == currentHolds || !current)
             current = item;
     }
-    tree->setCurrentItem(current);
+    {
+        // The reasons follow once the whole list is there.
+        const QSignalBlocker blocker(tree);
+        tree->setCurrentItem(current);
+    }
     widenToLines(tree);
+}
+
+bool TAdvisorForm::bonusInPlay() const
+{
+    const Game &game = m_session.game();
+    if (game.LeftSum() >= LeftBonusThreshold)
+        return false;
+    for (int row = Row::Ace; row <= Row::Six; ++row) {
+        if (!game.IsUsed(row))
+            return true;
+    }
+    return false;
+}
+
+QString TAdvisorForm::likelyRows(const TurnChances &chances) const
+{
+    std::vector<std::pair<double, int>> likely;
+    for (int row = 1; row <= Row::Categories; ++row) {
+        if (chances.lane[std::size_t(row)] > Likely)
+            likely.emplace_back(chances.lane[std::size_t(row)], row);
+    }
+    std::stable_sort(likely.begin(), likely.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList rows;
+    for (const auto &[chance, row] : likely)
+        rows << tr("%1\u00a0%2").arg(m_rowCaptions.value(row - 1), percent(chance));
+    return rows.join(QStringLiteral(", "));
+}
+
+void TAdvisorForm::showReasons()
+{
+    const Coach *coach = m_session.coach();
+    const Game &game = m_session.game();
+    ui->LabelBestWhy->setVisible(coach && !game.IsOver());
+    ui->LabelSelectedWhy->hide();
+    if (!coach || game.IsOver())
+        return;
+    const bool bonus = bonusInPlay();
+    const TurnChances best = coach->bestOutlook(game);
+    const bool bestScores = !m_choices.empty() && m_choices.front().kind == Choice::Kind::Score;
+    QString why = bestScores ? QString() : tr("Best play ends this turn in %1").arg(likelyRows(best));
+    if (bonus)
+        why = why.isEmpty() ? tr("Bonus %1").arg(percent(best.lane[0]))
+                            : tr("%1; bonus %2").arg(why, percent(best.lane[0]));
+    ui->LabelBestWhy->setText(why + QLatin1Char('.'));
+    ui->LabelBestWhy->setVisible(!why.isEmpty());
+
+    const QTreeWidgetItem *current = ui->TreeChoices->currentItem();
+    const int index = current ? current->data(0, Qt::UserRole).toInt() : 0;
+    if (index <= 0 || index >= int(m_choices.size()))
+        return;
+    const Choice &choice = m_choices[std::size_t(index)];
+    const TurnChances after = coach->outlook(game, choice);
+    QString selected = choice.kind == Choice::Kind::Score
+        ? QString()
+        : tr("%1 ends this turn in %2").arg(describe(choice), likelyRows(after));
+    if (bonus) {
+        const QString change = tr("bonus %1 \u2192 %2").arg(percent(best.lane[0]), percent(after.lane[0]));
+        selected = selected.isEmpty() ? tr("%1: %2").arg(describe(choice), change) : tr("%1; %2").arg(selected, change);
+    }
+    ui->LabelSelectedWhy->setText(selected + QLatin1Char('.'));
+    ui->LabelSelectedWhy->setVisible(!selected.isEmpty());
 }
 
 void TAdvisorForm::showReview(const Review &review)
@@ -255,6 +338,12 @@ void TAdvisorForm::TreeChoicesActivated(int index)
         return;
     }
     emit keepChosen(choice);
+}
+
+void TAdvisorForm::TreeChoicesCurrentChanged()
+{
+    showReasons();
+    fitToContent();
 }
 
 void TAdvisorForm::CheckBoxShowAllToggled(bool showAll)

@@ -49,12 +49,18 @@ private:
     QString describe(const Choice &choice) const;
     void refresh();
     void showChoices(const std::vector<Choice> &choices, int currentHolds);
+    // How the turn is likely to end under best play, and the left bonus chance, after the
+    // best move and after the choice selected in the list.
+    void showReasons();
+    QString likelyRows(const TurnChances &chances) const;
+    bool bonusInPlay() const;
     void showReview(const Review &review);
     QString describeDecision(const Decision &decision) const;
     // Sizes the window to what it shows: only a list may take more room than it needs, and
     // the room the player gave a list is kept for the lists that follow.
     void fitToContent();
     void TreeChoicesActivated(int index);
+    void TreeChoicesCurrentChanged();
     void CheckBoxShowAllToggled(bool showAll);
 
     std::unique_ptr<Ui::TAdvisorForm> ui;
@@ -64,4 +70,6 @@ private:
     int m_contentHeight = 0;
     int m_extraRoom = 0;
     bool m_listShown = false;
+    // The choices on show, best first.
+    std::vector<Choice> m_choices;
 };

@@ -38,6 +38,7 @@ private slots:
     void showAllIsRemembered();
     void reviewAsTheGameEnds();
     void fitsWhatItShows();
+    void reasonsOfTheBestAndTheSelected();
 
 private:
     void open();
@@ -47,8 +48,10 @@ private:
     QCheckBox *showAll() const { return m_advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxShowAll")); }
     QTreeWidgetItem *line(int n) const { return choices()->topLevelItem(n); }
     Moment moment() { return m_form->session().coach()->moment(m_form->game()); }
-    // Moves through the list with the arrow keys to the choice of that name, then presses
-    // Enter; the whole list is shown first when the choice is not among the best few.
+    // Moves through the list with the arrow keys to the choice of that name; the whole list is
+    // shown first when the choice is not among the best few.
+    bool select(const QString &choice);
+    // Selects the choice and presses Enter.
     bool choose(const QString &choice);
     // The room the window leaves below what it shows.
     int spaceBelow() const;
@@ -91,7 +94,7 @@ void TestAdvisorWindow::roll(std::initializer_list<int> faces)
     QVERIFY(m_dice->allDrawn());
 }
 
-bool TestAdvisorWindow::choose(const QString &choice)
+bool TestAdvisorWindow::select(const QString &choice)
 {
     if (choices()->findItems(choice, Qt::MatchExactly).isEmpty() && !showAll()->isChecked())
         showAll()->click();
@@ -99,13 +102,19 @@ bool TestAdvisorWindow::choose(const QString &choice)
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Home);
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        if (list->currentItem()->text(0) == choice) {
-            QTest::keyClick(list, Qt::Key_Return);
+        if (list->currentItem()->text(0) == choice)
             return true;
-        }
         QTest::keyClick(list, Qt::Key_Down);
     }
     return false;
+}
+
+bool TestAdvisorWindow::choose(const QString &choice)
+{
+    if (!select(choice))
+        return false;
+    QTest::keyClick(choices(), Qt::Key_Return);
+    return true;
 }
 
 int TestAdvisorWindow::spaceBelow() const
@@ -379,6 +388,68 @@ void TestAdvisorWindow::fitsWhatItShows()
     // Back to a moment without a list, nothing is left empty.
     QTest::mouseClick(m_form->findChild<Label *>(QStringLiteral("LabelChance")), Qt::LeftButton);
     QVERIFY2(spaceBelow() <= slack, qPrintable(QString::number(spaceBelow())));
+}
+
+// The best move says how the turn is likely to end and what the left bonus chance is; a choice
+// selected in the list says the same of itself, with the bonus chance before and after it.
+void TestAdvisorWindow::reasonsOfTheBestAndTheSelected()
+{
+    open();
+    const Coach &coach = *m_form->session().coach();
+    const auto percent = [](double chance) { return QStringLiteral("%1\u00a0%").arg(std::lround(chance * 100)); };
+    // The rows named, in the order named, with their chances.
+    const auto rowsNamed = [](const QString &text) {
+        QList<std::pair<QString, int>> rows;
+        static const QRegularExpression row(QStringLiteral("([A-Za-z0-9 ]+)\u00a0([0-9]+)\u00a0%"));
+        for (const QRegularExpressionMatch &match : row.globalMatch(text))
+            rows << std::pair{match.captured(1).trimmed(), match.captured(2).toInt()};
+        return rows;
+    };
+
+    // Before the first roll: the whole turn under best play.
+    const TurnChances start = coach.bestOutlook(m_form->game());
+    QVERIFY2(text("LabelBestWhy").startsWith(QStringLiteral("Best play ends this turn in ")), qPrintable(text("LabelBestWhy")));
+    QVERIFY(text("LabelBestWhy").endsWith(QStringLiteral("; bonus ") + percent(start.lane[0]) + QLatin1Char('.')));
+
+    roll({1, 2, 3, 4, 6});
+    const TurnChances best = coach.bestOutlook(m_form->game());
+    const QString bestWhy = text("LabelBestWhy");
+    QVERIFY2(bestWhy.startsWith(QStringLiteral("Best play ends this turn in ")), qPrintable(bestWhy));
+    const auto named = rowsNamed(bestWhy.section(QLatin1Char(';'), 0, 0).mid(27));
+    QVERIFY(!named.isEmpty());
+    double shown = 0;
+    for (int i = 0; i < named.size(); ++i) {
+        QVERIFY(named[i].second > 5);
+        QVERIFY(i == 0 || named[i - 1].second >= named[i].second);
+        shown += named[i].second;
+    }
+    QVERIFY(shown <= 101);
+    QVERIFY(named.contains(std::pair{QStringLiteral("Small Straight"), int(std::lround(best.lane[Row::SmallStraight] * 100))}));
+    QVERIFY(bestWhy.endsWith(QStringLiteral("; bonus ") + percent(best.lane[0]) + QLatin1Char('.')));
+    // The selection starts on the player's holds (none), which are not the best.
+    QVERIFY2(text("LabelSelectedWhy").startsWith(QStringLiteral("Keep none ends this turn in ")),
+             qPrintable(text("LabelSelectedWhy")));
+    choices()->setFocus();
+    QTest::keyClick(choices(), Qt::Key_Home);
+    QVERIFY(!m_advisor->findChild<QLabel *>(QStringLiteral("LabelSelectedWhy"))->isVisible());
+
+    // A keep further down, then a row: each with the bonus chance it leaves.
+    QTest::keyClick(choices(), Qt::Key_Down);
+    const Choice second = moment().choices[1];
+    QCOMPARE(second.kind, Choice::Kind::Keep);
+    const TurnChances afterSecond = coach.outlook(m_form->game(), second);
+    QVERIFY(m_advisor->findChild<QLabel *>(QStringLiteral("LabelSelectedWhy"))->isVisible());
+    QVERIFY2(text("LabelSelectedWhy").startsWith(line(1)->text(0) + QStringLiteral(" ends this turn in ")),
+             qPrintable(text("LabelSelectedWhy")));
+    QVERIFY(text("LabelSelectedWhy").endsWith(QStringLiteral("; bonus %1 \u2192 %2.")
+                                                  .arg(percent(best.lane[0]), percent(afterSecond.lane[0]))));
+    QVERIFY(select(QStringLiteral("Score Six")));
+    const int six = choices()->currentItem()->data(0, Qt::UserRole).toInt();
+    const TurnChances afterSix = coach.outlook(m_form->game(), moment().choices[std::size_t(six)]);
+    QCOMPARE(afterSix.lane[Row::Six], 1.0);
+    QCOMPARE(text("LabelSelectedWhy"), QStringLiteral("Score Six: bonus %1 \u2192 %2.")
+                                           .arg(percent(best.lane[0]), percent(afterSix.lane[0])));
+    QVERIFY(afterSix.lane[0] < best.lane[0]);
 }
 
 QTEST_MAIN(TestAdvisorWindow)
