@@ -148,6 +148,11 @@ TurnChances Coach::bestOutlook(const Game &game) const
 {
     if (game.IsOver())
         return {};
+    if (game.RollNumber() == 0) {
+        TurnChances start;
+        start.lane[0] = m_table.bonusChanceBetweenTurns(SheetOf(game));
+        return start;
+    }
     return adviceFor(game).bestOutlook(facesOf(game), static_cast<int>(game.RollNumber()));
 }
 

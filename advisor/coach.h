@@ -79,7 +79,8 @@ public:
     Moment moment(const Game &game) const;
     // How the turn is likely to end if best play follows `choice`, one of the moment's choices.
     TurnChances outlook(const Game &game, const Choice &choice) const;
-    // Best play's from the moment on; before the turn's first roll, the whole turn's.
+    // Best play's from the moment on. Before the turn's first roll only the left bonus chance:
+    // the rows of a turn not yet rolled say little, and would cost a moment its speed.
     TurnChances bestOutlook(const Game &game) const;
 
     // The game as it moves; each takes the state the player decided in.

@@ -5,6 +5,7 @@
 #include "turnoutlook.h"
 #include "turnsolver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <thread>
@@ -19,18 +20,37 @@ struct Task
     bool bonusRowActive;
 };
 
+// The left sums from which the left bonus is still open: some left row open and enough
+// points there to reach it, and no more than the used left rows can have made (the left sums
+// above that belong to sheets no game reaches; their chance is left 0).
+std::pair<int, int> openBonusLeftSums(int usedMask)
+{
+    int usedMost = 0;
+    int openMost = 0;
+    for (int row = Row::Ace; row <= Row::Six; ++row)
+        (usedMask & SheetLayout::bitOf(row) ? usedMost : openMost) += DiceCount * row;
+    return {std::max(0, LeftBonusThreshold - openMost), std::min(LeftBonusThreshold - 1, usedMost)};
+}
+
 void solveTasks(AdviceRules rules, const std::vector<Task> &tasks, std::atomic<std::size_t> &next,
                 SolvedSheets &solved)
 {
     TurnSolver<LaneBlock> solver(rules, Blocks);
+    TurnOutlook<1> outlook;
     for (std::size_t task = next++; task < tasks.size(); task = next++) {
         const auto [usedMask, active] = tasks[task];
         solver.solve(solved.values.data(), usedMask, active, 0, Blocks);
+        const auto [bonusFrom, bonusTo] = openBonusLeftSums(usedMask);
         for (int left = 0; left < SheetLayout::LeftSums; ++left) {
             const std::size_t index = SheetLayout::indexOf(usedMask, left, active);
             solved.values[index] = solver.start(left);
-            const TurnOutlook<1> outlook(solver, left, rules, solved.bonusChances.data(), usedMask, active, left);
-            solved.bonusChances[index] = outlook.beforeFirstRoll().lane[0];
+            if (left >= LeftBonusThreshold) {
+                solved.bonusChances[index] = 1;
+            } else if (left >= bonusFrom && left <= bonusTo) {
+                outlook.solve(solver, left, rules, solved.bonusChances.data(), usedMask, active, left);
+                outlook.solveTwoRollsLeft();
+                solved.bonusChances[index] = outlook.beforeFirstRoll().lane[0];
+            }
         }
     }
 }

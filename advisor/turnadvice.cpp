@@ -35,13 +35,15 @@ TurnAdvice::TurnAdvice(const AdviceTable &table, const AdvisorSheet &sheet)
 TurnAdvice::~TurnAdvice() = default;
 TurnAdvice::TurnAdvice(TurnAdvice &&) noexcept = default;
 
-const TurnOutlook<Row::Categories + 1> &TurnAdvice::turnOutlook() const
+const TurnOutlook<Row::Categories + 1> &TurnAdvice::turnOutlook(int rollNumber) const
 {
     if (!m_outlook) {
-        m_outlook = std::make_unique<TurnOutlook<Row::Categories + 1>>(
-            m_solver, 0, m_table->rules(), m_table->bonusChances(), m_place.usedMask, m_place.bonusRowActive,
-            m_place.leftSum);
+        m_outlook = std::make_unique<TurnOutlook<Row::Categories + 1>>();
+        m_outlook->solve(m_solver, 0, m_table->rules(), m_table->bonusChances(), m_place.usedMask,
+                         m_place.bonusRowActive, m_place.leftSum);
     }
+    if (rollNumber < 2 && !m_outlook->twoRollsLeftSolved())
+        m_outlook->solveTwoRollsLeft();
     return *m_outlook;
 }
 
@@ -51,14 +53,14 @@ TurnChances TurnAdvice::outlook(const Choice &choice, const std::array<int, Dice
     if (m_full || roll < 0 || rollNumber < 1 || rollNumber > MaxRolls)
         return {};
     if (choice.kind == Choice::Kind::Score)
-        return m_solver.isOpen(choice.row) ? turnOutlook().ofScoring(roll, choice.row) : TurnChances{};
+        return m_solver.isOpen(choice.row) ? turnOutlook(rollNumber).ofScoring(roll, choice.row) : TurnChances{};
     FaceCounts counts{};
     for (int i = 0; i < choice.keepCount; ++i)
         ++counts[std::size_t(choice.keep[std::size_t(i)])];
     const int keep = DiceSets::instance().indexOf(counts);
     if (rollNumber == MaxRolls || keep < 0)
         return {};
-    return turnOutlook().ofKeep(keep, MaxRolls - rollNumber);
+    return turnOutlook(rollNumber).ofKeep(keep, MaxRolls - rollNumber);
 }
 
 TurnChances TurnAdvice::bestOutlook(const std::array<int, DiceCount> &dice, int rollNumber) const
@@ -66,11 +68,11 @@ TurnChances TurnAdvice::bestOutlook(const std::array<int, DiceCount> &dice, int 
     if (m_full)
         return {};
     if (rollNumber == 0)
-        return turnOutlook().beforeFirstRoll();
+        return turnOutlook(0).beforeFirstRoll();
     const int roll = rollOf(dice);
     if (roll < 0 || rollNumber < 1 || rollNumber > MaxRolls)
         return {};
-    return turnOutlook().atRoll(roll, rollNumber);
+    return turnOutlook(rollNumber).atRoll(roll, rollNumber);
 }
 
 double TurnAdvice::beforeFirstRoll() const

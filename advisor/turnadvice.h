@@ -55,8 +55,9 @@ public:
     TurnChances bestOutlook(const std::array<int, DiceCount> &dice, int rollNumber) const;
 
 private:
-    // Worked out when first asked for, since most moments need only the values.
-    const TurnOutlook<Row::Categories + 1> &turnOutlook() const;
+    // Worked out when first asked for, since most moments need only the values, and back to
+    // the turn's start only when a moment before roll 2 asks.
+    const TurnOutlook<Row::Categories + 1> &turnOutlook(int rollNumber) const;
 
     const AdviceTable *m_table;
     SheetLayout::Place m_place;

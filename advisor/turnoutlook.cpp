@@ -1,5 +1,6 @@
-// Following best play through a solved turn: each keep's chances are the mean of the chances
-// of the dice it can become, and each moment's are those of the choice best play makes there.
+// Following best play through a solved turn, from its last roll back: each keep's chances are
+// the mean of the chances of the dice it can become, and each moment's are those of the
+// choice best play makes there.
 #include "turnoutlook.h"
 
 #include "dicesets.h"
@@ -7,52 +8,66 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-constexpr int RowSlots = Row::Categories + 1;
+template<int Lanes>
+TurnOutlook<Lanes>::TurnOutlook()
+    : m_bestRowValue(DiceSets::Rolls)
+{
+    for (std::size_t level = 0; level < 2; ++level) {
+        m_keepValue[level].resize(DiceSets::Keeps);
+        m_bestKeep[level].resize(DiceSets::Keeps);
+        m_keepChances[level].resize(DiceSets::Keeps);
+    }
 }
 
 template<int Lanes>
 template<typename Lane>
-TurnOutlook<Lanes>::TurnOutlook(const TurnSolver<Lane> &solver, int lane, AdviceRules rules,
-                                const double *bonusChances, int usedMask, bool bonusRowActive, int leftSum)
-    : m_rules(rules)
-    , m_bonusChances(bonusChances)
-    , m_usedMask(usedMask)
-    , m_bonusRowActive(rules == AdviceRules::WithBonusRow && bonusRowActive)
-    , m_leftSum(leftSum)
-    , m_rowValue(std::size_t(DiceSets::Rolls * RowSlots), -std::numeric_limits<double>::infinity())
-    , m_bestRow(DiceSets::Rolls)
+void TurnOutlook<Lanes>::solve(const TurnSolver<Lane> &solver, int lane, AdviceRules rules,
+                               const double *bonusChances, int usedMask, bool bonusRowActive, int leftSum)
 {
+    m_rules = rules;
+    m_bonusChances = bonusChances;
+    m_usedMask = usedMask;
+    m_bonusRowActive = rules == AdviceRules::WithBonusRow && bonusRowActive;
+    m_leftSum = leftSum;
+
+    // With no roll left the dice go to best play's row: the first of the best in sheet order.
     for (int roll = 0; roll < DiceSets::Rolls; ++roll) {
-        double *values = &m_rowValue[std::size_t(roll * RowSlots)];
-        for (int row = 1; row <= Row::Categories; ++row) {
-            if (solver.isOpen(row))
-                values[row] = solver.scoreValue(roll, row, lane);
-        }
-        const double best = *std::max_element(values + 1, values + RowSlots);
-        m_bestRow[std::size_t(roll)] = int(std::find_if(values + 1, values + RowSlots,
-                                                        [best](double v) { return v >= best - TieTolerance; })
-                                           - values);
+        std::array<double, Row::Categories + 1> values;
+        solver.scoreValues(roll, lane, values);
+        const double best = *std::max_element(values.begin() + 1, values.end());
+        const int row = int(std::find_if(values.begin() + 1, values.end(),
+                                         [best](double v) { return v >= best - TieTolerance; })
+                            - values.begin());
+        m_bestRowValue[std::size_t(roll)] = values[std::size_t(row)];
+        m_keepChances[0][std::size_t(roll)] = ofScoring(roll, row);
     }
     for (int rollsLeft = 1; rollsLeft <= 2; ++rollsLeft) {
-        std::vector<double> &values = m_keepValue[std::size_t(rollsLeft - 1)];
-        values.resize(DiceSets::Keeps);
         for (int keep = 0; keep < DiceSets::Keeps; ++keep)
-            values[std::size_t(keep)] = solver.keepValue(rollsLeft, keep, lane);
-        findBestKeeps(rollsLeft);
-        m_keepChances[std::size_t(rollsLeft - 1)].resize(DiceSets::Keeps);
-        m_known[std::size_t(rollsLeft - 1)].assign(DiceSets::Keeps, false);
+            m_keepValue[std::size_t(rollsLeft - 1)][std::size_t(keep)] = solver.keepValue(rollsLeft, keep, lane);
     }
+    findBestKeeps(1);
+    averageKeeps(m_keepChances[0]);
+    m_twoRollsLeftSolved = false;
 }
 
-// The best keep within a set is the set itself or the best within one of the sets one die
-// smaller; among equals the lowest number, which is the largest keep.
+template<int Lanes>
+void TurnOutlook<Lanes>::solveTwoRollsLeft()
+{
+    findBestKeeps(2);
+    // Keeping all five with two rolls to come shows the same dice after roll 2.
+    for (int roll = 0; roll < DiceSets::Rolls; ++roll)
+        m_keepChances[1][std::size_t(roll)] = atRoll(roll, 2);
+    averageKeeps(m_keepChances[1]);
+    m_twoRollsLeftSolved = true;
+}
+
 template<int Lanes>
 void TurnOutlook<Lanes>::findBestKeeps(int rollsLeft)
 {
     const DiceSets &sets = DiceSets::instance();
     std::vector<int> &best = m_bestKeep[std::size_t(rollsLeft - 1)];
-    best.resize(DiceSets::Keeps);
+    // The best keep within a set is the set itself or the best within one of the sets one die
+    // smaller, which all have higher numbers.
     for (int keep = DiceSets::EmptyKeep; keep >= 0; --keep) {
         int chosen = keep;
         double value = keepValueOf(rollsLeft, keep);
@@ -66,6 +81,23 @@ void TurnOutlook<Lanes>::findBestKeeps(int rollsLeft)
             }
         }
         best[std::size_t(keep)] = chosen;
+    }
+}
+
+template<int Lanes>
+void TurnOutlook<Lanes>::averageKeeps(std::vector<Chances<Lanes>> &keeps) const
+{
+    const DiceSets &sets = DiceSets::instance();
+    for (int keep = DiceSets::Rolls; keep < DiceSets::Keeps; ++keep) {
+        // Summed apart from the list, so that the sums stay in registers.
+        std::array<double, Lanes> sum{};
+        for (int face = 1; face <= 6; ++face) {
+            const Chances<Lanes> &larger = keeps[sets.withFace(keep, face)];
+            for (std::size_t i = 0; i < Lanes; ++i)
+                sum[i] += larger.lane[i];
+        }
+        for (std::size_t i = 0; i < Lanes; ++i)
+            keeps[std::size_t(keep)].lane[i] = sum[i] / 6.0;
     }
 }
 
@@ -89,43 +121,18 @@ Chances<Lanes> TurnOutlook<Lanes>::ofScoring(int roll, int row) const
     return chances;
 }
 
+// Scoring comes first among equals; scoring in best play's row is keeping all five with one
+// roll to come.
 template<int Lanes>
-const Chances<Lanes> &TurnOutlook<Lanes>::ofKeep(int keep, int rollsLeft) const
+const Chances<Lanes> &TurnOutlook<Lanes>::atRoll(int roll, int rollNumber) const
 {
-    const std::size_t level = std::size_t(rollsLeft - 1);
-    Chances<Lanes> &chances = m_keepChances[level][std::size_t(keep)];
-    if (m_known[level][std::size_t(keep)])
-        return chances;
-    const DiceSets &sets = DiceSets::instance();
-    if (sets.size(keep) == DiceCount) {
-        // Keeping all five rolls nothing: the same dice are on show one roll later.
-        chances = atRoll(keep, MaxRolls - rollsLeft + 1);
-    } else {
-        chances = {};
-        for (int face = 1; face <= 6; ++face) {
-            const Chances<Lanes> &larger = ofKeep(sets.withFace(keep, face), rollsLeft);
-            for (int i = 0; i < Lanes; ++i)
-                chances.lane[std::size_t(i)] += larger.lane[std::size_t(i)];
-        }
-        for (double &lane : chances.lane)
-            lane /= 6.0;
-    }
-    m_known[level][std::size_t(keep)] = true;
-    return chances;
-}
-
-template<int Lanes>
-Chances<Lanes> TurnOutlook<Lanes>::atRoll(int roll, int rollNumber) const
-{
-    const int row = bestRow(roll);
+    const std::size_t dice = std::size_t(roll);
     if (rollNumber >= MaxRolls)
-        return ofScoring(roll, row);
+        return m_keepChances[0][dice];
     const int rollsLeft = MaxRolls - rollNumber;
-    const int keep = m_bestKeep[std::size_t(rollsLeft - 1)][std::size_t(roll)];
-    // Scoring comes first among equals.
-    if (keepValueOf(rollsLeft, keep) > m_rowValue[std::size_t(roll * RowSlots + row)] + TieTolerance)
-        return ofKeep(keep, rollsLeft);
-    return ofScoring(roll, row);
+    if (keeps(roll, rollsLeft))
+        return ofKeep(m_bestKeep[std::size_t(rollsLeft - 1)][dice], rollsLeft);
+    return m_keepChances[0][dice];
 }
 
 template<int Lanes>
@@ -134,15 +141,15 @@ Chances<Lanes> TurnOutlook<Lanes>::beforeFirstRoll() const
     const DiceSets &sets = DiceSets::instance();
     Chances<Lanes> chances;
     for (int roll = 0; roll < DiceSets::Rolls; ++roll) {
-        const Chances<Lanes> after = atRoll(roll, 1);
-        for (int i = 0; i < Lanes; ++i)
-            chances.lane[std::size_t(i)] += sets.probability(roll) * after.lane[std::size_t(i)];
+        const Chances<Lanes> &after = atRoll(roll, 1);
+        for (std::size_t i = 0; i < Lanes; ++i)
+            chances.lane[i] += sets.probability(roll) * after.lane[i];
     }
     return chances;
 }
 
 template class TurnOutlook<1>;
 template class TurnOutlook<Row::Categories + 1>;
-template TurnOutlook<1>::TurnOutlook(const TurnSolver<LaneBlock> &, int, AdviceRules, const double *, int, bool, int);
-template TurnOutlook<Row::Categories + 1>::TurnOutlook(const TurnSolver<double> &, int, AdviceRules, const double *,
-                                                      int, bool, int);
+template void TurnOutlook<1>::solve(const TurnSolver<LaneBlock> &, int, AdviceRules, const double *, int, bool, int);
+template void TurnOutlook<Row::Categories + 1>::solve(const TurnSolver<double> &, int, AdviceRules, const double *, int,
+                                                     bool, int);

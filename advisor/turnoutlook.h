@@ -26,45 +26,60 @@ template<int Lanes>
 class TurnOutlook
 {
 public:
-    // The turn of `solver`, solved for the sheet with `usedMask` and the bonus row as given,
-    // at the left sum of `lane`, which is `leftSum`. The left bonus chances of the sheets
-    // that follow come from `bonusChances`, laid out as SheetLayout says.
+    TurnOutlook();
+
+    // Works out the turn of `solver`, solved for the sheet with `usedMask` and the bonus row as
+    // given, at the left sum of `lane`, which is `leftSum`, from its last roll back to roll 2.
+    // The left bonus chances of the sheets that follow come from `bonusChances`, laid out as
+    // SheetLayout says.
     template<typename Lane>
-    TurnOutlook(const TurnSolver<Lane> &solver, int lane, AdviceRules rules, const double *bonusChances,
-                int usedMask, bool bonusRowActive, int leftSum);
+    void solve(const TurnSolver<Lane> &solver, int lane, AdviceRules rules, const double *bonusChances, int usedMask,
+               bool bonusRowActive, int leftSum);
+    // Back to roll 1 and the turn's start; what asks of them needs it first.
+    void solveTwoRollsLeft();
+    bool twoRollsLeftSolved() const { return m_twoRollsLeftSolved; }
 
     // Scoring `row` with `roll` on show.
     Chances<Lanes> ofScoring(int roll, int row) const;
     // Keeping `keep` with `rollsLeft` (1 or 2) rolls to come, best play after it.
-    const Chances<Lanes> &ofKeep(int keep, int rollsLeft) const;
+    const Chances<Lanes> &ofKeep(int keep, int rollsLeft) const
+    {
+        return m_keepChances[std::size_t(rollsLeft - 1)][std::size_t(keep)];
+    }
     // The dice `roll` on show after roll `rollNumber` (1 to 3), played best.
-    Chances<Lanes> atRoll(int roll, int rollNumber) const;
+    const Chances<Lanes> &atRoll(int roll, int rollNumber) const;
     // Before the turn's first roll.
     Chances<Lanes> beforeFirstRoll() const;
 
 private:
-    // Best play's row for the dice when they must be scored.
-    int bestRow(int roll) const { return m_bestRow[std::size_t(roll)]; }
-    // Best play's keep within each set with `rollsLeft` to come, kept when a keep is chosen.
-    void findBestKeeps(int rollsLeft);
     double keepValueOf(int rollsLeft, int keep) const
     {
         return m_keepValue[std::size_t(rollsLeft - 1)][std::size_t(keep)];
     }
+    // Best play's keep within each set with `rollsLeft` to come, when it keeps: the lowest
+    // numbered, so the largest, among equals.
+    void findBestKeeps(int rollsLeft);
+    // Keeps of fewer than five dice: the mean over the faces the next die can show.
+    void averageKeeps(std::vector<Chances<Lanes>> &keeps) const;
+    // Whether best play keeps rather than scores with the dice on show and `rollsLeft` to come.
+    bool keeps(int roll, int rollsLeft) const
+    {
+        return keepValueOf(rollsLeft, m_bestKeep[std::size_t(rollsLeft - 1)][std::size_t(roll)])
+               > m_bestRowValue[std::size_t(roll)] + TieTolerance;
+    }
 
-    AdviceRules m_rules;
-    const double *m_bonusChances;
-    int m_usedMask;
-    bool m_bonusRowActive;
-    int m_leftSum;
-    // Indexed by roll * 14 + row: the value of scoring there; -infinity for used rows.
-    std::vector<double> m_rowValue;
-    std::vector<int> m_bestRow;
+    AdviceRules m_rules = AdviceRules::WithBonusRow;
+    const double *m_bonusChances = nullptr;
+    int m_usedMask = 0;
+    bool m_bonusRowActive = false;
+    int m_leftSum = 0;
+    bool m_twoRollsLeftSolved = false;
+    std::vector<double> m_bestRowValue;
     std::array<std::vector<double>, 2> m_keepValue;
     std::array<std::vector<int>, 2> m_bestKeep;
-    // The chances of each keep, worked out as they are first asked for.
-    mutable std::array<std::vector<Chances<Lanes>>, 2> m_keepChances;
-    mutable std::array<std::vector<bool>, 2> m_known;
+    // Indexed by keep, with one roll to come and with two. Keeping all five with one roll to
+    // come is scoring them in best play's row.
+    std::array<std::vector<Chances<Lanes>>, 2> m_keepChances;
 };
 
 extern template class TurnOutlook<1>;

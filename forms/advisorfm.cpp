@@ -249,7 +249,8 @@ void TAdvisorForm::showReasons()
     const bool bonus = bonusInPlay();
     const TurnChances best = coach->bestOutlook(game);
     const bool bestScores = !m_choices.empty() && m_choices.front().kind == Choice::Kind::Score;
-    QString why = bestScores ? QString() : tr("Best play ends this turn in %1").arg(likelyRows(best));
+    const QString rows = likelyRows(best);
+    QString why = bestScores || rows.isEmpty() ? QString() : tr("Best play ends this turn in %1").arg(rows);
     if (bonus)
         why = why.isEmpty() ? tr("Bonus %1").arg(percent(best.lane[0]))
                             : tr("%1; bonus %2").arg(why, percent(best.lane[0]));

@@ -406,10 +406,10 @@ void TestAdvisorWindow::reasonsOfTheBestAndTheSelected()
         return rows;
     };
 
-    // Before the first roll: the whole turn under best play.
+    // Before the first roll: the left bonus chance of the sheet.
     const TurnChances start = coach.bestOutlook(m_form->game());
-    QVERIFY2(text("LabelBestWhy").startsWith(QStringLiteral("Best play ends this turn in ")), qPrintable(text("LabelBestWhy")));
-    QVERIFY(text("LabelBestWhy").endsWith(QStringLiteral("; bonus ") + percent(start.lane[0]) + QLatin1Char('.')));
+    QVERIFY(start.lane[0] > 0.5 && start.lane[0] < 0.9);
+    QCOMPARE(text("LabelBestWhy"), QStringLiteral("Bonus ") + percent(start.lane[0]) + QLatin1Char('.'));
 
     roll({1, 2, 3, 4, 6});
     const TurnChances best = coach.bestOutlook(m_form->game());
