@@ -18,6 +18,7 @@
 #include "randomsource.h"
 #include "registry.h"
 #include "settings.h"
+#include "hintmark.h"
 #include "sheetfocus.h"
 #include "startuppictures.h"
 
@@ -170,6 +171,7 @@ void TMainForm::FormCreate()
                                    {ui->LabelGameTotal, ui->LabelGameTotalValue}},
                                   {ui->LabelRollNum, ui->LabelRollNumValue});
     setTabOrder(ui->ButtonRoll, m_sheetFocus);
+    m_hint = new HintMark(this, m_session, DiceImages, NameLabels, ValueLabels, ui->ButtonRoll);
     // Drawn from the SVG pictures at build time, so start-up needs no SVG renderer.
     setWindowIcon(ApplicationIcon());
     for (int face = 0; face < 6; ++face) {
@@ -200,12 +202,13 @@ void TMainForm::FormCreate()
 void TMainForm::setCommandPictures()
 {
     ui->ButtonRoll->setIcon(StartupIcon(QStringLiteral("newgame"), QStringLiteral("roll-disabled")));
-    const std::array<std::pair<QAction *, const char *>, 8> pictures{{
+    const std::array<std::pair<QAction *, const char *>, 9> pictures{{
         {ui->ActionNewGame, "newgame"},
         {ui->ActionUndo, "undo"},
         {ui->ActionScores, "scores"},
         {ui->ActionExit, "exit"},
         {ui->ActionAdvisor, "advisor"},
+        {ui->ActionHint, "hint"},
         {ui->ActionOptions, "options"},
         {ui->ActionHelp, "help"},
         {ui->ActionAbout, "about"},
@@ -228,6 +231,7 @@ void TMainForm::buildMenus()
 
     QMenu *tools = addMenu("MenuTools", 1);
     addMenuEntry(tools, ui->ActionAdvisor, "MenuAdvisor");
+    addMenuEntry(tools, ui->ActionHint, "MenuHint");
     addMenuEntry(tools, ui->ActionOptions, "MenuOptions");
 
     QMenu *help = addMenu("MenuHelp", 2);
@@ -237,7 +241,7 @@ void TMainForm::buildMenus()
 
     // The window has no menu bar, so the actions' shortcuts live on the window itself.
     addActions({ui->ActionNewGame, ui->ActionUndo, ui->ActionScores, ui->ActionExit,
-                ui->ActionAdvisor, ui->ActionOptions, ui->ActionHelp, ui->ActionAbout});
+                ui->ActionAdvisor, ui->ActionHint, ui->ActionOptions, ui->ActionHelp, ui->ActionAbout});
 }
 
 QMenu *TMainForm::addMenu(const char *name, int toolButton)
@@ -272,6 +276,7 @@ void TMainForm::connectHandlers()
     connect(ui->ActionScores, &QAction::triggered, this, guarded(&TMainForm::ActionScoresExecute));
     connect(ui->ActionExit, &QAction::triggered, this, guarded(&TMainForm::ActionExitExecute));
     connect(ui->ActionAdvisor, &QAction::triggered, this, guarded(&TMainForm::ActionAdvisorExecute));
+    connect(ui->ActionHint, &QAction::triggered, this, guarded(&TMainForm::ActionHintExecute));
     connect(ui->ActionOptions, &QAction::triggered, this, guarded(&TMainForm::ActionOptionsExecute));
     connect(ui->ActionHelp, &QAction::triggered, this, guarded(&TMainForm::ActionHelpExecute));
     connect(ui->ActionAbout, &QAction::triggered, this, guarded(&TMainForm::ActionAboutExecute));
@@ -394,6 +399,11 @@ void TMainForm::ActionAdvisorExecute()
     m_advisor->raise();
     m_advisor->activateWindow();
     SaveAdvisorPlace(true);
+}
+
+void TMainForm::ActionHintExecute()
+{
+    m_hint->showHint();
 }
 
 void TMainForm::SaveAdvisorPlace(bool open)

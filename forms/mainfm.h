@@ -15,6 +15,7 @@
 
 struct Choice;
 class DieImage;
+class HintMark;
 class Label;
 class QAction;
 class QCheckBox;
@@ -58,6 +59,7 @@ public:
     void ActionScoresExecute();
     void ActionExitExecute();
     void ActionAdvisorExecute();
+    void ActionHintExecute();
     void ActionOptionsExecute();
     void ActionHelpExecute();
     void ActionAboutExecute();
@@ -101,4 +103,5 @@ private:
     AdvisorWindowState m_advisorAtStart;
     bool m_shownBefore = false;
     SheetFocus *m_sheetFocus = nullptr;
+    HintMark *m_hint = nullptr;
 };

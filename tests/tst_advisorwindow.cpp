@@ -3,6 +3,8 @@
 #include "advisorfm.h"
 #include "advisorwindow.h"
 #include "coach.h"
+#include "dieimage.h"
+#include "hintmark.h"
 #include "label.h"
 #include "modalwatcher.h"
 #include "pixelfonts.h"
@@ -11,6 +13,7 @@
 
 #include <QtTest>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -39,6 +42,9 @@ private slots:
     void reviewAsTheGameEnds();
     void fitsWhatItShows();
     void reasonsOfTheBestAndTheSelected();
+    void hintBeforeARoll();
+    void hintMarksTheBestMove_data();
+    void hintMarksTheBestMove();
 
 private:
     void open();
@@ -450,6 +456,94 @@ void TestAdvisorWindow::reasonsOfTheBestAndTheSelected()
     QCOMPARE(text("LabelSelectedWhy"), QStringLiteral("Score Six: bonus %1 \u2192 %2.")
                                            .arg(percent(best.lane[0]), percent(afterSix.lane[0])));
     QVERIFY(afterSix.lane[0] < best.lane[0]);
+}
+
+// Before a roll the hint only says so: nothing is marked and the advisor stays closed.
+void TestAdvisorWindow::hintBeforeARoll()
+{
+    auto *hint = m_form->findChild<HintMark *>(QStringLiteral("HintMark"));
+    QVERIFY(hint);
+    const QImage before = m_form->grab().toImage();
+    QTest::keyClick(m_form.get(), Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(hint->said(), QStringLiteral("Roll"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(hint)->text(QAccessible::Name), QStringLiteral("Hint: Roll"));
+    QCOMPARE(m_form->grab().toImage(), before);
+    QVERIFY(!m_form->findChild<QWidget *>(QStringLiteral("TAdvisorForm")));
+}
+
+void TestAdvisorWindow::hintMarksTheBestMove_data()
+{
+    QTest::addColumn<QList<int>>("faces");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QStringList>("marked"); // the widgets the marks go round
+    QTest::newRow("dice to keep") << QList<int>{5, 2, 5, 1, 5} << QStringLiteral("Keep 5 5 5, dice 1, 3, 5")
+                                  << QStringList{QStringLiteral("Die1"), QStringLiteral("Die3"), QStringLiteral("Die5")};
+    QTest::newRow("a row to score") << QList<int>{1, 2, 3, 4, 5} << QStringLiteral("Score Large Straight")
+                                    << QStringList{QStringLiteral("LabelLgStraight"), QStringLiteral("LabelLgStraightValue")};
+}
+
+// The best move marked on the main window for a moment: the marks lie round the dice to keep
+// or the row to score and nowhere else, no label changes, and the advisor stays closed.
+void TestAdvisorWindow::hintMarksTheBestMove()
+{
+    QFETCH(QList<int>, faces);
+    QFETCH(QString, said);
+    QFETCH(QStringList, marked);
+    roll({faces[0], faces[1], faces[2], faces[3], faces[4]});
+    auto *hint = m_form->findChild<HintMark *>(QStringLiteral("HintMark"));
+    const auto labels = m_form->findChildren<Label *>();
+    const auto looks = [&labels] {
+        QStringList all;
+        for (const Label *label : labels) {
+            const QRect place = label->geometry();
+            all << QStringLiteral("%1 %2 %3 %4,%5 %6x%7").arg(label->objectName(), label->text(),
+                                                              label->textColor().name())
+                       .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+        }
+        return all;
+    };
+    const QStringList looksBefore = looks();
+    const QImage before = m_form->grab().toImage();
+
+    QTest::keyClick(m_form.get(), Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->said(), said);
+    QCOMPARE(QAccessible::queryAccessibleInterface(hint)->text(QAccessible::Name), QStringLiteral("Hint: ") + said);
+    QVERIFY(!m_form->findChild<QWidget *>(QStringLiteral("TAdvisorForm")));
+    QCOMPARE(looks(), looksBefore);
+
+    QRegion allowed;
+    for (const QString &name : marked) {
+        const QWidget *part = m_form->findChild<QWidget *>(name);
+        allowed += QRect(part->mapTo(m_form.get(), QPoint(0, 0)), part->size()).adjusted(-3, -2, 3, 2);
+    }
+    const QImage during = m_form->grab().toImage();
+    QCOMPARE(during.size(), before.size());
+    QRegion changed;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (during.pixel(x, y) != before.pixel(x, y))
+                changed += QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!changed.isEmpty());
+    QVERIFY((changed - allowed).isEmpty());
+    for (const QString &name : marked) {
+        const QWidget *part = m_form->findChild<QWidget *>(name);
+        const QRect ring = QRect(part->mapTo(m_form.get(), QPoint(0, 0)), part->size()).adjusted(-3, -2, 3, 2);
+        QVERIFY2(changed.intersects(ring), qPrintable(name));
+    }
+
+    // Only for a moment.
+    QTRY_VERIFY_WITH_TIMEOUT(!hint->isVisible(), HintMark::ShownFor + 2000);
+    QCOMPARE(m_form->grab().toImage(), before);
+    QVERIFY(hint->said().isEmpty());
+
+    // A change of the game takes it away at once.
+    QTest::keyClick(m_form.get(), Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(hint->isVisible());
+    m_form->findChild<QCheckBox *>(QStringLiteral("CheckBox2"))->click();
+    QVERIFY(!hint->isVisible());
 }
 
 QTEST_MAIN(TestAdvisorWindow)
