@@ -6,11 +6,9 @@
 #include "dicesets.h"
 
 #include <algorithm>
-#include <limits>
 
 template<int Lanes>
 TurnOutlook<Lanes>::TurnOutlook()
-    : m_bestRowValue(DiceSets::Rolls)
 {
     for (std::size_t level = 0; level < 2; ++level) {
         m_keepValue[level].resize(DiceSets::Keeps);
@@ -30,20 +28,18 @@ void TurnOutlook<Lanes>::solve(const TurnSolver<Lane> &solver, int lane, AdviceR
     m_bonusRowActive = rules == AdviceRules::WithBonusRow && bonusRowActive;
     m_leftSum = leftSum;
 
-    // With no roll left the dice go to best play's row: the first of the best in sheet order.
-    for (int roll = 0; roll < DiceSets::Rolls; ++roll) {
-        std::array<double, Row::Categories + 1> values;
-        solver.scoreValues(roll, lane, values);
-        const double best = *std::max_element(values.begin() + 1, values.end());
-        const int row = int(std::find_if(values.begin() + 1, values.end(),
-                                         [best](double v) { return v >= best - TieTolerance; })
-                            - values.begin());
-        m_bestRowValue[std::size_t(roll)] = values[std::size_t(row)];
-        m_keepChances[0][std::size_t(roll)] = ofScoring(roll, row);
-    }
     for (int rollsLeft = 1; rollsLeft <= 2; ++rollsLeft) {
         for (int keep = 0; keep < DiceSets::Keeps; ++keep)
             m_keepValue[std::size_t(rollsLeft - 1)][std::size_t(keep)] = solver.keepValue(rollsLeft, keep, lane);
+    }
+    // With no roll left the dice go to best play's row: the first in sheet order whose value
+    // is the best's, which is what keeping all five with one roll to come is worth.
+    for (int roll = 0; roll < DiceSets::Rolls; ++roll) {
+        const double best = keepValueOf(1, roll);
+        int row = 1;
+        while (!solver.isOpen(row) || solver.scoreValue(roll, row, lane) < best - TieTolerance)
+            ++row;
+        m_keepChances[0][std::size_t(roll)] = ofScoring(roll, row);
     }
     findBestKeeps(1);
     averageKeeps(m_keepChances[0]);

@@ -62,10 +62,11 @@ private:
     // Keeps of fewer than five dice: the mean over the faces the next die can show.
     void averageKeeps(std::vector<Chances<Lanes>> &keeps) const;
     // Whether best play keeps rather than scores with the dice on show and `rollsLeft` to come.
+    // Scoring in best play's row is worth what keeping all five with one roll to come is.
     bool keeps(int roll, int rollsLeft) const
     {
         return keepValueOf(rollsLeft, m_bestKeep[std::size_t(rollsLeft - 1)][std::size_t(roll)])
-               > m_bestRowValue[std::size_t(roll)] + TieTolerance;
+               > keepValueOf(1, roll) + TieTolerance;
     }
 
     AdviceRules m_rules = AdviceRules::WithBonusRow;
@@ -74,7 +75,6 @@ private:
     bool m_bonusRowActive = false;
     int m_leftSum = 0;
     bool m_twoRollsLeftSolved = false;
-    std::vector<double> m_bestRowValue;
     std::array<std::vector<double>, 2> m_keepValue;
     std::array<std::vector<int>, 2> m_bestKeep;
     // Indexed by keep, with one roll to come and with two. Keeping all five with one roll to

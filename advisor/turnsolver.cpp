@@ -97,23 +97,6 @@ double TurnSolver<Lane>::scoreValue(int roll, int row, int lane) const
 }
 
 template<typename Lane>
-void TurnSolver<Lane>::scoreValues(int roll, int lane, std::array<double, Row::Categories + 1> &values) const
-{
-    const RollOffers &offers = OffersOfRoll(roll, m_offersActive);
-    const int block = lane / Width;
-    values.fill(-std::numeric_limits<double>::infinity());
-    for (int row = 1; row <= Row::Categories; ++row) {
-        if (!isOpen(row))
-            continue;
-        const Lane &future = m_future[std::size_t(futureOf(row, futureKind(row, offers.offer[row])) + block)];
-        if constexpr (Width == 1)
-            values[std::size_t(row)] = gainOf(offers, row) + future;
-        else
-            values[std::size_t(row)] = gainOf(offers, row) + future[lane % Width];
-    }
-}
-
-template<typename Lane>
 void TurnSolver<Lane>::solve(const double *table, int usedMask, bool bonusRowActive, int firstLeft, int blocks)
 {
     m_usedMask = usedMask;

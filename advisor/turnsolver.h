@@ -5,7 +5,6 @@
 #include "offers.h"
 #include "sheetstate.h"
 
-#include <array>
 #include <vector>
 
 // The offers of a roll, numbered as DiceSets numbers them, with the bonus row idle or active.
@@ -37,8 +36,6 @@ public:
     double keepValue(int rollsLeft, int keep, int lane) const;
     // Scoring `row` with `roll` on show: its offer, any bonus points, and the rest of the game.
     double scoreValue(int roll, int row, int lane) const;
-    // The same for every row at once, at index row; -infinity for used rows.
-    void scoreValues(int roll, int lane, std::array<double, Row::Categories + 1> &values) const;
     bool isOpen(int row) const { return (m_usedMask & SheetLayout::bitOf(row)) == 0; }
 
 private:
