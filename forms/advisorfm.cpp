@@ -320,6 +320,9 @@ void TAdvisorForm::fitToContent()
     setMaximumHeight(m_listShown ? QWIDGETSIZE_MAX : m_contentHeight);
     const int wanted = std::max(m_listShown ? m_contentHeight + m_extraRoom : m_contentHeight, minimumHeight());
     if (wanted != height()) {
+        // A few are ever on their way; one that never arrives must not stay for good.
+        if (m_askedHeights.size() >= 8)
+            m_askedHeights.erase(m_askedHeights.begin());
         m_askedHeights.push_back(wanted);
         resize(width(), wanted);
     }
