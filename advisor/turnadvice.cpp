@@ -55,9 +55,19 @@ TurnChances TurnAdvice::outlook(const Choice &choice, const std::array<int, Dice
     if (choice.kind == Choice::Kind::Score)
         return m_solver.isOpen(choice.row) ? turnOutlook(rollNumber).ofScoring(roll, choice.row) : TurnChances{};
     FaceCounts counts{};
-    for (int i = 0; i < choice.keepCount; ++i)
-        ++counts[std::size_t(choice.keep[std::size_t(i)])];
-    const int keep = DiceSets::instance().indexOf(counts);
+    for (int i = 0; i < choice.keepCount; ++i) {
+        const int face = choice.keep[std::size_t(i)];
+        if (face < 1 || face > 6)
+            return {};
+        ++counts[std::size_t(face)];
+    }
+    const DiceSets &sets = DiceSets::instance();
+    const int keep = sets.indexOf(counts);
+    // Only what the dice on show hold can be kept.
+    for (int face = 1; face <= 6; ++face) {
+        if (counts[std::size_t(face)] > sets.counts(roll)[std::size_t(face)])
+            return {};
+    }
     if (rollNumber == MaxRolls || keep < 0)
         return {};
     return turnOutlook(rollNumber).ofKeep(keep, MaxRolls - rollNumber);

@@ -48,7 +48,8 @@ public:
     std::vector<Choice> choices(const std::array<int, DiceCount> &dice, int rollNumber) const;
 
     // How the turn is likely to end if best play follows `choice`, one of the choices of the
-    // dice after roll `rollNumber`; all chances 0 for a choice that is not one of them.
+    // dice after roll `rollNumber`; all chances 0 for a choice that is not one of them (a
+    // used row, a keep the dice do not hold, a keep after roll 3).
     TurnChances outlook(const Choice &choice, const std::array<int, DiceCount> &dice, int rollNumber) const;
     // Best play's: after a roll, that of the first of the choices; before the first roll
     // (roll number 0), that of the whole turn.

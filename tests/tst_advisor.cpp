@@ -274,6 +274,17 @@ void TestAdvisor::choicesOfAMoment()
     QCOMPARE(int(kept.size()), keeps);
     QVERIFY(std::is_sorted(choices.begin(), choices.end(),
                            [](const Choice &a, const Choice &b) { return a.value > b.value; }));
+
+    // Choices that are not on offer have no outlook: a used row, a keep the dice do not hold.
+    const TurnAdvice advice(*table, sheet);
+    Choice usedRow;
+    usedRow.row = 2;
+    Choice missing{Choice::Kind::Keep, {dice[0], dice[0], dice[0], dice[0], dice[0]}, 5, 0, 0};
+    missing.keep[4] = dice[0] % 6 + 1;
+    for (const Choice &choice : {usedRow, missing}) {
+        const TurnChances none = advice.outlook(choice, dice, rollNumber);
+        QVERIFY(std::all_of(none.lane.begin(), none.lane.end(), [](double chance) { return chance == 0; }));
+    }
 }
 
 // The advice reads the used rows, the left sum and whether row 12 holds 50 from the game.
