@@ -75,6 +75,7 @@ void HintMark::showHint()
 void HintMark::say(const QString &words)
 {
     m_said = words;
+    // Qt tells the screen reader of the new name; the alert asks for it to be read now.
     setAccessibleName(tr("Hint: %1").arg(words));
     QAccessibleEvent event(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
