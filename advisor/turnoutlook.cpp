@@ -6,6 +6,7 @@
 #include "dicesets.h"
 
 #include <algorithm>
+#include <cstring>
 
 template<int Lanes>
 TurnOutlook<Lanes>::TurnOutlook()
@@ -27,6 +28,9 @@ void TurnOutlook<Lanes>::solve(const TurnSolver<Lane> &solver, int lane, AdviceR
     m_usedMask = usedMask;
     m_bonusRowActive = rules == AdviceRules::WithBonusRow && bonusRowActive;
     m_leftSum = leftSum;
+    m_width = 1;
+    for (int row = 1; row <= Row::Categories; ++row)
+        m_laneOf[std::size_t(row)] = Lanes > 1 && solver.isOpen(row) ? int(m_width++) : 0;
 
     for (int rollsLeft = 1; rollsLeft <= 2; ++rollsLeft) {
         for (int keep = 0; keep < DiceSets::Keeps; ++keep)
@@ -39,7 +43,7 @@ void TurnOutlook<Lanes>::solve(const TurnSolver<Lane> &solver, int lane, AdviceR
         int row = 1;
         while (!solver.isOpen(row) || solver.scoreValue(roll, row, lane) < best - TieTolerance)
             ++row;
-        m_keepChances[0][std::size_t(roll)] = ofScoring(roll, row);
+        m_keepChances[0][std::size_t(roll)] = scoring(roll, row);
     }
     findBestKeeps(1);
     averageKeeps(m_keepChances[0]);
@@ -52,7 +56,7 @@ void TurnOutlook<Lanes>::solveTwoRollsLeft()
     findBestKeeps(2);
     // Keeping all five with two rolls to come shows the same dice after roll 2.
     for (int roll = 0; roll < DiceSets::Rolls; ++roll)
-        m_keepChances[1][std::size_t(roll)] = atRoll(roll, 2);
+        m_keepChances[1][std::size_t(roll)] = played(roll, 2);
     averageKeeps(m_keepChances[1]);
     m_twoRollsLeftSolved = true;
 }
@@ -84,25 +88,59 @@ template<int Lanes>
 void TurnOutlook<Lanes>::averageKeeps(std::vector<Chances<Lanes>> &keeps) const
 {
     const DiceSets &sets = DiceSets::instance();
-    for (int keep = DiceSets::Rolls; keep < DiceSets::Keeps; ++keep) {
-        // Summed apart from the list, so that the sums stay in registers.
-        std::array<double, Lanes> sum{};
-        for (int face = 1; face <= 6; ++face) {
-            const Chances<Lanes> &larger = keeps[sets.withFace(keep, face)];
-            for (std::size_t i = 0; i < Lanes; ++i)
-                sum[i] += larger.lane[i];
+    if constexpr (Lanes == 1) {
+        for (int keep = DiceSets::Rolls; keep < DiceSets::Keeps; ++keep) {
+            double sum = 0;
+            for (int face = 1; face <= 6; ++face)
+                sum += keeps[sets.withFace(keep, face)].lane[0];
+            keeps[std::size_t(keep)].lane[0] = sum / 6.0;
         }
-        for (std::size_t i = 0; i < Lanes; ++i)
-            keeps[std::size_t(keep)].lane[i] = sum[i] / 6.0;
+    } else {
+        // Two lanes to an operation, as the turn's values are summed; the lane past an odd
+        // number in use is 0 throughout.
+        static_assert(Lanes % 2 == 0);
+        const std::size_t blocks = (m_width + 1) / 2;
+        for (int keep = DiceSets::Rolls; keep < DiceSets::Keeps; ++keep) {
+            std::array<LaneBlock, Lanes / 2> sum{};
+            for (int face = 1; face <= 6; ++face) {
+                const double *larger = keeps[sets.withFace(keep, face)].lane.data();
+                for (std::size_t block = 0; block < blocks; ++block) {
+                    LaneBlock pair;
+                    std::memcpy(&pair, larger + 2 * block, sizeof pair);
+                    sum[block] += pair;
+                }
+            }
+            double *mean = keeps[std::size_t(keep)].lane.data();
+            for (std::size_t block = 0; block < blocks; ++block) {
+                const LaneBlock pair = sum[block] / 6.0;
+                std::memcpy(mean + 2 * block, &pair, sizeof pair);
+            }
+        }
     }
 }
 
 template<int Lanes>
-Chances<Lanes> TurnOutlook<Lanes>::ofScoring(int roll, int row) const
+Chances<Lanes> TurnOutlook<Lanes>::spread(const Chances<Lanes> &packed) const
+{
+    if constexpr (Lanes == 1) {
+        return packed;
+    } else {
+        Chances<Lanes> chances;
+        chances.lane[0] = packed.lane[0];
+        for (int row = 1; row <= Row::Categories; ++row) {
+            if (m_laneOf[std::size_t(row)] != 0)
+                chances.lane[std::size_t(row)] = packed.lane[std::size_t(m_laneOf[std::size_t(row)])];
+        }
+        return chances;
+    }
+}
+
+template<int Lanes>
+Chances<Lanes> TurnOutlook<Lanes>::scoring(int roll, int row) const
 {
     Chances<Lanes> chances;
     if constexpr (Lanes > 1)
-        chances.lane[std::size_t(row)] = 1;
+        chances.lane[std::size_t(m_laneOf[std::size_t(row)])] = 1;
     const int offer = OffersOfRoll(roll, m_bonusRowActive).offer[row];
     const int after = row <= Row::Six ? m_leftSum + offer : m_leftSum;
     const int nextMask = m_usedMask | SheetLayout::bitOf(row);
@@ -120,14 +158,14 @@ Chances<Lanes> TurnOutlook<Lanes>::ofScoring(int roll, int row) const
 // Scoring comes first among equals; scoring in best play's row is keeping all five with one
 // roll to come.
 template<int Lanes>
-const Chances<Lanes> &TurnOutlook<Lanes>::atRoll(int roll, int rollNumber) const
+const Chances<Lanes> &TurnOutlook<Lanes>::played(int roll, int rollNumber) const
 {
     const std::size_t dice = std::size_t(roll);
     if (rollNumber >= MaxRolls)
         return m_keepChances[0][dice];
     const int rollsLeft = MaxRolls - rollNumber;
     if (keeps(roll, rollsLeft))
-        return ofKeep(m_bestKeep[std::size_t(rollsLeft - 1)][dice], rollsLeft);
+        return m_keepChances[std::size_t(rollsLeft - 1)][std::size_t(m_bestKeep[std::size_t(rollsLeft - 1)][dice])];
     return m_keepChances[0][dice];
 }
 
@@ -137,11 +175,11 @@ Chances<Lanes> TurnOutlook<Lanes>::beforeFirstRoll() const
     const DiceSets &sets = DiceSets::instance();
     Chances<Lanes> chances;
     for (int roll = 0; roll < DiceSets::Rolls; ++roll) {
-        const Chances<Lanes> &after = atRoll(roll, 1);
-        for (std::size_t i = 0; i < Lanes; ++i)
+        const Chances<Lanes> &after = played(roll, 1);
+        for (std::size_t i = 0; i < m_width; ++i)
             chances.lane[i] += sets.probability(roll) * after.lane[i];
     }
-    return chances;
+    return spread(chances);
 }
 
 template class TurnOutlook<1>;

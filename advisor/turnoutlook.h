@@ -40,18 +40,23 @@ public:
     bool twoRollsLeftSolved() const { return m_twoRollsLeftSolved; }
 
     // Scoring `row` with `roll` on show.
-    Chances<Lanes> ofScoring(int roll, int row) const;
+    Chances<Lanes> ofScoring(int roll, int row) const { return spread(scoring(roll, row)); }
     // Keeping `keep` with `rollsLeft` (1 or 2) rolls to come, best play after it.
-    const Chances<Lanes> &ofKeep(int keep, int rollsLeft) const
+    Chances<Lanes> ofKeep(int keep, int rollsLeft) const
     {
-        return m_keepChances[std::size_t(rollsLeft - 1)][std::size_t(keep)];
+        return spread(m_keepChances[std::size_t(rollsLeft - 1)][std::size_t(keep)]);
     }
     // The dice `roll` on show after roll `rollNumber` (1 to 3), played best.
-    const Chances<Lanes> &atRoll(int roll, int rollNumber) const;
+    Chances<Lanes> atRoll(int roll, int rollNumber) const { return spread(played(roll, rollNumber)); }
     // Before the turn's first roll.
     Chances<Lanes> beforeFirstRoll() const;
 
 private:
+    // Inside, the lanes of the used rows, always 0, are left out: lane 0 stays the bonus and
+    // the open rows follow in sheet order, m_width lanes in all.
+    Chances<Lanes> spread(const Chances<Lanes> &packed) const;
+    Chances<Lanes> scoring(int roll, int row) const;
+    const Chances<Lanes> &played(int roll, int rollNumber) const;
     double keepValueOf(int rollsLeft, int keep) const
     {
         return m_keepValue[std::size_t(rollsLeft - 1)][std::size_t(keep)];
@@ -75,6 +80,9 @@ private:
     bool m_bonusRowActive = false;
     int m_leftSum = 0;
     bool m_twoRollsLeftSolved = false;
+    // Each row's lane inside, 0 for a used row; the lanes in use.
+    std::array<int, Row::Categories + 1> m_laneOf{};
+    std::size_t m_width = 1;
     std::array<std::vector<double>, 2> m_keepValue;
     std::array<std::vector<int>, 2> m_bestKeep;
     // Indexed by keep, with one roll to come and with two. Keeping all five with one roll to
