@@ -305,3 +305,10 @@ void GameSession::saveAdvisorWindow(const AdvisorWindowState &state)
     m_settings.advisor = state;
     SaveAdvisorWindow(state, store(Patience));
 }
+
+void GameSession::saveAdvisorShowAll(bool showAll)
+{
+    AdvisorWindowState state = m_settings.advisor;
+    state.showAll = showAll;
+    saveAdvisorWindow(state);
+}

@@ -94,6 +94,7 @@ public:
     // The windows' places are a convenience: a store that refuses them says nothing.
     void saveWindowPlace(QPoint topLeft);
     void saveAdvisorWindow(const AdvisorWindowState &state);
+    void saveAdvisorShowAll(bool showAll);
     // As the game closes: a result still waiting for a busy store gets a last, longer chance;
     // one that cannot be saved even then is reported.
     void saveWhatIsPending();
