@@ -24,7 +24,7 @@
         <translation>ihre Tabelle hat eine andere Form</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>%1 cannot be read: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>%1 ist beschädigt: sie enthält Werte, die keine Zahlen sind</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
@@ -105,7 +105,7 @@
 <context>
     <name>EndOfGamePresenter</name>
     <message>
-        <location filename="../forms/endofgamepresenter.cpp" line="+24"/>
+        <location filename="../forms/endofgamepresenter.cpp" line="+25"/>
         <source>High Score!</source>
         <translation>Neuer Bestwert!</translation>
     </message>
@@ -136,7 +136,7 @@
 <context>
     <name>GameResults</name>
     <message>
-        <location filename="../store/gameresults.cpp" line="+48"/>
+        <location filename="../store/gameresults.cpp" line="+52"/>
         <source>This game could not be added to the statistics.</source>
         <translation>Dieses Spiel konnte nicht in die Statistik aufgenommen werden.</translation>
     </message>
@@ -149,6 +149,24 @@
         <location line="+14"/>
         <source>The scores and statistics could not be reset.</source>
         <translation>Bestenliste und Statistik konnten nicht zurückgesetzt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>GameSession</name>
+    <message>
+        <location filename="../session/gamesession.cpp" line="+143"/>
+        <source>Another program still holds the scores file, so the last game&apos;s result could not be saved.</source>
+        <translation>Ein anderes Programm hält die Punktedatei noch fest, daher konnte das Ergebnis des letzten Spiels nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>Another program is using the scores file. This game&apos;s result is kept and will be saved as soon as the file is free.</source>
+        <translation>Ein anderes Programm benutzt die Punktedatei. Das Ergebnis dieses Spiels bleibt erhalten und wird gespeichert, sobald die Datei frei ist.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Another program is using the scores file. Please try again in a moment.</source>
+        <translation>Ein anderes Programm benutzt die Punktedatei. Bitte versuche es gleich noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +205,50 @@
         <location line="+5"/>
         <source>Navigation</source>
         <translation>Navigation</translation>
+    </message>
+</context>
+<context>
+    <name>HintMark</name>
+    <message>
+        <location filename="../forms/hintmark.cpp" line="+26"/>
+        <location line="+65"/>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <source>No hint: advice is unavailable</source>
+        <translation>Kein Tipp: kein Rat verfügbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No hint: the game is over</source>
+        <translation>Kein Tipp: Das Spiel ist vorbei</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Roll</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Score %1</source>
+        <translation>%1 eintragen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Keep none, roll all five</source>
+        <translation>Keinen halten, alle fünf würfeln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep %1, dice %2</source>
+        <translation>%1 halten, Würfel %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Hint: %1</source>
+        <translation>Tipp: %1</translation>
     </message>
 </context>
 <context>
@@ -266,12 +328,12 @@
         <translation>Der Registrierungsschlüssel konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+71"/>
         <source>No registry key is open</source>
         <translation>Kein Registrierungsschlüssel ist geöffnet</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+183"/>
         <source>The registry store cannot be opened</source>
         <translation>Der Registrierungsspeicher kann nicht geöffnet werden</translation>
     </message>
@@ -281,17 +343,17 @@
         <translation>In den Registrierungsspeicher kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-9"/>
         <source>A registry transaction is already open</source>
         <translation>Eine Registrierungstransaktion ist bereits offen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+19"/>
         <source>No registry transaction is open</source>
         <translation>Keine Registrierungstransaktion ist offen</translation>
     </message>
     <message>
-        <location filename="../store/storeconnection.cpp" line="+57"/>
+        <location filename="../store/storeconnection.cpp" line="+65"/>
         <source>The registry store file is damaged</source>
         <translation>Die Datei des Registrierungsspeichers ist beschädigt</translation>
     </message>
@@ -362,28 +424,63 @@
         <translation>Berater</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <source>&amp;Choices, with the expected final total of each:</source>
-        <translation>&amp;Möglichkeiten, jeweils mit der erwarteten Endsumme:</translation>
+        <location line="+37"/>
+        <source>&amp;Choices, with what each costs against the best:</source>
+        <translation>&amp;Möglichkeiten, jeweils mit ihren Kosten gegenüber der besten:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Choices</source>
         <translation>Möglichkeiten</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
+        <source>Choice</source>
+        <translation>Möglichkeit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+88"/>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Show &amp;all choices</source>
+        <translation>&amp;Alle Möglichkeiten zeigen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The game just played</source>
         <translation>Das gerade gespielte Spiel</translation>
     </message>
     <message>
-        <location filename="../forms/advisorfm.cpp" line="+17"/>
-        <source>.</source>
-        <comment>the decimal point of the figures</comment>
-        <translation>,</translation>
+        <location line="+25"/>
+        <source>Turns</source>
+        <translation>Runden</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
+        <source>Turn</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scored</source>
+        <translation>Eingetragen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Costliest choice</source>
+        <translation>Teuerste Entscheidung</translation>
+    </message>
+    <message>
+        <location filename="../forms/advisorfm.cpp" line="+93"/>
         <source>Score %1</source>
         <translation>%1 eintragen</translation>
     </message>
@@ -398,17 +495,22 @@
         <translation>%1 halten</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+5"/>
+        <source>After roll %1: %2, best %3 (%4)</source>
+        <translation>Nach Wurf %1: %2, am besten %3 (%4)</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Advice is unavailable: %1</source>
         <translation>Kein Rat verfügbar: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Expected final total with best play: %1</source>
         <translation>Erwartete Endsumme bei bestem Spiel: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Best move: Roll</source>
         <translation>Bester Zug: Würfeln</translation>
     </message>
@@ -418,19 +520,84 @@
         <translation>Bester Zug: %1</translation>
     </message>
     <message>
+        <location line="+40"/>
+        <source>equally good</source>
+        <translation>gleich gut</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>your holds</source>
+        <translation>deine Auswahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>best</source>
+        <translation>beste</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>%1&#xa0;%2</source>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Best play ends this turn in %1</source>
+        <translation>Bestes Spiel beendet diese Runde mit %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bonus %1</source>
+        <translation>Bonus %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; bonus %2</source>
+        <translation>%1; Bonus %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 ends this turn in %2</source>
+        <translation>%1 beendet diese Runde mit %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>bonus %1 → %2</source>
+        <translation>Bonus %1 → %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> (your holds)</source>
-        <translation> (deine Auswahl)</translation>
+        <location line="+20"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
+        <source>all best</source>
+        <translation>alle am besten</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Every choice was the best one.</source>
+        <translation>Jede Entscheidung war die beste.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The costliest turn was turn %1 (%2): %3.</source>
+        <translation>Die teuerste Runde war Runde %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <location line="-142"/>
         <source>You scored %1; the best choice was %2; it cost %3 points.</source>
         <translation>Du hast %1 gewählt; am besten war %2; das kostete %3 Punkte.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -728,6 +895,11 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -742,7 +914,7 @@
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../forms/mainfm.cpp" line="+290"/>
+        <location filename="../forms/mainfm.cpp" line="+271"/>
         <source>%1 of %2 turns played</source>
         <translation>%1 von %2 Runden gespielt</translation>
     </message>

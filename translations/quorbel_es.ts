@@ -24,7 +24,7 @@
         <translation>su tabla tiene otra forma</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>%1 cannot be read: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>%1 está dañado: contiene valores que no son números</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>%1 cannot be written: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
@@ -105,7 +105,7 @@
 <context>
     <name>EndOfGamePresenter</name>
     <message>
-        <location filename="../forms/endofgamepresenter.cpp" line="+24"/>
+        <location filename="../forms/endofgamepresenter.cpp" line="+25"/>
         <source>High Score!</source>
         <translation>¡Nuevo récord!</translation>
     </message>
@@ -136,7 +136,7 @@
 <context>
     <name>GameResults</name>
     <message>
-        <location filename="../store/gameresults.cpp" line="+48"/>
+        <location filename="../store/gameresults.cpp" line="+52"/>
         <source>This game could not be added to the statistics.</source>
         <translation>No se pudo añadir esta partida a las estadísticas.</translation>
     </message>
@@ -149,6 +149,24 @@
         <location line="+14"/>
         <source>The scores and statistics could not be reset.</source>
         <translation>No se pudieron borrar los récords y las estadísticas.</translation>
+    </message>
+</context>
+<context>
+    <name>GameSession</name>
+    <message>
+        <location filename="../session/gamesession.cpp" line="+143"/>
+        <source>Another program still holds the scores file, so the last game&apos;s result could not be saved.</source>
+        <translation>Otro programa sigue ocupando el archivo de puntuaciones, así que no se pudo guardar el resultado de la última partida.</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>Another program is using the scores file. This game&apos;s result is kept and will be saved as soon as the file is free.</source>
+        <translation>Otro programa está usando el archivo de puntuaciones. El resultado de esta partida se conserva y se guardará en cuanto el archivo quede libre.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Another program is using the scores file. Please try again in a moment.</source>
+        <translation>Otro programa está usando el archivo de puntuaciones. Vuelve a intentarlo en un momento.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +205,50 @@
         <location line="+5"/>
         <source>Navigation</source>
         <translation>Navegación</translation>
+    </message>
+</context>
+<context>
+    <name>HintMark</name>
+    <message>
+        <location filename="../forms/hintmark.cpp" line="+26"/>
+        <location line="+65"/>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <source>No hint: advice is unavailable</source>
+        <translation>Sin pista: no hay consejo disponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No hint: the game is over</source>
+        <translation>Sin pista: la partida ha terminado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Roll</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Score %1</source>
+        <translation>Anotar %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Keep none, roll all five</source>
+        <translation>No guardar ninguno, tirar los cinco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep %1, dice %2</source>
+        <translation>Guardar %1, dados %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Hint: %1</source>
+        <translation>Pista: %1</translation>
     </message>
 </context>
 <context>
@@ -266,12 +328,12 @@
         <translation>No se pudo crear la clave del registro</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+71"/>
         <source>No registry key is open</source>
         <translation>No hay ninguna clave del registro abierta</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+183"/>
         <source>The registry store cannot be opened</source>
         <translation>No se puede abrir el registro</translation>
     </message>
@@ -281,17 +343,17 @@
         <translation>No se puede escribir en el registro</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-9"/>
         <source>A registry transaction is already open</source>
         <translation>Ya hay una transacción del registro abierta</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+19"/>
         <source>No registry transaction is open</source>
         <translation>No hay ninguna transacción del registro abierta</translation>
     </message>
     <message>
-        <location filename="../store/storeconnection.cpp" line="+57"/>
+        <location filename="../store/storeconnection.cpp" line="+65"/>
         <source>The registry store file is damaged</source>
         <translation>El archivo del registro está dañado</translation>
     </message>
@@ -362,28 +424,63 @@
         <translation>Consejero</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <source>&amp;Choices, with the expected final total of each:</source>
-        <translation>&amp;Opciones, con el total final esperado de cada una:</translation>
+        <location line="+37"/>
+        <source>&amp;Choices, with what each costs against the best:</source>
+        <translation>&amp;Opciones, con lo que cuesta cada una frente a la mejor:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Choices</source>
         <translation>Opciones</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
+        <source>Choice</source>
+        <translation>Opción</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+88"/>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Show &amp;all choices</source>
+        <translation>Mostrar &amp;todas las opciones</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The game just played</source>
         <translation>La partida recién jugada</translation>
     </message>
     <message>
-        <location filename="../forms/advisorfm.cpp" line="+17"/>
-        <source>.</source>
-        <comment>the decimal point of the figures</comment>
-        <translation>,</translation>
+        <location line="+25"/>
+        <source>Turns</source>
+        <translation>Turnos</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
+        <source>Turn</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scored</source>
+        <translation>Anotado</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Costliest choice</source>
+        <translation>Decisión más cara</translation>
+    </message>
+    <message>
+        <location filename="../forms/advisorfm.cpp" line="+93"/>
         <source>Score %1</source>
         <translation>Anotar %1</translation>
     </message>
@@ -398,17 +495,22 @@
         <translation>Guardar %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+5"/>
+        <source>After roll %1: %2, best %3 (%4)</source>
+        <translation>Tras la tirada %1: %2, lo mejor %3 (%4)</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Advice is unavailable: %1</source>
         <translation>No hay consejo disponible: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Expected final total with best play: %1</source>
         <translation>Total final esperado jugando lo mejor posible: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Best move: Roll</source>
         <translation>Mejor jugada: Tirar</translation>
     </message>
@@ -418,19 +520,84 @@
         <translation>Mejor jugada: %1</translation>
     </message>
     <message>
+        <location line="+40"/>
+        <source>equally good</source>
+        <translation>igual de buena</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>your holds</source>
+        <translation>tus dados guardados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>best</source>
+        <translation>la mejor</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>%1&#xa0;%2</source>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Best play ends this turn in %1</source>
+        <translation>Jugando lo mejor, este turno acaba en %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bonus %1</source>
+        <translation>Bono %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; bonus %2</source>
+        <translation>%1; bono %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 ends this turn in %2</source>
+        <translation>%1 acaba este turno en %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>bonus %1 → %2</source>
+        <translation>bono %1 → %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> (your holds)</source>
-        <translation> (tus dados guardados)</translation>
+        <location line="+20"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
+        <source>all best</source>
+        <translation>todas las mejores</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Every choice was the best one.</source>
+        <translation>Todas las decisiones fueron las mejores.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The costliest turn was turn %1 (%2): %3.</source>
+        <translation>El turno más caro fue el turno %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <location line="-142"/>
         <source>You scored %1; the best choice was %2; it cost %3 points.</source>
         <translation>Elegiste %1; lo mejor era %2; te costó %3 puntos.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -728,6 +895,11 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>
@@ -742,7 +914,7 @@
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../forms/mainfm.cpp" line="+290"/>
+        <location filename="../forms/mainfm.cpp" line="+271"/>
         <source>%1 of %2 turns played</source>
         <translation>%1 de %2 turnos jugados</translation>
     </message>

@@ -24,7 +24,7 @@
         <translation>sa table a une autre forme</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>%1 cannot be read: %2</source>
         <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
@@ -54,7 +54,7 @@
         <translation>%1 est endommagé&#xa0;: il contient des valeurs qui ne sont pas des nombres</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>%1 cannot be written: %2</source>
         <translation>%1 ne peut pas être écrit&#xa0;: %2</translation>
     </message>
@@ -105,7 +105,7 @@
 <context>
     <name>EndOfGamePresenter</name>
     <message>
-        <location filename="../forms/endofgamepresenter.cpp" line="+24"/>
+        <location filename="../forms/endofgamepresenter.cpp" line="+25"/>
         <source>High Score!</source>
         <translation>Meilleur score&#xa0;!</translation>
     </message>
@@ -136,7 +136,7 @@
 <context>
     <name>GameResults</name>
     <message>
-        <location filename="../store/gameresults.cpp" line="+48"/>
+        <location filename="../store/gameresults.cpp" line="+52"/>
         <source>This game could not be added to the statistics.</source>
         <translation>Cette partie n&apos;a pas pu être ajoutée aux statistiques.</translation>
     </message>
@@ -149,6 +149,24 @@
         <location line="+14"/>
         <source>The scores and statistics could not be reset.</source>
         <translation>Les scores et les statistiques n&apos;ont pas pu être effacés.</translation>
+    </message>
+</context>
+<context>
+    <name>GameSession</name>
+    <message>
+        <location filename="../session/gamesession.cpp" line="+143"/>
+        <source>Another program still holds the scores file, so the last game&apos;s result could not be saved.</source>
+        <translation>Un autre programme bloque encore le fichier des scores&#xa0;; le résultat de la dernière partie n&apos;a donc pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>Another program is using the scores file. This game&apos;s result is kept and will be saved as soon as the file is free.</source>
+        <translation>Un autre programme utilise le fichier des scores. Le résultat de cette partie est conservé et sera enregistré dès que le fichier sera libre.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Another program is using the scores file. Please try again in a moment.</source>
+        <translation>Un autre programme utilise le fichier des scores. Réessayez dans un instant.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +205,50 @@
         <location line="+5"/>
         <source>Navigation</source>
         <translation>Navigation</translation>
+    </message>
+</context>
+<context>
+    <name>HintMark</name>
+    <message>
+        <location filename="../forms/hintmark.cpp" line="+26"/>
+        <location line="+65"/>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <source>No hint: advice is unavailable</source>
+        <translation>Pas d&apos;indice&#xa0;: conseil indisponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No hint: the game is over</source>
+        <translation>Pas d&apos;indice&#xa0;: la partie est terminée</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Roll</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Score %1</source>
+        <translation>Marquer %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Keep none, roll all five</source>
+        <translation>Ne rien garder, relancer les cinq</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep %1, dice %2</source>
+        <translation>Garder %1, dés %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Hint: %1</source>
+        <translation>Indice&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -266,12 +328,12 @@
         <translation>La clé du registre n&apos;a pas pu être créée</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+71"/>
         <source>No registry key is open</source>
         <translation>Aucune clé du registre n&apos;est ouverte</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+183"/>
         <source>The registry store cannot be opened</source>
         <translation>Le registre ne peut pas être ouvert</translation>
     </message>
@@ -281,17 +343,17 @@
         <translation>Le registre ne peut pas être écrit</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-9"/>
         <source>A registry transaction is already open</source>
         <translation>Une transaction du registre est déjà ouverte</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+19"/>
         <source>No registry transaction is open</source>
         <translation>Aucune transaction du registre n&apos;est ouverte</translation>
     </message>
     <message>
-        <location filename="../store/storeconnection.cpp" line="+57"/>
+        <location filename="../store/storeconnection.cpp" line="+65"/>
         <source>The registry store file is damaged</source>
         <translation>Le fichier du registre est endommagé</translation>
     </message>
@@ -362,28 +424,63 @@
         <translation>Conseiller</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <source>&amp;Choices, with the expected final total of each:</source>
-        <translation>&amp;Choix, avec le total final attendu de chacun&#xa0;:</translation>
+        <location line="+37"/>
+        <source>&amp;Choices, with what each costs against the best:</source>
+        <translation>&amp;Choix, avec ce que chacun coûte par rapport au meilleur&#xa0;:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Choices</source>
         <translation>Choix</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
+        <source>Choice</source>
+        <translation>Choix</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+88"/>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Show &amp;all choices</source>
+        <translation>Afficher &amp;tous les choix</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>The game just played</source>
         <translation>La partie qui vient de se terminer</translation>
     </message>
     <message>
-        <location filename="../forms/advisorfm.cpp" line="+17"/>
-        <source>.</source>
-        <comment>the decimal point of the figures</comment>
-        <translation>,</translation>
+        <location line="+25"/>
+        <source>Turns</source>
+        <translation>Tours</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+19"/>
+        <source>Turn</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scored</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Costliest choice</source>
+        <translation>Choix le plus coûteux</translation>
+    </message>
+    <message>
+        <location filename="../forms/advisorfm.cpp" line="+93"/>
         <source>Score %1</source>
         <translation>Marquer %1</translation>
     </message>
@@ -398,17 +495,22 @@
         <translation>Garder %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+5"/>
+        <source>After roll %1: %2, best %3 (%4)</source>
+        <translation>Après le lancer %1&#xa0;: %2, meilleur %3 (%4)</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Advice is unavailable: %1</source>
         <translation>Conseil indisponible&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Expected final total with best play: %1</source>
         <translation>Total final attendu en jouant au mieux&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Best move: Roll</source>
         <translation>Meilleur coup&#xa0;: Lancer</translation>
     </message>
@@ -418,19 +520,84 @@
         <translation>Meilleur coup&#xa0;: %1</translation>
     </message>
     <message>
+        <location line="+40"/>
+        <source>equally good</source>
+        <translation>tout aussi bon</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>your holds</source>
+        <translation>vos dés gardés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>best</source>
+        <translation>meilleur</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>%1&#xa0;%2</source>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Best play ends this turn in %1</source>
+        <translation>Le meilleur jeu finit ce tour en %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bonus %1</source>
+        <translation>Bonus %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; bonus %2</source>
+        <translation>%1&#xa0;; bonus %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 ends this turn in %2</source>
+        <translation>%1 finit ce tour en %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>bonus %1 → %2</source>
+        <translation>bonus %1 → %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> (your holds)</source>
-        <translation> (vos dés gardés)</translation>
+        <location line="+20"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
+        <source>all best</source>
+        <translation>que des meilleurs choix</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Every choice was the best one.</source>
+        <translation>Chaque choix était le meilleur.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The costliest turn was turn %1 (%2): %3.</source>
+        <translation>Le tour le plus coûteux a été le tour %1 (%2)&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <location line="-142"/>
         <source>You scored %1; the best choice was %2; it cost %3 points.</source>
         <translation>Vous avez choisi %1&#xa0;; le meilleur choix était %2&#xa0;; cela a coûté %3 points.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>%1; %2</source>
+        <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -728,6 +895,11 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
@@ -742,7 +914,7 @@
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../forms/mainfm.cpp" line="+290"/>
+        <location filename="../forms/mainfm.cpp" line="+271"/>
         <source>%1 of %2 turns played</source>
         <translation>%1 tours joués sur %2</translation>
     </message>
