@@ -542,7 +542,7 @@
     <message>
         <location line="+16"/>
         <source>Best play ends this turn in %1</source>
-        <translation>Bestes Spiel beendet diese Runde mit %1</translation>
+        <translation>Bei bestem Spiel endet diese Runde mit %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -557,7 +557,7 @@
     <message>
         <location line="+12"/>
         <source>%1 ends this turn in %2</source>
-        <translation>%1 beendet diese Runde mit %2</translation>
+        <translation>%1: Diese Runde endet mit %2</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -557,7 +557,7 @@
     <message>
         <location line="+12"/>
         <source>%1 ends this turn in %2</source>
-        <translation>%1 acaba este turno en %2</translation>
+        <translation>%1: este turno acaba en %2</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -542,7 +542,7 @@
     <message>
         <location line="+16"/>
         <source>Best play ends this turn in %1</source>
-        <translation>Le meilleur jeu finit ce tour en %1</translation>
+        <translation>En jouant au mieux, ce tour finit en %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -557,7 +557,7 @@
     <message>
         <location line="+12"/>
         <source>%1 ends this turn in %2</source>
-        <translation>%1 finit ce tour en %2</translation>
+        <translation>%1&#xa0;: ce tour finit en %2</translation>
     </message>
     <message>
         <location line="+2"/>
