@@ -3,6 +3,7 @@
 // the store does not depend on the language it was written in.
 #include "aboutfm.h"
 #include "fixeddice.h"
+#include "helpviewer.h"
 #include "highscoresfm.h"
 #include "language.h"
 #include "mainfm.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QDir>
+#include <QFileInfo>
+#include <QTreeWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -299,6 +302,8 @@ private slots:
     void translationsAreComplete();
     void helpIsComplete_data();
     void helpIsComplete();
+    void helpFileFollowsTheLanguage_data();
+    void helpFileFollowsTheLanguage();
     void termsAreTheInterfaces_data();
     void termsAreTheInterfaces();
 
@@ -448,6 +453,38 @@ void TestLanguage::helpIsComplete()
         };
         QCOMPARE(targets(QString::fromUtf8(copy.readAll())), targets(QString::fromUtf8(source.readAll())));
     }
+}
+
+void TestLanguage::helpFileFollowsTheLanguage_data()
+{
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QString>("helpFile");
+    QTest::addColumn<QString>("firstTopic");
+    QTest::newRow("English") << QStringList{u"en"_qs} << u"Quorbel.chm"_qs << u"Introduction"_qs;
+    QTest::newRow("German") << QStringList{u"de"_qs} << u"Quorbel.de.chm"_qs << u"Einführung"_qs;
+    QTest::newRow("first with a help file") << QStringList{u"pt"_qs, u"es"_qs, u"fr"_qs} << u"Quorbel.es.chm"_qs
+                                            << u"Introducción"_qs;
+    QTest::newRow("French") << QStringList{u"fr"_qs} << u"Quorbel.fr.chm"_qs << u"Introduction"_qs;
+    QTest::newRow("English before French") << QStringList{u"en"_qs, u"fr"_qs} << u"Quorbel.chm"_qs << u"Introduction"_qs;
+    QTest::newRow("none has one") << QStringList{u"it"_qs} << u"Quorbel.chm"_qs << u"Introduction"_qs;
+}
+
+// The help opens in the interface's language, from the compiled file the build made for it.
+void TestLanguage::helpFileFollowsTheLanguage()
+{
+    QFETCH(QStringList, wanted);
+    QFETCH(QString, helpFile);
+    QFETCH(QString, firstTopic);
+    const QString program = TranslationsDir.section(u'/', 0, -2) + QStringLiteral("/Quorbel");
+    const QString chosen = HelpFileFor(program, wanted);
+    QCOMPARE(QFileInfo(chosen).fileName(), helpFile);
+    QVERIFY(QFileInfo::exists(chosen + QStringLiteral(".sha256")));
+
+    auto *viewer = HelpViewer::showHelp(nullptr, chosen);
+    QVERIFY2(viewer, qPrintable(chosen));
+    const QString shownFirst = viewer->contents()->topLevelItem(0)->text(0);
+    viewer->close();
+    QCOMPARE(shownFirst, firstTopic);
 }
 
 void TestLanguage::termsAreTheInterfaces_data()
