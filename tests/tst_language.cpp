@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QToolButton>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QTreeWidget>
@@ -310,6 +311,8 @@ private slots:
     void textsFit_data();
     void textsFit();
 
+    void qtsOwnTextsFollow_data();
+    void qtsOwnTextsFollow();
     void storeIsTheSameInEveryLanguage();
 
 private:
@@ -607,6 +610,30 @@ void TestLanguage::collectMisfits(const QString &language, QStringList &found)
         found << misfits(&form);
     }
     found.removeDuplicates();
+}
+
+void TestLanguage::qtsOwnTextsFollow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("en") << u"en"_qs << u"Cancel"_qs << u"Ctrl+Z"_qs;
+    QTest::newRow("de") << u"de"_qs << u"Abbrechen"_qs << u"Strg+Z"_qs;
+    QTest::newRow("fr") << u"fr"_qs << u"Annuler"_qs << u"Ctrl+Z"_qs;
+    QTest::newRow("es") << u"es"_qs << u"Cancelar"_qs << u"Ctrl+Z"_qs;
+}
+
+// The standard buttons of message boxes and the input dialog, and the shortcut names in the
+// menus, come from Qt's own translations.
+void TestLanguage::qtsOwnTextsFollow()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    QFETCH(QString, control);
+    const InstalledLanguage installed(language);
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
+    QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText), control);
 }
 
 // What the game stores is written the same in every language, and a store written in one
