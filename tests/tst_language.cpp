@@ -620,7 +620,7 @@ void TestLanguage::qtsOwnTextsFollow_data()
     QTest::newRow("en") << u"en"_qs << u"Cancel"_qs << u"Ctrl+Z"_qs;
     QTest::newRow("de") << u"de"_qs << u"Abbrechen"_qs << u"Strg+Z"_qs;
     QTest::newRow("fr") << u"fr"_qs << u"Annuler"_qs << u"Ctrl+Z"_qs;
-    QTest::newRow("es") << u"es"_qs << u"Cancelar"_qs << u"Ctrl+Z"_qs;
+    QTest::newRow("es") << u"es"_qs << u"Cancelar"_qs << u"Control+Z"_qs;
 }
 
 // The standard buttons of message boxes and the input dialog, and the shortcut names in the
