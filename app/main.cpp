@@ -2,16 +2,12 @@
 #include "fontdatabaseahead.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
-#include "sqliteahead.h"
 #include "startuppictures.h"
 
 #include <QApplication>
 
-#include <memory>
-
 int main(int argc, char *argv[])
 {
-    auto storeLibrary = std::make_unique<SqliteAhead>();
     QApplication app(argc, argv);
     const FontDatabaseAhead fonts;
     QApplication::setApplicationName(QStringLiteral("Quorbel Deluxe"));
@@ -21,8 +17,6 @@ int main(int argc, char *argv[])
     InstallFontSubstitutes();
 
     TMainForm mainForm;
-    // The window has read the store: SQLite goes until the next save.
-    storeLibrary.reset();
     mainForm.show();
     return QApplication::exec();
 }
