@@ -265,12 +265,12 @@ void TMainForm::keyPressEvent(QKeyEvent *event)
 }
 
 // The window goes to its stored place only when the whole window fits the primary screen
-// there; otherwise the system places it.
+// there; otherwise the system places it, as it always does where it places windows itself.
 void TMainForm::LoadWindowPosition()
 {
     const std::optional<QPoint> &stored = m_session.settings().windowPlace;
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (stored && screen && FitsWithin(QRect(QPoint(0, 0), screen->geometry().size()), *stored, frameGeometry().size()))
+    if (stored && screen && !PlatformPlacesWindows() && FitsWithin(QRect(QPoint(0, 0), screen->geometry().size()), *stored, frameGeometry().size()))
         move(*stored);
 }
 

@@ -1,5 +1,12 @@
-// Where a window may go: a stored place is used only where the whole window fits.
+// Where a window may go: a stored place is used only where the whole window fits, and a new
+// window opens beside the one it belongs to, wholly on the screen.
 #include "windowplace.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
 
 bool FitsWithin(const QRect &area, QPoint topLeft, QSize size)
 {
@@ -8,4 +15,38 @@ bool FitsWithin(const QRect &area, QPoint topLeft, QSize size)
     return left >= area.left() && top >= area.top()
            && left + size.width() <= qint64(area.left()) + area.width()
            && top + size.height() <= qint64(area.top()) + area.height();
+}
+
+QSize SizeWithin(const QRect &area, QSize wanted)
+{
+    return wanted.boundedTo(area.size());
+}
+
+QPoint PlaceWindow(const QRect &area, const std::optional<QPoint> &stored, const QRect &owner, QSize size, int gap)
+{
+    if (stored && FitsWithin(area, *stored, size))
+        return *stored;
+    const QPoint right(owner.right() + 1 + gap, owner.top());
+    if (FitsWithin(area, right, size))
+        return right;
+    const QPoint left(owner.left() - gap - size.width(), owner.top());
+    if (FitsWithin(area, left, size))
+        return left;
+    // Neither side has room: slide it from the right side until it is wholly on the screen.
+    const int x = std::clamp(right.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+    const int y = std::clamp(right.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+bool PlatformPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QRect AvailableArea(const QWidget *window)
+{
+    const QScreen *screen = window ? window->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
