@@ -2,6 +2,7 @@
 #include "chmfile.h"
 #include "helpbrowser.h"
 #include "helpcontents.h"
+#include "helpfindbar.h"
 #include "helpviewer.h"
 #include "modalwatcher.h"
 #include "urlcatcher.h"
@@ -11,6 +12,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,6 +137,11 @@ private slots:
     void damagedFileIsReported();
     void secondShowRaisesTheSameWindow();
     void closedViewerOpensAfresh();
+    void closesWithKeys_data();
+    void closesWithKeys();
+    void findsTextInThePage();
+    void escClosesTheFindBarFirst();
+    void opensWhollyOnTheScreen();
 
 private:
     HelpViewer *openViewer();
@@ -456,6 +465,83 @@ void TestHelp::closedViewerOpensAfresh()
     QVERIFY(second);
     QCOMPARE(second->browser()->source(), QUrl(u"Introduction.htm"_qs));
     QCOMPARE(OpenViewers(), QList<HelpViewer *>{second});
+}
+
+void TestHelp::closesWithKeys_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void TestHelp::closesWithKeys()
+{
+    QFETCH(QKeySequence, keys);
+    QPointer<HelpViewer> viewer = openViewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QTest::keySequence(viewer->browser(), keys);
+    QTRY_VERIFY(viewer.isNull());
+}
+
+void TestHelp::findsTextInThePage()
+{
+    HelpViewer *viewer = openViewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    HelpFindBar *bar = viewer->findBar();
+    QVERIFY(!bar->isVisible());
+
+    QTest::keySequence(viewer->browser(), QKeySequence::Find);
+    QTRY_VERIFY(bar->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), bar->edit());
+
+    // Typing finds as it goes, case aside; Enter goes on to the next place, round the end.
+    const QString word = u"dice"_qs;
+    QTest::keyClicks(bar->edit(), word);
+    const QTextCursor first = viewer->browser()->textCursor();
+    QCOMPARE(first.selectedText().toLower(), word);
+    QVERIFY(bar->status()->text().isEmpty());
+    QTest::keyClick(bar->edit(), Qt::Key_Return);
+    const QTextCursor second = viewer->browser()->textCursor();
+    QCOMPARE(second.selectedText().toLower(), word);
+    QVERIFY(second.selectionStart() > first.selectionStart());
+    QTest::keyClick(bar->edit(), Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(viewer->browser()->textCursor().selectionStart(), first.selectionStart());
+
+    QTest::keyClicks(bar->edit(), u"zzqx"_qs);
+    QCOMPARE(bar->status()->text(), u"Not found"_qs);
+}
+
+void TestHelp::escClosesTheFindBarFirst()
+{
+    QPointer<HelpViewer> viewer = openViewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QTest::keySequence(viewer->browser(), QKeySequence::Find);
+    QTRY_COMPARE(QApplication::focusWidget(), viewer->findBar()->edit());
+
+    QTest::keyClick(viewer->findBar()->edit(), Qt::Key_Escape);
+    QVERIFY(!viewer->findBar()->isVisible());
+    QVERIFY(viewer);
+    QTRY_COMPARE(QApplication::focusWidget(), viewer->browser());
+    QTest::keyClick(viewer->browser(), Qt::Key_Escape);
+    QTRY_VERIFY(viewer.isNull());
+}
+
+// Whatever the owner's place, the window opens inside the screen's available area, no
+// larger than it.
+void TestHelp::opensWhollyOnTheScreen()
+{
+    const QRect area = m_owner->screen()->availableGeometry();
+    m_owner->move(area.right() - m_owner->frameGeometry().width() - 10, area.top() + 20);
+    HelpViewer *viewer = openViewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QVERIFY2(area.contains(viewer->frameGeometry()),
+             qPrintable(u"%1,%2 %3x%4"_qs.arg(viewer->frameGeometry().x()).arg(viewer->frameGeometry().y())
+                            .arg(viewer->frameGeometry().width()).arg(viewer->frameGeometry().height())));
+    QCOMPARE(viewer->size(), HelpViewer::PreferredSize.boundedTo(area.size()));
 }
 
 QTEST_MAIN(TestHelp)
