@@ -36,6 +36,8 @@ void AdvisorCompanion::show()
 void AdvisorCompanion::place()
 {
     const QRect area = AvailableArea(m_mainWindow);
+    if (area.isEmpty())
+        return;
     // The window manager's frame is not there yet; the main window's is the same kind.
     const QSize frame = m_mainWindow->frameGeometry().size() - m_mainWindow->size();
     m_form->resize(SizeWithin(area, m_form->size() + frame) - frame);
