@@ -5,6 +5,7 @@
 #include "helpfindbar.h"
 #include "helpviewer.h"
 #include "modalwatcher.h"
+#include "readablecolor.h"
 #include "urlcatcher.h"
 
 #include <QAction>
@@ -142,6 +143,8 @@ private slots:
     void findsTextInThePage();
     void escClosesTheFindBarFirst();
     void opensWhollyOnTheScreen();
+    void pageReadsOnTheDesktopPalette_data();
+    void pageReadsOnTheDesktopPalette();
 
 private:
     HelpViewer *openViewer();
@@ -542,6 +545,49 @@ void TestHelp::opensWhollyOnTheScreen()
              qPrintable(u"%1,%2 %3x%4"_qs.arg(viewer->frameGeometry().x()).arg(viewer->frameGeometry().y())
                             .arg(viewer->frameGeometry().width()).arg(viewer->frameGeometry().height())));
     QCOMPARE(viewer->size(), HelpViewer::PreferredSize.boundedTo(area.size()));
+}
+
+void TestHelp::pageReadsOnTheDesktopPalette_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("pageBackground");
+    QTest::newRow("light keeps its white page") << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::white);
+    QTest::newRow("dark") << QColor(0x2d, 0x2d, 0x2d) << QColor(0xee, 0xee, 0xee) << QColor(0x2d, 0x2d, 0x2d);
+}
+
+// Every block of the page, headings included, at 4.5:1 against the page.
+void TestHelp::pageReadsOnTheDesktopPalette()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(QColor, pageBackground);
+    const QPalette before = QApplication::palette();
+    QPalette palette(base.lightness() > 128 ? QColor(239, 239, 239) : QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    QApplication::setPalette(palette);
+    HelpViewer *viewer = openViewer();
+    QApplication::setPalette(before);
+    QVERIFY(viewer);
+
+    const QTextDocument *page = viewer->browser()->document();
+    const QColor background = page->rootFrame()->frameFormat().background().color();
+    QCOMPARE(background, pageBackground);
+    int coloured = 0;
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isAnchor() || !format.foreground().style())
+                continue;
+            const double ratio = ContrastRatio(format.foreground().color(), background);
+            QVERIFY2(ratio >= 4.5, qPrintable(fragment.fragment().text() + u' ' + QString::number(ratio)));
+            ++coloured;
+        }
+    }
+    QVERIFY(coloured > 3);
 }
 
 QTEST_MAIN(TestHelp)
