@@ -96,6 +96,22 @@ void CheckContrast(const QWidget *window)
     QVERIFY2(checked > 0, qPrintable(window->objectName()));
 }
 
+// The entries a screen reader is told of as a menu's marked entry moves.
+QStringList &Announced()
+{
+    static QStringList announced;
+    return announced;
+}
+
+void NoteMenuFocus(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Focus || !qobject_cast<QMenu *>(event->object()) || event->child() < 0)
+        return;
+    // The event's interface is the entry's, the menu's child it names.
+    if (QAccessibleInterface *entry = event->accessibleInterface())
+        Announced() << entry->text(QAccessible::Name).replace(u'\t', u' ').remove(u'&');
+}
+
 } // namespace
 
 class TestDesktop : public QObject
@@ -244,7 +260,9 @@ void TestDesktop::menusAnnounceTheirEntries_data()
 
 // Opened from its button with the keyboard, a menu is not in the accessibility tree: a screen
 // reader hears its entries from the focus events the menu sends as the marked entry moves, each
-// naming the menu's child of that entry. Every entry so named must carry its shortcut.
+// naming the menu's child of that entry. Every entry so named must carry its shortcut. Qt sends
+// those events only while an accessibility bridge is on, as it is under with-accessibility-bus;
+// elsewhere the names of the marked entries are taken from the menu's accessible children.
 void TestDesktop::menusAnnounceTheirEntries()
 {
     QFETCH(QKeyCombination, opener);
@@ -263,6 +281,12 @@ void TestDesktop::menusAnnounceTheirEntries()
     dice->script(std::initializer_list<int>{1, 2, 3, 4, 6});
     form->findChild<QPushButton *>(QStringLiteral("ButtonRoll"))->click();
     QTest::mouseClick(form->findChild<Label *>(QStringLiteral("LabelChance")), Qt::LeftButton);
+
+    const bool busExpected = qEnvironmentVariableIsSet("QUORBEL_ACCESSIBILITY_BUS");
+    if (busExpected)
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    Announced().clear();
+    QAccessible::installUpdateHandler(NoteMenuFocus);
 
     // The menu runs a loop of its own: walk it from inside, once it is open.
     auto heard = std::make_shared<QStringList>();
@@ -289,9 +313,15 @@ void TestDesktop::menusAnnounceTheirEntries()
     QTest::keyClick(form.get(), opener.key(), opener.keyboardModifiers());
     QTRY_VERIFY(!walker->isActive());
     QTRY_VERIFY(!menu->isVisible());
+    QAccessible::installUpdateHandler(nullptr);
 
     for (const QString &entry : entries)
         QVERIFY2(heard->contains(entry), qPrintable(entry + QStringLiteral(" not in: ") + heard->join(u'|')));
+    if (busExpected) {
+        for (const QString &entry : entries)
+            QVERIFY2(Announced().contains(entry),
+                     qPrintable(entry + QStringLiteral(" not announced: ") + Announced().join(u'|')));
+    }
 }
 
 // Screens of 1024 by 768 and 1600 by 900 at each scale, in the pixels the windows are laid out
