@@ -533,7 +533,7 @@ void TestHelp::escClosesTheFindBarFirst()
 }
 
 // Whatever the owner's place, the window opens inside the screen's available area, no
-// larger than it.
+// larger than it, frame included.
 void TestHelp::opensWhollyOnTheScreen()
 {
     const QRect area = m_owner->screen()->availableGeometry();
@@ -544,7 +544,8 @@ void TestHelp::opensWhollyOnTheScreen()
     QVERIFY2(area.contains(viewer->frameGeometry()),
              qPrintable(u"%1,%2 %3x%4"_qs.arg(viewer->frameGeometry().x()).arg(viewer->frameGeometry().y())
                             .arg(viewer->frameGeometry().width()).arg(viewer->frameGeometry().height())));
-    QCOMPARE(viewer->size(), HelpViewer::PreferredSize.boundedTo(area.size()));
+    const QSize frame = viewer->frameGeometry().size() - viewer->size();
+    QCOMPARE(viewer->size(), HelpViewer::PreferredSize.boundedTo(area.size() - frame));
 }
 
 void TestHelp::pageReadsOnTheDesktopPalette_data()
