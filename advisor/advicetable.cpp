@@ -1,6 +1,6 @@
-// The advice file: a header saying what it holds, then the values as doubles in the
-// machine's byte order (a file from a machine of the other order fails the version check).
-// A hash of the values in the header shows damage anywhere in them.
+// The advice file: a header saying what it holds, then the values and then the left bonus
+// chances as doubles in the machine's byte order (a file from a machine of the other order
+// fails the version check). A hash of both in the header shows damage anywhere in them.
 #include "advicetable.h"
 
 #include "regularfile.h"
@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::array<char, 8> Magic{'Q', 'R', 'B', 'L', 'A', 'D', 'V', 'C'};
-constexpr uint32_t Version = 1;
+constexpr uint32_t Version = 2;
 
 struct FileHeader
 {
@@ -31,7 +31,7 @@ struct FileHeader
 // No padding: the header is written and read as it lies in memory.
 static_assert(sizeof(FileHeader) == 40);
 
-constexpr qint64 ValuesSize = qint64(SheetLayout::Values * sizeof(double));
+constexpr qint64 ValuesSize = qint64(2 * SheetLayout::Values * sizeof(double));
 constexpr qint64 FileSize = qint64(sizeof(FileHeader)) + ValuesSize;
 
 // FNV-1a over 64-bit words.
@@ -96,10 +96,12 @@ bool headerFits(const FileHeader &found, AdviceRules rules, QString *whyNot)
 
 } // namespace
 
-AdviceTable::AdviceTable(AdviceRules rules, std::vector<double> values)
+AdviceTable::AdviceTable(AdviceRules rules, std::vector<double> values, std::vector<double> bonusChances)
     : m_rules(rules)
     , m_values(std::move(values))
 {
+    // One block, as the file holds it.
+    m_values.insert(m_values.end(), bonusChances.begin(), bonusChances.end());
 }
 
 // The file is read once, into memory, and checked there: a table that mapped the file
@@ -119,7 +121,7 @@ std::unique_ptr<AdviceTable> AdviceTable::load(const QString &fileName, AdviceRu
         return nullptr;
     }
     FileHeader header;
-    std::vector<double> values(SheetLayout::Values);
+    std::vector<double> values(2 * SheetLayout::Values);
     // The file may shrink between the size check and the reading.
     if (!readWhole(file, reinterpret_cast<char *>(&header), sizeof header)
         || !readWhole(file, reinterpret_cast<char *>(values.data()), ValuesSize)) {
@@ -138,7 +140,9 @@ std::unique_ptr<AdviceTable> AdviceTable::load(const QString &fileName, AdviceRu
         fail(whyNot, QStringLiteral("%1 is damaged: it holds values that are not numbers").arg(fileName));
         return nullptr;
     }
-    return std::make_unique<AdviceTable>(rules, std::move(values));
+    std::vector<double> bonusChances(values.begin() + SheetLayout::Values, values.end());
+    values.resize(SheetLayout::Values);
+    return std::make_unique<AdviceTable>(rules, std::move(values), std::move(bonusChances));
 }
 
 bool AdviceTable::save(const QString &fileName, QString *whyNot) const
@@ -157,4 +161,9 @@ bool AdviceTable::save(const QString &fileName, QString *whyNot) const
 double AdviceTable::valueBetweenTurns(const AdvisorSheet &sheet) const
 {
     return m_values[SheetLayout::indexOf(sheet)];
+}
+
+double AdviceTable::bonusChanceBetweenTurns(const AdvisorSheet &sheet) const
+{
+    return bonusChances()[SheetLayout::indexOf(sheet)];
 }

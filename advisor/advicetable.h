@@ -1,5 +1,5 @@
-// The between-turn values of every sheet: read from the file the build makes, or solved in
-// the program.
+// The between-turn values and left bonus chances of every sheet: read from the file the build
+// makes, or solved in the program.
 #pragma once
 
 #include "sheetstate.h"
@@ -20,7 +20,7 @@ public:
     static std::unique_ptr<AdviceTable> load(const QString &fileName,
                                              AdviceRules rules = AdviceRules::WithBonusRow,
                                              QString *whyNot = nullptr);
-    AdviceTable(AdviceRules rules, std::vector<double> values);
+    AdviceTable(AdviceRules rules, std::vector<double> values, std::vector<double> bonusChances);
     AdviceTable(const AdviceTable &) = delete;
     AdviceTable &operator=(const AdviceTable &) = delete;
 
@@ -30,10 +30,14 @@ public:
     AdviceRules rules() const { return m_rules; }
     // Expected points still to come from the start of a turn on the sheet, under best play.
     double valueBetweenTurns(const AdvisorSheet &sheet) const;
-    // Every value, laid out as SheetLayout says.
+    // The chance of reaching the left bonus by the end of the game, under best play.
+    double bonusChanceBetweenTurns(const AdvisorSheet &sheet) const;
+    // Every value and every bonus chance, laid out as SheetLayout says.
     const double *values() const { return m_values.data(); }
+    const double *bonusChances() const { return m_values.data() + SheetLayout::Values; }
 
 private:
     AdviceRules m_rules;
+    // Values, then bonus chances.
     std::vector<double> m_values;
 };

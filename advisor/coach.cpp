@@ -35,6 +35,11 @@ double costOf(const std::vector<Choice> &choices, const Choice &taken)
     return choices.empty() || it == choices.end() ? 0.0 : choices.front().value - it->value;
 }
 
+Decision decisionOf(int rollNumber, const std::vector<Choice> &choices, const Choice &taken)
+{
+    return {rollNumber, taken, choices.empty() ? taken : choices.front(), costOf(choices, taken)};
+}
+
 // The keep the player's holds make: the held faces, lowest first.
 Choice heldKeep(const Sheet &game)
 {
@@ -49,6 +54,19 @@ Choice heldKeep(const Sheet &game)
 }
 
 } // namespace
+
+double TurnReview::cost() const
+{
+    return std::accumulate(decisions.begin(), decisions.end(), 0.0,
+                           [](double sum, const Decision &d) { return sum + d.cost; });
+}
+
+const Decision *TurnReview::costliest() const
+{
+    const auto it = std::max_element(decisions.begin(), decisions.end(),
+                                     [](const Decision &a, const Decision &b) { return a.cost < b.cost; });
+    return it == decisions.end() || it->cost <= 0 ? nullptr : &*it;
+}
 
 std::array<bool, DiceCount> HoldsForKeep(const Sheet &game, const Choice &keep)
 {
@@ -119,12 +137,33 @@ Moment Coach::moment(const Sheet &game) const
     return now;
 }
 
+TurnChances Coach::outlook(const Sheet &game, const Choice &choice) const
+{
+    if (game.IsOver() || game.RollNumber() == 0)
+        return {};
+    return adviceFor(game).outlook(choice, facesOf(game), static_cast<int>(game.RollNumber()));
+}
+
+TurnChances Coach::bestOutlook(const Sheet &game) const
+{
+    if (game.IsOver())
+        return {};
+    if (game.RollNumber() == 0) {
+        TurnChances start;
+        start.lane[0] = m_table.bonusChanceBetweenTurns(SheetOf(game));
+        return start;
+    }
+    return adviceFor(game).bestOutlook(facesOf(game), static_cast<int>(game.RollNumber()));
+}
+
 void Coach::newGame(const Sheet &game)
 {
     m_verdict.reset();
     m_expected = {moment(game).expectedFinal};
     m_scoringCosts.clear();
     m_keepCosts = 0;
+    m_turns.clear();
+    m_turnKeeps.clear();
 }
 
 void Coach::rolled(const Sheet &before)
@@ -132,8 +171,12 @@ void Coach::rolled(const Sheet &before)
     // The review stays on show until the next game's first roll.
     m_review.reset();
     m_verdict.reset();
-    if (before.RollNumber() > 0)
-        m_keepCosts += costOf(moment(before).choices, heldKeep(before));
+    if (before.RollNumber() > 0) {
+        const Decision keep = decisionOf(static_cast<int>(before.RollNumber()), moment(before).choices,
+                                         heldKeep(before));
+        m_keepCosts += keep.cost;
+        m_turnKeeps.push_back(keep);
+    }
 }
 
 void Coach::scored(const Sheet &before, int row, const Sheet &after)
@@ -146,6 +189,12 @@ void Coach::scored(const Sheet &before, int row, const Sheet &after)
         m_verdict = Verdict{row, then.choices.front(), cost};
     m_scoringCosts.push_back(cost);
     m_expected.push_back(moment(after).expectedFinal);
+    TurnReview turn{row, after.Value(row), std::move(m_turnKeeps)};
+    turn.decisions.push_back(decisionOf(static_cast<int>(before.RollNumber()), then.choices, taken));
+    m_turns.push_back(std::move(turn));
+    m_turnKeeps.clear();
+    if (after.IsOver())
+        gameFinished(after);
 }
 
 void Coach::undone()
@@ -155,6 +204,13 @@ void Coach::undone()
         m_scoringCosts.pop_back();
     if (m_expected.size() > 1)
         m_expected.pop_back();
+    // The turn goes on: its keeps stand, its scoring is taken back.
+    if (!m_turns.empty()) {
+        m_turnKeeps = std::move(m_turns.back().decisions);
+        m_turnKeeps.pop_back();
+        m_turns.pop_back();
+    }
+    m_review.reset();
 }
 
 void Coach::gameFinished(const Sheet &finished)
@@ -165,5 +221,11 @@ void Coach::gameFinished(const Sheet &finished)
     review.choicesCost = std::accumulate(m_scoringCosts.begin(), m_scoringCosts.end(), m_keepCosts);
     const double atStart = m_expected.empty() ? 0.0 : m_expected.front();
     review.luck = finished.GameTotal() - atStart + review.choicesCost;
-    m_review = review;
+    review.turns = m_turns;
+    for (std::size_t turn = 0; turn < review.turns.size(); ++turn) {
+        const double cost = review.turns[turn].cost();
+        if (cost > 0 && (review.costliestTurn < 0 || cost > review.turns[std::size_t(review.costliestTurn)].cost()))
+            review.costliestTurn = static_cast<int>(turn);
+    }
+    m_review = std::move(review);
 }

@@ -31,6 +31,27 @@ struct Verdict
     double cost = 0;
 };
 
+// One decision of a turn as it compares with the best choice of its moment: a keep before
+// roll 2 or 3, or the scoring.
+struct Decision
+{
+    int rollNumber = 0;
+    Choice taken;
+    Choice best;
+    double cost = 0;
+};
+
+// One turn of a game: the row it scored, the points it put there and what its decisions cost.
+struct TurnReview
+{
+    int row = 0;
+    int32_t points = 0;
+    std::vector<Decision> decisions;
+    double cost() const;
+    // The decision that cost the most, or null when every one was best.
+    const Decision *costliest() const;
+};
+
 // A finished game looked back on: where the expected final total stood at the start and after
 // each scoring, what the player's choices cost and what the dice gave or took.
 struct Review
@@ -39,6 +60,10 @@ struct Review
     std::vector<double> expectedAfterTurn;
     double choicesCost = 0;
     double luck = 0;
+    std::vector<TurnReview> turns;
+    // The place in `turns` of the turn whose decisions cost the most, or -1 when none cost
+    // anything.
+    int costliestTurn = -1;
 };
 
 // Which dice to hold, die 1 to 5 at index 0 to 4, so that exactly the keep's faces are held;
@@ -52,10 +77,16 @@ public:
     ~Coach();
 
     Moment moment(const Sheet &game) const;
+    // How the turn is likely to end if best play follows `choice`, one of the moment's choices.
+    TurnChances outlook(const Sheet &game, const Choice &choice) const;
+    // Best play's from the moment on. Before the turn's first roll only the left bonus chance:
+    // the rows of a turn not yet rolled say little, and would cost a moment its speed.
+    TurnChances bestOutlook(const Sheet &game) const;
 
     // The game as it moves; each takes the state the player decided in.
     void newGame(const Sheet &game);
     void rolled(const Sheet &before);
+    // The thirteenth scoring makes the review at once, so that it shows as the game ends.
     void scored(const Sheet &before, int row, const Sheet &after);
     void undone();
     void gameFinished(const Sheet &finished);
@@ -77,4 +108,7 @@ private:
     std::vector<double> m_expected;
     std::vector<double> m_scoringCosts;
     double m_keepCosts = 0;
+    // The turns scored so far, and the keeps of the turn under way.
+    std::vector<TurnReview> m_turns;
+    std::vector<Decision> m_turnKeeps;
 };

@@ -105,11 +105,6 @@ std::span<const uint16_t> DiceSets::subKeeps(int roll) const
     return {m_subKeeps.data() + m_subKeepStart[roll], m_subKeepStart[roll + 1] - m_subKeepStart[roll]};
 }
 
-std::span<const uint16_t> DiceSets::smallerKeeps(int keep) const
-{
-    return {m_smaller[keep].data(), m_smallerCount[keep]};
-}
-
 int DiceSets::indexOf(const FaceCounts &counts) const
 {
     int dice = 0;

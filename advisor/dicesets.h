@@ -29,7 +29,7 @@ public:
     // The keep with one more die showing `face`; only for keeps of fewer than five dice.
     int withFace(int keep, int face) const { return m_withFace[keep][face]; }
     // The keeps with one die fewer: one per face the keep shows.
-    std::span<const uint16_t> smallerKeeps(int keep) const;
+    std::span<const uint16_t> smallerKeeps(int keep) const { return {m_smaller[keep].data(), m_smallerCount[keep]}; }
     // The chance of rolling exactly this set with all five dice.
     double probability(int roll) const { return m_probability[roll]; }
     // Every distinct keep that can be taken from the roll, all five dice and none included.

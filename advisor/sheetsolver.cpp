@@ -2,8 +2,10 @@
 // level is shared out among the threads.
 #include "sheetsolver.h"
 
+#include "turnoutlook.h"
 #include "turnsolver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <thread>
@@ -18,24 +20,49 @@ struct Task
     bool bonusRowActive;
 };
 
+// The left sums from which the left bonus is still open: some left row open and enough
+// points there to reach it, and no more than the used left rows can have made (the left sums
+// above that belong to sheets no game reaches; their chance is left 0).
+std::pair<int, int> openBonusLeftSums(int usedMask)
+{
+    int usedMost = 0;
+    int openMost = 0;
+    for (int row = Row::Ace; row <= Row::Six; ++row)
+        (usedMask & SheetLayout::bitOf(row) ? usedMost : openMost) += DiceCount * row;
+    return {std::max(0, LeftBonusThreshold - openMost), std::min(LeftBonusThreshold - 1, usedMost)};
+}
+
 void solveTasks(AdviceRules rules, const std::vector<Task> &tasks, std::atomic<std::size_t> &next,
-                std::vector<double> &values)
+                SolvedSheets &solved)
 {
     TurnSolver<LaneBlock> solver(rules, Blocks);
+    TurnOutlook<1> outlook;
     for (std::size_t task = next++; task < tasks.size(); task = next++) {
         const auto [usedMask, active] = tasks[task];
-        solver.solve(values.data(), usedMask, active, 0, Blocks);
-        for (int left = 0; left < SheetLayout::LeftSums; ++left)
-            values[SheetLayout::indexOf(usedMask, left, active)] = solver.start(left);
+        solver.solve(solved.values.data(), usedMask, active, 0, Blocks);
+        const auto [bonusFrom, bonusTo] = openBonusLeftSums(usedMask);
+        for (int left = 0; left < SheetLayout::LeftSums; ++left) {
+            const std::size_t index = SheetLayout::indexOf(usedMask, left, active);
+            solved.values[index] = solver.start(left);
+            if (left >= LeftBonusThreshold) {
+                solved.bonusChances[index] = 1;
+            } else if (left >= bonusFrom && left <= bonusTo) {
+                outlook.solve(solver, left, rules, solved.bonusChances.data(), usedMask, active, left);
+                outlook.solveTwoRollsLeft();
+                solved.bonusChances[index] = outlook.beforeFirstRoll().lane[0];
+            }
+        }
     }
 }
 
 } // namespace
 
-std::vector<double> SolveSheets(AdviceRules rules, int threads, int fromMask)
+SolvedSheets SolveSheets(AdviceRules rules, int threads, int fromMask)
 {
-    std::vector<double> values(SheetLayout::Values);
-    // A full sheet has nothing to come: its values stay 0.
+    SolvedSheets solved{std::vector<double>(SheetLayout::Values), std::vector<double>(SheetLayout::Values)};
+    // A full sheet has nothing to come: its values stay 0, and its bonus is reached or lost.
+    for (bool active : {false, true})
+        solved.bonusChances[SheetLayout::indexOf(SheetLayout::FullMask, LeftBonusThreshold, active)] = 1;
     for (int used = Row::Categories - 1; used >= std::popcount(unsigned(fromMask)); --used) {
         std::vector<Task> tasks;
         for (int mask = 0; mask < SheetLayout::FullMask; ++mask) {
@@ -49,8 +76,8 @@ std::vector<double> SolveSheets(AdviceRules rules, int threads, int fromMask)
         std::atomic<std::size_t> next = 0;
         std::vector<std::jthread> workers;
         for (int t = 1; t < threads; ++t)
-            workers.emplace_back([&] { solveTasks(rules, tasks, next, values); });
-        solveTasks(rules, tasks, next, values);
+            workers.emplace_back([&] { solveTasks(rules, tasks, next, solved); });
+        solveTasks(rules, tasks, next, solved);
     }
-    return values;
+    return solved;
 }

@@ -5,6 +5,14 @@
 
 #include <vector>
 
-// The values laid out as SheetLayout says, for every sheet whose used rows include those of
-// `fromMask` (the others stay 0), worked out on `threads` threads.
-std::vector<double> SolveSheets(AdviceRules rules, int threads, int fromMask = 0);
+// Both laid out as SheetLayout says: the expected points still to come, and the chance of
+// reaching the left bonus by the end of the game, under best play.
+struct SolvedSheets
+{
+    std::vector<double> values;
+    std::vector<double> bonusChances;
+};
+
+// Every sheet whose used rows include those of `fromMask` (the others stay 0), worked out on
+// `threads` threads.
+SolvedSheets SolveSheets(AdviceRules rules, int threads, int fromMask = 0);

@@ -6,14 +6,83 @@
 
 #include <algorithm>
 
+namespace {
+
+// The set of the five dice, or -1 when they are not five faces of 1 to 6.
+int rollOf(const std::array<int, DiceCount> &dice)
+{
+    if (std::any_of(dice.begin(), dice.end(), [](int face) { return face < 1 || face > 6; }))
+        return -1;
+    FaceCounts counts{};
+    for (int face : dice)
+        ++counts[std::size_t(face)];
+    return DiceSets::instance().indexOf(counts);
+}
+
+} // namespace
+
 TurnAdvice::TurnAdvice(const AdviceTable &table, const AdvisorSheet &sheet)
-    : m_solver(table.rules(), 1)
-    , m_full(SheetLayout::usedMaskOf(sheet) == SheetLayout::FullMask)
+    : m_table(&table)
+    , m_place(SheetLayout::placeOf(sheet))
+    , m_solver(table.rules(), 1)
+    , m_full(m_place.usedMask == SheetLayout::FullMask)
 {
     if (m_full)
         return;
-    const SheetLayout::Place place = SheetLayout::placeOf(sheet);
-    m_solver.solve(table.values(), place.usedMask, place.bonusRowActive, place.leftSum, 1);
+    m_solver.solve(table.values(), m_place.usedMask, m_place.bonusRowActive, m_place.leftSum, 1);
+}
+
+TurnAdvice::~TurnAdvice() = default;
+TurnAdvice::TurnAdvice(TurnAdvice &&) noexcept = default;
+
+const TurnOutlook<Row::Categories + 1> &TurnAdvice::turnOutlook(int rollNumber) const
+{
+    if (!m_outlook) {
+        m_outlook = std::make_unique<TurnOutlook<Row::Categories + 1>>();
+        m_outlook->solve(m_solver, 0, m_table->rules(), m_table->bonusChances(), m_place.usedMask,
+                         m_place.bonusRowActive, m_place.leftSum);
+    }
+    if (rollNumber < 2 && !m_outlook->twoRollsLeftSolved())
+        m_outlook->solveTwoRollsLeft();
+    return *m_outlook;
+}
+
+TurnChances TurnAdvice::outlook(const Choice &choice, const std::array<int, DiceCount> &dice, int rollNumber) const
+{
+    const int roll = rollOf(dice);
+    if (m_full || roll < 0 || rollNumber < 1 || rollNumber > MaxRolls)
+        return {};
+    if (choice.kind == Choice::Kind::Score)
+        return m_solver.isOpen(choice.row) ? turnOutlook(rollNumber).ofScoring(roll, choice.row) : TurnChances{};
+    FaceCounts counts{};
+    for (int i = 0; i < choice.keepCount; ++i) {
+        const int face = choice.keep[std::size_t(i)];
+        if (face < 1 || face > 6)
+            return {};
+        ++counts[std::size_t(face)];
+    }
+    const DiceSets &sets = DiceSets::instance();
+    const int keep = sets.indexOf(counts);
+    // Only what the dice on show hold can be kept.
+    for (int face = 1; face <= 6; ++face) {
+        if (counts[std::size_t(face)] > sets.counts(roll)[std::size_t(face)])
+            return {};
+    }
+    if (rollNumber == MaxRolls || keep < 0)
+        return {};
+    return turnOutlook(rollNumber).ofKeep(keep, MaxRolls - rollNumber);
+}
+
+TurnChances TurnAdvice::bestOutlook(const std::array<int, DiceCount> &dice, int rollNumber) const
+{
+    if (m_full)
+        return {};
+    if (rollNumber == 0)
+        return turnOutlook(0).beforeFirstRoll();
+    const int roll = rollOf(dice);
+    if (roll < 0 || rollNumber < 1 || rollNumber > MaxRolls)
+        return {};
+    return turnOutlook(rollNumber).atRoll(roll, rollNumber);
 }
 
 double TurnAdvice::beforeFirstRoll() const
@@ -24,14 +93,10 @@ double TurnAdvice::beforeFirstRoll() const
 std::vector<Choice> TurnAdvice::choices(const std::array<int, DiceCount> &dice, int rollNumber) const
 {
     std::vector<Choice> list;
-    if (m_full || rollNumber < 1 || rollNumber > MaxRolls
-        || std::any_of(dice.begin(), dice.end(), [](int face) { return face < 1 || face > 6; }))
+    const int roll = rollOf(dice);
+    if (m_full || rollNumber < 1 || rollNumber > MaxRolls || roll < 0)
         return list;
     const DiceSets &sets = DiceSets::instance();
-    FaceCounts counts{};
-    for (int face : dice)
-        ++counts[std::size_t(face)];
-    const int roll = sets.indexOf(counts);
     list.reserve(std::size_t(Row::Categories) + (rollNumber < MaxRolls ? sets.subKeeps(roll).size() : 0));
 
     for (int row = 1; row <= Row::Categories; ++row) {
@@ -48,6 +113,17 @@ std::vector<Choice> TurnAdvice::choices(const std::array<int, DiceCount> &dice, 
             list.push_back(choice);
         }
     }
+    // The list is in the order that breaks ties; best play takes the first choice as good as
+    // the best but for rounding, and it leads the list.
+    const double top = std::max_element(list.begin(), list.end(), [](const Choice &a, const Choice &b) {
+                           return a.value < b.value;
+                       })->value;
+    const Choice pick = *std::find_if(list.begin(), list.end(),
+                                      [top](const Choice &c) { return c.value >= top - TieTolerance; });
     std::stable_sort(list.begin(), list.end(), [](const Choice &a, const Choice &b) { return a.value > b.value; });
+    const auto picked = std::find_if(list.begin(), list.end(), [&pick](const Choice &c) {
+        return c.kind == pick.kind && c.row == pick.row && c.keepCount == pick.keepCount && c.keep == pick.keep;
+    });
+    std::rotate(list.begin(), picked, picked + 1);
     return list;
 }

@@ -7,11 +7,9 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-
 // The offers of every roll, with the bonus row idle and active, worked out once by the
 // engine's rules.
-const RollOffers &offersOf(int roll, bool bonusRowActive)
+const RollOffers &OffersOfRoll(int roll, bool bonusRowActive)
 {
     static const auto table = [] {
         std::vector<RollOffers> offers(2 * DiceSets::Rolls);
@@ -24,6 +22,8 @@ const RollOffers &offersOf(int roll, bool bonusRowActive)
     }();
     return table[std::size_t((bonusRowActive ? DiceSets::Rolls : 0) + roll)];
 }
+
+namespace {
 
 int gainOf(const RollOffers &offers, int row)
 {
@@ -87,7 +87,7 @@ double TurnSolver<Lane>::keepValue(int rollsLeft, int keep, int lane) const
 template<typename Lane>
 double TurnSolver<Lane>::scoreValue(int roll, int row, int lane) const
 {
-    const RollOffers &offers = offersOf(roll, m_offersActive);
+    const RollOffers &offers = OffersOfRoll(roll, m_offersActive);
     const int offer = offers.offer[row];
     const int block = lane / Width;
     const std::size_t future = std::size_t(futureOf(row, futureKind(row, offer)) + block);
@@ -157,7 +157,7 @@ template<typename Lane>
 void TurnSolver<Lane>::solveFinalRolls(bool offersActive)
 {
     for (int roll = 0; roll < DiceSets::Rolls; ++roll) {
-        const RollOffers &offers = offersOf(roll, offersActive);
+        const RollOffers &offers = OffersOfRoll(roll, offersActive);
         Lane *best = &m_oneRollLeft[std::size_t(roll * m_maxBlocks)];
         std::fill_n(best, m_blocks, Lane{} - std::numeric_limits<double>::infinity());
         for (int row = 1; row <= Row::Categories; ++row) {

@@ -2,9 +2,13 @@
 // row is worth, for several left sums at once.
 #pragma once
 
+#include "offers.h"
 #include "sheetstate.h"
 
 #include <vector>
+
+// The offers of a roll, numbered as DiceSets numbers them, with the bonus row idle or active.
+const RollOffers &OffersOfRoll(int roll, bool bonusRowActive);
 
 // Two left sums side by side: one operation on a block works on both in one SIMD register,
 // which every x86-64 machine has. (Wider blocks, split by the compiler for machines without

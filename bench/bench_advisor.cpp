@@ -201,6 +201,32 @@ int main(int argc, char *argv[])
         momentSeconds[std::size_t(rollNumber)] = (threadSeconds() - cpuStart) / double(moments);
     }
 
+    // A moment as the advisor window shows it, over the turns the games met: every choice with
+    // its loss against the best, how best play ends the turn, and the same for one selected
+    // choice (the sixth of the list, or the last). At a turn's start, before its first roll,
+    // the turn is solved and the sheet's left bonus chance read, as the window does.
+    std::array<std::vector<double>, MaxRolls + 1> shownSeconds;
+    const auto showMoment = [&](const TurnAdvice &turn, const std::array<int, DiceCount> &roll, int rollNumber) {
+        const std::vector<Choice> choices = turn.choices(roll, rollNumber);
+        double shown = turn.bestOutlook(roll, rollNumber).lane[0];
+        for (const Choice &choice : choices)
+            shown += choices.front().value - choice.value;
+        if (!choices.empty())
+            shown += turn.outlook(choices[std::min<std::size_t>(5, choices.size() - 1)], roll, rollNumber).lane[0];
+        return shown;
+    };
+    for (std::size_t t = 0; t < std::min<std::size_t>(turns, 5000); ++t) {
+        double momentStart = threadSeconds();
+        const TurnAdvice turn(*table, sheets[t]);
+        checksum += turn.beforeFirstRoll() + table->bonusChanceBetweenTurns(sheets[t]);
+        shownSeconds[0].push_back(threadSeconds() - momentStart);
+        for (int rollNumber = 1; rollNumber <= MaxRolls; ++rollNumber) {
+            momentStart = threadSeconds();
+            checksum += showMoment(turn, rolls[(t * MaxRolls + std::size_t(rollNumber)) % rolls.size()], rollNumber);
+            shownSeconds[std::size_t(rollNumber)].push_back(threadSeconds() - momentStart);
+        }
+    }
+
     // Solving the whole table, on one thread and on two.
     std::array<double, 3> solveSeconds{};
     std::array<double, 3> solveCpuSeconds{};
@@ -210,11 +236,11 @@ int main(int argc, char *argv[])
         const long solveBefore = statusKib("VmRSS:");
         start = Clock::now();
         const std::clock_t cpuBefore = std::clock();
-        const std::vector<double> values = SolveSheets(AdviceRules::WithBonusRow, threads);
+        const SolvedSheets solved = SolveSheets(AdviceRules::WithBonusRow, threads);
         solveSeconds[std::size_t(threads)] = secondsSince(start);
         solveCpuSeconds[std::size_t(threads)] = double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
         solvePeak[std::size_t(threads)] = statusKib("VmHWM:") - solveBefore;
-        checksum += values[0];
+        checksum += solved.values[0] + solved.bonusChances[0];
     }
 
     std::printf("measure                                      count        result\n");
@@ -226,6 +252,20 @@ int main(int argc, char *argv[])
                     momentSeconds[std::size_t(rollNumber)] * 1e6);
     std::printf("memory added by loading the table                1   %9.1f MiB\n", addedByLoad / 1024.0);
     std::printf("memory added once one game is played             1   %9.1f MiB\n", addedByOneGame / 1024.0);
+    for (int rollNumber = 0; rollNumber <= MaxRolls; ++rollNumber) {
+        std::vector<double> &times = shownSeconds[std::size_t(rollNumber)];
+        std::sort(times.begin(), times.end());
+        double total = 0;
+        for (double time : times)
+            total += time;
+        if (rollNumber == 0)
+            std::printf("moment shown: turn's start, turn solved  %9zu   %9.1f µs  (99th percentile %.1f µs)\n",
+                        times.size(), total / double(times.size()) * 1e6, times[times.size() * 99 / 100] * 1e6);
+        else
+            std::printf("moment shown: after roll %d                %9zu   %9.1f µs  (99th percentile %.1f µs)\n",
+                        rollNumber, times.size(), total / double(times.size()) * 1e6,
+                        times[times.size() * 99 / 100] * 1e6);
+    }
     std::printf("added peak memory while advising %5d games        %9.1f MiB\n", games, addedPeak / 1024.0);
     for (int threads = 1; threads <= 2; ++threads)
         std::printf("solve the whole table, %d thread%s              1   %9.2f s    (processor %.2f s, peak +%.1f MiB)\n",

@@ -47,11 +47,13 @@ inline void ResetStatistics(TConfigRec &config)
     config.OneRollQuorbels = 0;
 }
 
-// Where the advisor window was and whether it was open as the game last closed.
+// Where the advisor window was, whether it was open as the game last closed, and how it lists.
 struct AdvisorWindowState
 {
     bool open = false;
     std::optional<QPoint> place;
+    // Whether it lists every choice or only the best few.
+    bool showAll = false;
 
     friend bool operator==(const AdvisorWindowState &, const AdvisorWindowState &) = default;
 };

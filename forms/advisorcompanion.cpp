@@ -2,24 +2,33 @@
 #include "advisorcompanion.h"
 
 #include "advisorfm.h"
+#include "coach.h"
 #include "gamesession.h"
+#include "guard.h"
+#include "label.h"
 #include "windowplace.h"
 
 #include <QWidget>
 
-AdvisorCompanion::AdvisorCompanion(QWidget *mainWindow, GameSession &session, QStringList rowCaptions)
+AdvisorCompanion::AdvisorCompanion(QWidget *mainWindow, GameSession &session, const Captions &captions)
     : QObject(mainWindow)
     , m_mainWindow(mainWindow)
     , m_session(session)
-    , m_rowCaptions(std::move(rowCaptions))
+    , m_captions(captions)
 {}
 
 void AdvisorCompanion::show()
 {
     if (!m_form) {
-        m_form = new TAdvisorForm(m_session, m_rowCaptions, m_mainWindow);
-        connect(m_form, &TAdvisorForm::keepChosen, this, &AdvisorCompanion::keepChosen);
-        connect(m_form, &TAdvisorForm::rowChosen, this, &AdvisorCompanion::rowChosen);
+        QStringList rowCaptions;
+        for (int row = Row::Ace; row <= Row::Categories; ++row)
+            rowCaptions << m_captions[row]->text();
+        m_form = new TAdvisorForm(m_session, rowCaptions, m_mainWindow);
+        connect(m_form, &TAdvisorForm::keepChosen, this, [this](const Choice &keep) {
+            RunGuarded(m_mainWindow, [&] { keepChosen(keep); });
+        });
+        connect(m_form, &TAdvisorForm::rowChosen, this,
+                [this](int row) { RunGuarded(m_mainWindow, [&] { m_session.score(row); }); });
         connect(m_form, &TAdvisorForm::closed, this, [this] {
             if (!m_gameClosing)
                 savePlace(false);
@@ -54,7 +63,20 @@ void AdvisorCompanion::gameClosing()
         savePlace(true);
 }
 
+// Holds exactly the keep's faces, dice already held keeping their hold where they can.
+void AdvisorCompanion::keepChosen(const Choice &keep)
+{
+    if (!m_session.sheet().DiceEnabled())
+        return;
+    const std::array<bool, DiceCount> hold = HoldsForKeep(m_session.sheet(), keep);
+    for (int die = 1; die <= DiceCount; ++die)
+        m_session.setHeld(die, hold[die - 1]);
+}
+
 void AdvisorCompanion::savePlace(bool open)
 {
-    m_session.saveAdvisorWindow({open, m_form->pos()});
+    AdvisorWindowState state = m_session.settings().advisor;
+    state.open = open;
+    state.place = m_form->pos();
+    m_session.saveAdvisorWindow(state);
 }

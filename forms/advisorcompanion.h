@@ -1,11 +1,15 @@
 // The advisor window beside the main window: where it opens, whether it was left open, and the choices taken from it.
 #pragma once
 
+#include "sheetrows.h"
+
 #include <QObject>
-#include <QStringList>
+
+#include <array>
 
 struct Choice;
 class GameSession;
+class Label;
 class QWidget;
 class TAdvisorForm;
 
@@ -14,8 +18,11 @@ class AdvisorCompanion : public QObject
     Q_OBJECT
 
 public:
-    // rowCaptions holds the sheet's caption of each row 1 to 13 at index row - 1.
-    AdvisorCompanion(QWidget *mainWindow, GameSession &session, QStringList rowCaptions);
+    using Captions = std::array<Label *, Row::BonusQuorbel + 1>;
+
+    // The advisor names the rows as the sheet's captions do. A choice taken from its list is
+    // played as the player's own: the holds set, or the row scored.
+    AdvisorCompanion(QWidget *mainWindow, GameSession &session, const Captions &captions);
 
     // Opens the window where it was last closed when the whole of it fits the screen there,
     // else beside the main window where it fits (see PlaceWindow); from then on it follows
@@ -24,19 +31,16 @@ public:
     // As the game closes: the advisor's own close, which follows, is not the player's.
     void gameClosing();
 
-signals:
-    void keepChosen(const Choice &keep);
-    void rowChosen(int row);
-
 private:
     static constexpr int Gap = 8;
 
     void place();
     void savePlace(bool open);
+    void keepChosen(const Choice &keep);
 
     QWidget *m_mainWindow;
     GameSession &m_session;
-    QStringList m_rowCaptions;
+    const Captions &m_captions;
     TAdvisorForm *m_form = nullptr;
     bool m_gameClosing = false;
 };

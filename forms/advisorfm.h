@@ -1,4 +1,4 @@
-// The advisor window: what the game stands to make under best play, and what each choice is worth.
+// The advisor window: what the game stands to make under best play, and what each choice costs.
 #pragma once
 
 #include "turnadvice.h"
@@ -7,8 +7,11 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class GameSession;
+struct Decision;
+struct Review;
 
 namespace Ui {
 class TAdvisorForm;
@@ -26,6 +29,11 @@ public:
     TAdvisorForm(GameSession &session, QStringList rowCaptions, QWidget *parent);
     ~TAdvisorForm() override;
 
+    // Choices closer than this to the best are as good as the best to a player.
+    static constexpr double EquallyGood = 0.05;
+    // How many of the best choices the list shows unless it shows them all.
+    static constexpr int ShortList = 5;
+
 signals:
     void keepChosen(const Choice &keep);
     void rowChosen(int row);
@@ -34,14 +42,34 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // How a choice reads: "Keep 3 3 6", "Keep none" or "Score Full House".
     QString describe(const Choice &choice) const;
     void refresh();
-    void ListChoicesActivated(int index);
+    void showChoices(const std::vector<Choice> &choices, int currentHolds);
+    // How the turn is likely to end under best play, and the left bonus chance, after the
+    // best move and after the choice selected in the list.
+    void showReasons();
+    QString likelyRows(const TurnChances &chances) const;
+    bool bonusInPlay() const;
+    void showReview(const Review &review);
+    QString describeDecision(const Decision &decision) const;
+    // Sizes the window to what it shows: only a list may take more room than it needs, and
+    // the room the player gave a list is kept for the lists that follow.
+    void fitToContent();
+    void TreeChoicesActivated(int index);
+    void TreeChoicesCurrentChanged();
+    void CheckBoxShowAllToggled(bool showAll);
 
     std::unique_ptr<Ui::TAdvisorForm> ui;
     GameSession &m_session;
     QStringList m_rowCaptions;
+    std::vector<int> m_askedHeights;
+    int m_contentHeight = 0;
+    int m_extraRoom = 0;
+    bool m_listShown = false;
+    // The choices on show, best first.
+    std::vector<Choice> m_choices;
 };

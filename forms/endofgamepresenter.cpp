@@ -15,6 +15,7 @@ EndOfGamePresenter::EndOfGamePresenter(QWidget *window, GameSession &session)
 {
     session.setNamePrompt(this);
     connect(&session, &GameSession::saveFailed, this, &EndOfGamePresenter::saveFailed);
+    connect(&session, &GameSession::storeBusy, this, &EndOfGamePresenter::storeBusy);
     connect(&session, &GameSession::gameFinished, this, &EndOfGamePresenter::gameFinished);
 }
 
@@ -29,6 +30,11 @@ std::optional<QString> EndOfGamePresenter::askName(const QString &previous)
 void EndOfGamePresenter::saveFailed(const QString &message)
 {
     QMessageBox::critical(m_window, QApplication::applicationDisplayName(), message);
+}
+
+void EndOfGamePresenter::storeBusy(const QString &message)
+{
+    QMessageBox::information(m_window, QApplication::applicationDisplayName(), message);
 }
 
 // A game that enters the table shows the table, its new row in red; any other the summary.

@@ -4,7 +4,6 @@
 
 #include "aboutfm.h"
 #include "advisorcompanion.h"
-#include "coach.h"
 #include "commandmenu.h"
 #include "cuesounds.h"
 #include "diceview.h"
@@ -12,6 +11,7 @@
 #include "endofgamepresenter.h"
 #include "guard.h"
 #include "helpcall.h"
+#include "hintmark.h"
 #include "highscoresfm.h"
 #include "label.h"
 #include "optionsfm.h"
@@ -28,7 +28,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScreen>
 
 TMainForm::TMainForm(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -55,10 +54,7 @@ TMainForm::TMainForm(QWidget *parent)
     connect(&m_session, &GameSession::cueDue, this, [this](SoundCue cue) { m_cues->play(cue); });
     new EndOfGamePresenter(this, m_session);
     FormCreate();
-    QStringList captions;
-    for (int row = Row::Ace; row <= Row::Categories; ++row)
-        captions << m_sheetView->NameLabels[row]->text();
-    m_advisor = new AdvisorCompanion(this, m_session, captions);
+    m_advisor = new AdvisorCompanion(this, m_session, m_sheetView->NameLabels);
     connectHandlers();
 }
 
@@ -85,12 +81,14 @@ void TMainForm::FormCreate()
                                    {ui->LabelGameTotal, ui->LabelGameTotalValue}},
                                   {ui->LabelRollNum, ui->LabelRollNumValue});
     setTabOrder(ui->ButtonRoll, m_sheetFocus);
+    m_hint = new HintMark(this, m_session, m_diceView->DiceImages, m_sheetView->NameLabels, m_sheetView->ValueLabels,
+                          ui->ButtonRoll);
     // Drawn from the SVG pictures at build time, so start-up needs no SVG renderer.
     setWindowIcon(ApplicationIcon());
 
     RunGuarded(this, [this] {
         m_session.loadSettings();
-        LoadWindowPosition();
+        MoveToStoredPlace(this, m_session.settings().windowPlace);
     });
     m_session.setAdviceFile(AppDir + QStringLiteral("Quorbel.advice"));
     StartNewGame();
@@ -109,7 +107,9 @@ void TMainForm::buildMenus()
                                   {ui->ActionExit, "MenuExit", "exit"}});
     MenuUndoLast = game->findChild<QAction *>(QStringLiteral("MenuUndoLast"));
     AddCommandMenu(this, ui->ToolButton2, "MenuTools",
-                   {{ui->ActionAdvisor, "MenuAdvisor", "advisor"}, {ui->ActionOptions, "MenuOptions", "options"}});
+                   {{ui->ActionAdvisor, "MenuAdvisor", "advisor"},
+                    {ui->ActionHint, "MenuHint", "hint"},
+                    {ui->ActionOptions, "MenuOptions", "options"}});
     AddCommandMenu(this, ui->ToolButton3, "MenuHelp",
                    {{ui->ActionHelp, "MenuHelpContents", "help"}, {nullptr, "N4"},
                     {ui->ActionAbout, "MenuAbout", "about"}});
@@ -125,6 +125,7 @@ void TMainForm::connectHandlers()
     connect(ui->ActionScores, &QAction::triggered, this, guarded(&TMainForm::ActionScoresExecute));
     connect(ui->ActionExit, &QAction::triggered, this, guarded(&TMainForm::ActionExitExecute));
     connect(ui->ActionAdvisor, &QAction::triggered, this, guarded(&TMainForm::ActionAdvisorExecute));
+    connect(ui->ActionHint, &QAction::triggered, this, guarded(&TMainForm::ActionHintExecute));
     connect(ui->ActionOptions, &QAction::triggered, this, guarded(&TMainForm::ActionOptionsExecute));
     connect(ui->ActionHelp, &QAction::triggered, this, guarded(&TMainForm::ActionHelpExecute));
     connect(ui->ActionAbout, &QAction::triggered, this, guarded(&TMainForm::ActionAboutExecute));
@@ -144,10 +145,6 @@ void TMainForm::connectHandlers()
     }
     connect(m_sheetFocus, &SheetFocus::rowChosen, this,
             [this](int row) { RunGuarded(this, [&] { LabelDie1Click(row); }); });
-    connect(m_advisor, &AdvisorCompanion::rowChosen, this,
-            [this](int row) { RunGuarded(this, [&] { LabelDie1Click(row); }); });
-    connect(m_advisor, &AdvisorCompanion::keepChosen, this,
-            [this](const Choice &keep) { RunGuarded(this, [&] { AdvisorKeepChosen(keep); }); });
 }
 
 void TMainForm::StartNewGame()
@@ -198,16 +195,9 @@ void TMainForm::ActionAdvisorExecute()
     m_advisor->show();
 }
 
-// Holds exactly the keep's faces, through the hold boxes as a click would set them.
-void TMainForm::AdvisorKeepChosen(const Choice &keep)
+void TMainForm::ActionHintExecute()
 {
-    if (!sheet().DiceEnabled())
-        return;
-    const std::array<bool, DiceCount> hold = HoldsForKeep(sheet(), keep);
-    for (int n = 1; n <= DiceCount; ++n) {
-        if (m_diceView->HoldBoxes[n]->isChecked() != hold[n - 1])
-            m_diceView->HoldBoxes[n]->setChecked(hold[n - 1]);
-    }
+    m_hint->showHint();
 }
 
 void TMainForm::ActionOptionsExecute()
@@ -236,6 +226,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::FormClose()
 {
+    m_session.saveWhatIsPending();
     m_session.saveWindowPlace(pos());
     m_advisor->gameClosing();
 }
@@ -262,16 +253,6 @@ void TMainForm::keyPressEvent(QKeyEvent *event)
     event->accept();
     if (sheet().DiceEnabled())
         RunGuarded(this, [&] { Die1MouseUp(die, Qt::LeftButton, QPoint(0, 0)); });
-}
-
-// The window goes to its stored place only when the whole window fits the primary screen
-// there; otherwise the system places it, as it always does where it places windows itself.
-void TMainForm::LoadWindowPosition()
-{
-    const std::optional<QPoint> &stored = m_session.settings().windowPlace;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (stored && screen && !PlatformPlacesWindows() && FitsWithin(QRect(QPoint(0, 0), screen->geometry().size()), *stored, frameGeometry().size()))
-        move(*stored);
 }
 
 // A double click on the window's own background, not on any control, starts a new game.

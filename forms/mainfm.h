@@ -7,10 +7,10 @@
 
 #include <memory>
 
-struct Choice;
 class AdvisorCompanion;
 class CueSounds;
 class DiceView;
+class HintMark;
 class QAction;
 class RandomSource;
 class SheetFocus;
@@ -47,6 +47,7 @@ public:
     void ActionScoresExecute();
     void ActionExitExecute();
     void ActionAdvisorExecute();
+    void ActionHintExecute();
     void ActionOptionsExecute();
     void ActionHelpExecute();
     void ActionAboutExecute();
@@ -60,8 +61,6 @@ protected:
 private:
     void FormCreate();
     void FormClose();
-    void LoadWindowPosition();
-    void AdvisorKeepChosen(const Choice &keep);
     void buildMenus();
     void connectHandlers();
     void render();
@@ -73,6 +72,7 @@ private:
     std::unique_ptr<CueSounds> m_cues;
     QAction *MenuUndoLast = nullptr;
     AdvisorCompanion *m_advisor = nullptr;
+    HintMark *m_hint = nullptr;
     bool m_shownBefore = false;
     SheetFocus *m_sheetFocus = nullptr;
 };

@@ -17,6 +17,14 @@ bool FitsWithin(const QRect &area, QPoint topLeft, QSize size)
            && top + size.height() <= qint64(area.top()) + area.height();
 }
 
+void MoveToStoredPlace(QWidget *window, const std::optional<QPoint> &stored)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (stored && screen && !PlatformPlacesWindows()
+        && FitsWithin(QRect(QPoint(0, 0), screen->geometry().size()), *stored, window->frameGeometry().size()))
+        window->move(*stored);
+}
+
 QSize SizeWithin(const QRect &area, QSize wanted)
 {
     return wanted.boundedTo(area.size());

@@ -14,6 +14,10 @@ class QWidget;
 // out in 64 bits, so a stored place near the ends of the 32-bit range cannot overflow.
 bool FitsWithin(const QRect &area, QPoint topLeft, QSize size);
 
+// Moves the window to its stored place when the whole window fits the primary screen there;
+// otherwise, and wherever the platform places windows itself, the system places it.
+void MoveToStoredPlace(QWidget *window, const std::optional<QPoint> &stored);
+
 // The largest size up to `wanted` that fits `area`.
 QSize SizeWithin(const QRect &area, QSize wanted);
 

@@ -12,12 +12,25 @@
 
 #include <QThread>
 
+namespace {
+// The longest the window waits on another program's lock, for any one of its calls on the store.
+constexpr int Patience = 250;
+// Results waiting for a busy store are tried again this often, without waiting at all.
+constexpr int RetryInterval = 1000;
+// A closing game waits a little longer for the results it still holds.
+constexpr int PatienceAtClose = 2000;
+} // namespace
+
 GameSession::GameSession(const QString &appDir, QObject *parent)
     : QObject(parent)
     , m_appDir(appDir)
     , m_random(std::make_unique<ClockSeededRandom>())
     , m_pause([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); })
-{}
+{
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(RetryInterval);
+    connect(&m_retry, &QTimer::timeout, this, [this] { savePending(0); });
+}
 
 GameSession::~GameSession() = default;
 
@@ -62,31 +75,78 @@ void GameSession::setNamePrompt(NamePrompt *prompt)
     m_namePrompt = prompt;
 }
 
-TRegistry &GameSession::store()
+TRegistry &GameSession::store(int patience)
 {
     if (!m_store)
         m_store = std::make_unique<TRegistry>();
+    m_store->SetPatience(patience);
     return *m_store;
 }
 
 // A save that failed leaves the connection to be opened afresh, so a store that comes back
-// (a lock let go, a disk with room again) takes the next save.
+// (a disk with room again, a file made writable) takes the next save; a busy store's
+// connection serves on.
 template<typename Save>
-bool GameSession::trySave(Save save)
+void GameSession::trySave(Save save, int patience)
 {
     try {
-        save(store());
-        return true;
-    } catch (const ERegistryException &) {
-        m_store.reset();
+        save(store(patience));
+    } catch (const ERegistryException &error) {
+        if (!IsStoreBusy(error))
+            m_store.reset();
         throw;
     }
+}
+
+std::optional<int> GameSession::saveResult(ResultSave save)
+{
+    if (m_pendingSaves.empty()) {
+        try {
+            int position = 0;
+            trySave([&](TRegistry &registry) { position = save(registry); }, Patience);
+            return position;
+        } catch (const ERegistryException &error) {
+            if (!IsStoreBusy(error)) {
+                emit saveFailed(QString::fromLocal8Bit(error.what()));
+                return 0;
+            }
+        }
+    }
+    m_pendingSaves.push_back(std::move(save));
+    return std::nullopt;
+}
+
+// In the order they were due; a store still busy keeps the rest for the next try.
+void GameSession::savePending(int patience)
+{
+    while (!m_pendingSaves.empty()) {
+        try {
+            trySave(m_pendingSaves.front(), patience);
+        } catch (const ERegistryException &error) {
+            if (IsStoreBusy(error)) {
+                m_retry.start();
+                return;
+            }
+            emit saveFailed(QString::fromLocal8Bit(error.what()));
+        }
+        m_pendingSaves.pop_front();
+    }
+}
+
+void GameSession::saveWhatIsPending()
+{
+    m_retry.stop();
+    savePending(PatienceAtClose);
+    if (m_pendingSaves.empty())
+        return;
+    m_pendingSaves.clear();
+    emit saveFailed(tr("Another program still holds the scores file, so the last game's result could not be saved."));
 }
 
 void GameSession::loadSettings()
 {
     m_settings.Config.HighScores.clear();
-    LoadSettings(m_settings, m_appDir, store());
+    LoadSettings(m_settings, m_appDir, store(Patience));
 }
 
 void GameSession::newGame()
@@ -162,26 +222,24 @@ bool GameSession::undo()
 }
 
 // Each save is merged with what other game processes saved meanwhile; one that fails is
-// reported, the record in memory keeps what the store holds, and the rest goes on.
+// reported, the record in memory keeps what the store holds, and the rest goes on. One that
+// finds the store busy is kept and saved once the store is free, and is never shown as saved
+// before then.
 void GameSession::finishGame()
 {
-    const auto reported = [this](const auto &save) {
-        try {
-            trySave(save);
-        } catch (const ERegistryException &e) {
-            emit saveFailed(QString::fromLocal8Bit(e.what()));
-        }
-    };
-
     if (m_coach)
         m_coach->gameFinished(m_sheet);
-    reported([this](TRegistry &store) { SaveFinishedGame(m_settings.Config, m_sheet, store); });
+    const std::size_t waitingBefore = m_pendingSaves.size();
+    saveResult([this, sheet = m_sheet](TRegistry &store) {
+        SaveFinishedGame(m_settings.Config, sheet, store);
+        return 0;
+    });
 
     GameResult result{m_sheet};
     const qint32 total = m_sheet.GameTotal();
     // Another game may have changed the table since this one started: it is the stored one
     // the total must reach.
-    const HighScoreList table = StoredHighScores(store()).value_or(m_settings.Config.HighScores);
+    const HighScoreList table = StoredHighScores(store(Patience)).value_or(m_settings.Config.HighScores);
     result.reachedTable = HighScorePosition(table, total) > 0;
     if (result.reachedTable) {
         emit cueDue(SoundCue::HighScore);
@@ -190,19 +248,38 @@ void GameSession::finishGame()
                 m_playerName = *typed;
         }
         m_playerName = CleanPlayerName(m_playerName);
-        reported([&](TRegistry &store) {
-            result.position = SaveHighScoreRow(m_settings.Config, m_playerName, total, store);
-        });
+        result.position = saveResult([this, name = m_playerName, total](TRegistry &store) {
+                              return SaveHighScoreRow(m_settings.Config, name, total, store);
+                          }).value_or(0);
     } else {
         emit cueDue(SoundCue::GameFinished);
+    }
+    if (m_pendingSaves.size() > waitingBefore) {
+        emit storeBusy(tr("Another program is using the scores file. This game's result is kept and will be "
+                          "saved as soon as the file is free."));
+        m_retry.start();
     }
     emit gameFinished(result);
     newGame();
 }
 
+// What the player chose in a dialog: a busy store says so in words the player can act on.
+template<typename Save>
+void GameSession::saveChoice(Save save)
+{
+    try {
+        trySave(save, Patience);
+    } catch (const ERegistryException &error) {
+        if (!IsStoreBusy(error))
+            throw;
+        throw ERegistryException(
+            tr("Another program is using the scores file. Please try again in a moment.").toLocal8Bit().toStdString());
+    }
+}
+
 void GameSession::saveSoundSettings(const TConfigRec &cues)
 {
-    trySave([&](TRegistry &store) {
+    saveChoice([&](TRegistry &store) {
         Settings saved = m_settings;
         for (const CueDeclaration &cue : SoundCues) {
             saved.Config.*cue.on = cues.*cue.on;
@@ -215,16 +292,23 @@ void GameSession::saveSoundSettings(const TConfigRec &cues)
 
 void GameSession::resetScores()
 {
-    trySave([this](TRegistry &store) { SaveResetScores(m_settings.Config, store); });
+    saveChoice([this](TRegistry &store) { SaveResetScores(m_settings.Config, store); });
 }
 
 void GameSession::saveWindowPlace(QPoint topLeft)
 {
-    trySave([topLeft](TRegistry &store) { SaveWindowPosition(topLeft, store); });
+    trySave([topLeft](TRegistry &store) { SaveWindowPosition(topLeft, store); }, Patience);
 }
 
 void GameSession::saveAdvisorWindow(const AdvisorWindowState &state)
 {
     m_settings.advisor = state;
-    SaveAdvisorWindow(state, store());
+    SaveAdvisorWindow(state, store(Patience));
+}
+
+void GameSession::saveAdvisorShowAll(bool showAll)
+{
+    AdvisorWindowState state = m_settings.advisor;
+    state.showAll = showAll;
+    saveAdvisorWindow(state);
 }

@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -92,6 +94,10 @@ public:
     // The windows' places are a convenience: a store that refuses them says nothing.
     void saveWindowPlace(QPoint topLeft);
     void saveAdvisorWindow(const AdvisorWindowState &state);
+    void saveAdvisorShowAll(bool showAll);
+    // As the game closes: a result still waiting for a busy store gets a last, longer chance;
+    // one that cannot be saved even then is reported.
+    void saveWhatIsPending();
 
 signals:
     // The new faces are on the dice; the sheet's offers follow with changed().
@@ -102,14 +108,25 @@ signals:
     void cueDue(SoundCue cue);
     // A finished game's result could not be saved; the game goes on.
     void saveFailed(const QString &message);
+    // Another program holds the store: the result is kept and saved once the store is free.
+    void storeBusy(const QString &message);
     // Before the next game starts, so the result can be shown on the finished sheet.
     void gameFinished(const GameResult &result);
 
 private:
-    // The store connection, opened again after one that failed.
-    TRegistry &store();
+    // A save of a finished game's result: the row the total took in the table, or 0.
+    using ResultSave = std::function<int(TRegistry &store)>;
+
+    // The store connection, opened again after one that failed, waiting at most `patience`
+    // milliseconds in all for another program's lock, so the window never waits longer.
+    TRegistry &store(int patience);
     template<typename Save>
-    bool trySave(Save save);
+    void trySave(Save save, int patience);
+    template<typename Save>
+    void saveChoice(Save save);
+    // The result's save now, or after those still waiting for the store; nullopt while it waits.
+    std::optional<int> saveResult(ResultSave save);
+    void savePending(int patience);
     void finishGame();
     Coach *followingCoach();
 
@@ -122,6 +139,8 @@ private:
     std::unique_ptr<RandomSource> m_random;
     std::function<void(int)> m_pause;
     NamePrompt *m_namePrompt = nullptr;
+    std::deque<ResultSave> m_pendingSaves;
+    QTimer m_retry;
 
     QString m_adviceFile;
     std::unique_ptr<AdviceTable> m_adviceTable;

@@ -9,8 +9,12 @@
 
 namespace {
 
+// Called while the store's error is being handled. A busy store's error goes on as it is, so
+// the caller can keep the result and save it later.
 [[noreturn]] void throwNotSaved(const char *what, const ERegistryException &error)
 {
+    if (IsStoreBusy(error))
+        throw;
     const QString message = QCoreApplication::translate("GameResults", what) + QStringLiteral("\n\n")
                             + QString::fromLocal8Bit(error.what());
     throw ERegistryException(message.toLocal8Bit().toStdString());

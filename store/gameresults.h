@@ -13,7 +13,8 @@ class TRegistry;
 // Each save reads the stored values again inside its transaction and applies this game to
 // them, so that two games finished at once in two processes both count. The record in
 // memory takes the saved values only when the save succeeded; a save that cannot happen
-// throws ERegistryException, saying what was not saved.
+// throws ERegistryException, saying what was not saved, or the store's own error where
+// another program holds the store (IsStoreBusy).
 
 // One more game played, its totals added, the records kept as the higher.
 void SaveFinishedGame(TConfigRec &config, const Sheet &game, TRegistry &registry);

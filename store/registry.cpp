@@ -104,7 +104,10 @@ struct TRegistry::Private
     QString file;
     sqlite3 *db = nullptr;
     bool connectionTried = false;
+    // Opened for reading alone because another program held the store: tried again before a write.
+    bool busyAtOpen = false;
     bool inTransaction = false;
+    QDeadlineTimer patience{5000};
     std::optional<KeyRow> currentKey;
 
     // nullptr when the store cannot be read; asked once per store object.
@@ -112,9 +115,17 @@ struct TRegistry::Private
     {
         if (!connectionTried) {
             connectionTried = true;
-            db = openStoreConnection(file);
+            db = openStoreConnection(file, &patience, &busyAtOpen);
         }
         return db;
+    }
+
+    void reconnect()
+    {
+        closeStoreConnection(db);
+        db = nullptr;
+        currentKey.reset();
+        connectionTried = false;
     }
 
     const KeyRow &openKey() const
@@ -170,6 +181,17 @@ TRegistry::~TRegistry()
 {
     RollbackTransaction();
     closeStoreConnection(d->db);
+}
+
+void TRegistry::SetPatience(int milliseconds)
+{
+    d->patience.setRemainingTime(milliseconds);
+}
+
+bool IsStoreBusy(const ERegistryException &error)
+{
+    const auto *sqliteError = dynamic_cast<const SqliteError *>(&error);
+    return sqliteError && sqliteError->isBusy();
 }
 
 QString TRegistry::defaultDatabaseFile()
@@ -284,13 +306,17 @@ void TRegistry::WriteExpandString(const QString &name, const QString &value)
 
 void TRegistry::BeginTransaction()
 {
+    if (d->inTransaction)
+        throw ERegistryException("A registry transaction is already open");
+    if (d->busyAtOpen)
+        d->reconnect();
     sqlite3 *db = d->connection();
+    if (d->busyAtOpen)
+        throw SqliteError(SQLITE_BUSY, QStringLiteral("The registry store is busy"));
     if (!db)
         throw ERegistryException("The registry store cannot be opened");
     if (sqlite().db_readonly(db, "main") != 0)
         throw ERegistryException("The registry store cannot be written");
-    if (d->inTransaction)
-        throw ERegistryException("A registry transaction is already open");
     // The write lock is taken at once, so two game processes never both hold a
     // snapshot that one of them would then fail to write.
     execSql(db, "BEGIN IMMEDIATE");

@@ -12,6 +12,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Whether the error came from another program holding the store longer than the store object
+// would wait: the same call may well succeed a moment later.
+bool IsStoreBusy(const ERegistryException &error);
+
 // Value types, numbered as the registry numbers them.
 enum class RegistryType { String = 1, ExpandString = 2, Dword = 4 };
 
@@ -30,6 +34,11 @@ public:
     TRegistry &operator=(const TRegistry &) = delete;
 
     static QString defaultDatabaseFile();
+
+    // How long, from now and in all, the calls that follow wait for another program's lock on
+    // the store before a read fails or a write throws (IsStoreBusy). A new store object waits
+    // up to five seconds.
+    void SetPatience(int milliseconds);
 
     // False when the key is missing (and create is off or the store cannot be written) or
     // the store cannot be read. A store that can be read but not written opens its

@@ -31,7 +31,7 @@ bool resolve(Function &function, const char *name)
 bool resolveAll()
 {
     return resolve(library.open_v2, "sqlite3_open_v2") && resolve(library.close_v2, "sqlite3_close_v2")
-        && resolve(library.busy_timeout, "sqlite3_busy_timeout")
+        && resolve(library.busy_handler, "sqlite3_busy_handler")
         && resolve(library.db_readonly, "sqlite3_db_readonly")
         && resolve(library.get_autocommit, "sqlite3_get_autocommit")
         && resolve(library.changes, "sqlite3_changes") && resolve(library.errmsg, "sqlite3_errmsg")

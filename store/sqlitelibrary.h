@@ -8,7 +8,7 @@ struct SqliteLibrary
 {
     decltype(&sqlite3_open_v2) open_v2;
     decltype(&sqlite3_close_v2) close_v2;
-    decltype(&sqlite3_busy_timeout) busy_timeout;
+    decltype(&sqlite3_busy_handler) busy_handler;
     decltype(&sqlite3_db_readonly) db_readonly;
     decltype(&sqlite3_get_autocommit) get_autocommit;
     decltype(&sqlite3_changes) changes;

@@ -9,6 +9,12 @@ SqliteError::SqliteError(int code, const QString &message)
 {
 }
 
+bool SqliteError::isBusy() const
+{
+    const int primary = m_code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 bool SqliteError::isDamagedFile() const
 {
     const int primary = m_code & 0xff;

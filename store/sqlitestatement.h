@@ -17,6 +17,8 @@ public:
     int code() const { return m_code; }
     // True for a file that is not a database or whose pages are damaged.
     bool isDamagedFile() const;
+    // True when another connection held the store longer than this one would wait.
+    bool isBusy() const;
 
 private:
     int m_code;

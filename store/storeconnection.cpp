@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QUrl>
 
 namespace {
@@ -17,8 +18,15 @@ namespace {
 // mistaken for one.
 constexpr qint64 StoreApplicationId = 0x51524247;
 constexpr qint64 StoreSchemaVersion = 1;
-// Long enough to wait out another game process's save, short enough not to hang.
-constexpr int BusyTimeoutMs = 5000;
+// Waits for another connection's lock in short naps until the store object's patience runs
+// out, so that a wait spread over many statements is bounded as a whole.
+int waitForLock(void *patience, int)
+{
+    if (static_cast<const QDeadlineTimer *>(patience)->hasExpired())
+        return 0;
+    QThread::msleep(2);
+    return 1;
+}
 
 constexpr auto SchemaSql = R"(
 CREATE TABLE keys (
@@ -94,7 +102,6 @@ void rollbackQuietly(sqlite3 *db)
 // made and the write lock taken.
 void prepareConnection(sqlite3 *db, bool emptyFile)
 {
-    sqlite().busy_timeout(db, BusyTimeoutMs);
     execSql(db, "PRAGMA foreign_keys = ON");
     // An empty file holds nothing a crash could lose, and one torn while its schema is made
     // is set aside and made anew at the next start; so making the schema does not wait for
@@ -127,7 +134,7 @@ void prepareConnection(sqlite3 *db, bool emptyFile)
     execSql(db, ("PRAGMA synchronous = " + QByteArray::number(synchronous)).constData());
 }
 
-sqlite3 *openForReading(const QString &file, const char *parameters)
+sqlite3 *openForReading(const QString &file, const char *parameters, const QDeadlineTimer *patience)
 {
     const QByteArray uri = QUrl::fromLocalFile(file).toEncoded() + parameters;
     sqlite3 *db = nullptr;
@@ -135,7 +142,7 @@ sqlite3 *openForReading(const QString &file, const char *parameters)
         sqlite().close_v2(db);
         return nullptr;
     }
-    sqlite().busy_timeout(db, BusyTimeoutMs);
+    sqlite().busy_handler(db, waitForLock, const_cast<QDeadlineTimer *>(patience));
     try {
         if (isGameStore(db))
             return db;
@@ -149,24 +156,24 @@ sqlite3 *openForReading(const QString &file, const char *parameters)
 // A store that can be read is read, even when it cannot be written (made immutable, on a
 // full disk, or another user's): the saves then fail, and say so, while the player still
 // sees the scores. Nothing is set aside here, since nothing could take its place.
-sqlite3 *openReadingConnection(const QString &file)
+sqlite3 *openReadingConnection(const QString &file, const QDeadlineTimer *patience)
 {
     if (!isRegularStoreFile(file))
         return nullptr;
-    if (sqlite3 *db = openForReading(file, "?mode=ro"))
+    if (sqlite3 *db = openForReading(file, "?mode=ro", patience))
         return db;
     // Reading a write-ahead-logged store needs its shared-memory file; where that cannot
     // be made (a folder that cannot be written), the file is read as it stands.
-    return openForReading(file, "?immutable=1");
+    return openForReading(file, "?immutable=1", patience);
 }
 
 // The store file opened, checked and prepared, with SQLite loaded.
-sqlite3 *openConnection(const QString &file)
+sqlite3 *openConnection(const QString &file, const QDeadlineTimer *patience, bool *busy)
 {
     // One retry: after a damaged file has been set aside, the fresh store must work.
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!prepareStoreFile(file))
-            return openReadingConnection(file);
+            return openReadingConnection(file, patience);
         const bool emptyFile = QFileInfo(file).size() == 0;
         sqlite3 *db = nullptr;
         const int rc = sqlite().open_v2(QFile::encodeName(file).constData(), &db,
@@ -174,15 +181,18 @@ sqlite3 *openConnection(const QString &file)
         // SQLite falls back to reading alone when the file refuses writes.
         if (rc != SQLITE_OK || sqlite().db_readonly(db, "main") != 0) {
             sqlite().close_v2(db);
-            return openReadingConnection(file);
+            return openReadingConnection(file, patience);
         }
+        sqlite().busy_handler(db, waitForLock, const_cast<QDeadlineTimer *>(patience));
         try {
             prepareConnection(db, emptyFile);
             return db;
         } catch (const SqliteError &error) {
             sqlite().close_v2(db);
+            // Held by another program: readable meanwhile, writable once it lets go.
+            *busy = error.isBusy();
             if (!error.isDamagedFile())
-                return openReadingConnection(file);
+                return openReadingConnection(file, patience);
             if (!setStoreFileAside(file))
                 return nullptr;
         }
@@ -192,11 +202,12 @@ sqlite3 *openConnection(const QString &file)
 
 } // namespace
 
-sqlite3 *openStoreConnection(const QString &file)
+sqlite3 *openStoreConnection(const QString &file, const QDeadlineTimer *patience, bool *busy)
 {
+    *busy = false;
     if (!acquireSqlite())
         return nullptr;
-    sqlite3 *db = openConnection(file);
+    sqlite3 *db = openConnection(file, patience, busy);
     if (!db)
         releaseSqlite();
     return db;

@@ -2,6 +2,7 @@
 // the check that it takes writes.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QString>
 
 struct sqlite3;
@@ -11,5 +12,7 @@ struct sqlite3;
 // that is not a store (damaged, or another program's database) is set aside and a fresh
 // store takes its place.
 // SQLite stays loaded until the connection is closed with closeStoreConnection.
-sqlite3 *openStoreConnection(const QString &file);
+// Waiting for another connection's lock ends once `patience` has expired. `busy` tells whether
+// the store could only be opened for reading because another connection held it meanwhile.
+sqlite3 *openStoreConnection(const QString &file, const QDeadlineTimer *patience, bool *busy);
 void closeStoreConnection(sqlite3 *db);

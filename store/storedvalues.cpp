@@ -113,6 +113,12 @@ std::vector<StoredValue> declareAll()
     values.push_back(std::move(open));
     declarePlace(values, StoredGroup::AdvisorWindow, "AdvisorXPos", "AdvisorYPos", WhenMissing::TakesDefault,
                  [](auto &s) -> auto & { return s.advisor.place; });
+    StoredValue showAll = declare(
+        StoredGroup::AdvisorWindow, MainKeyPath, QStringLiteral("AdvisorShowAll"), StoredType::Boolean, false,
+        [](const Settings &s) { return QVariant(s.advisor.showAll); },
+        [](Settings &s, const QVariant &v) { s.advisor.showAll = v.toBool(); });
+    showAll.whenMissing = WhenMissing::TakesDefault;
+    values.push_back(std::move(showAll));
 
     const HighScoreList defaults = DefaultHighScores();
     for (int position = 1; position <= HighScoreRows; ++position) {

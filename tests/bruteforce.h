@@ -1,13 +1,17 @@
 // The value of play written the plain way, for checking the advisor on small sheets: every
-// set of dice held, every way the others can fall, scored by the engine's offers.
+// set of dice held, every way the others can fall, scored by the engine's offers; and how a
+// turn ends and whether the left bonus is reached when play follows the best choice.
 #pragma once
 
+#include "dicesets.h"
 #include "offers.h"
 #include "sheetstate.h"
+#include "turnoutlook.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 class BruteForce
@@ -28,6 +32,10 @@ public:
         DiceFaces face{};
         int size = 0;
     };
+
+    // Index 0: the chance of reaching the left bonus by the end of the game; index `row`: the
+    // chance of the turn ending in that row.
+    using Outlook = std::array<double, Row::Categories + 1>;
 
     explicit BruteForce(AdviceRules rules)
         : m_rules(rules)
@@ -102,6 +110,88 @@ public:
         return points + betweenTurns(next);
     }
 
+    // Best play's choice among all of a moment's: the first, scoring before keeping, rows in
+    // sheet order, keeps by their number, whose value is the best's but for rounding.
+    Outlook outlookAtRoll(const AdvisorSheet &sheet, const Faces &dice, int rollNumber)
+    {
+        auto [found, added] = turnOf(sheet).outlookAtRoll[std::size_t(rollNumber - 1)].try_emplace(codeOf(dice));
+        if (!added)
+            return found->second;
+        std::vector<std::pair<double, Outlook>> candidates;
+        for (int row = 1; row <= Row::Categories; ++row) {
+            if (!sheet.used[row])
+                candidates.emplace_back(scoring(sheet, dice, row), outlookOfScoring(sheet, dice, row));
+        }
+        std::map<int, Faces> keeps;
+        for (int held = 0; rollNumber < MaxRolls && held < (1 << DiceCount); ++held) {
+            Faces kept;
+            FaceCounts counts{};
+            for (int die = 0; die < DiceCount; ++die) {
+                if (held & (1 << die)) {
+                    kept.add(dice.face[std::size_t(die)]);
+                    ++counts[std::size_t(dice.face[std::size_t(die)])];
+                }
+            }
+            keeps.emplace(DiceSets::instance().indexOf(counts), kept);
+        }
+        for (const auto &[number, kept] : keeps)
+            candidates.emplace_back(afterRolling(sheet, kept, rollNumber + 1), outlookAfterRolling(sheet, kept, rollNumber + 1));
+        double best = -1;
+        for (const auto &candidate : candidates)
+            best = std::max(best, candidate.first);
+        const auto chosen = std::find_if(candidates.begin(), candidates.end(), [best](const auto &candidate) {
+            return candidate.first >= best - TieTolerance;
+        });
+        return found->second = chosen->second;
+    }
+
+    Outlook outlookAfterRolling(const AdvisorSheet &sheet, const Faces &kept, int rollNumber)
+    {
+        auto [found, added] = turnOf(sheet).outlookAfterRolling[std::size_t(rollNumber - 1)].try_emplace(codeOf(kept));
+        if (!added)
+            return found->second;
+        const int rolled = DiceCount - kept.size;
+        const int falls = int(std::lround(std::pow(6, rolled)));
+        Outlook sum{};
+        for (int fall = 0; fall < falls; ++fall) {
+            Faces dice = kept;
+            for (int die = 0, rest = fall; die < rolled; ++die, rest /= 6)
+                dice.add(rest % 6 + 1);
+            const Outlook outlook = outlookAtRoll(sheet, dice, rollNumber);
+            for (std::size_t i = 0; i < sum.size(); ++i)
+                sum[i] += outlook[i] / falls;
+        }
+        return found->second = sum;
+    }
+
+    Outlook outlookOfScoring(const AdvisorSheet &sheet, const Faces &dice, int row)
+    {
+        DiceFaces faces{};
+        std::copy(dice.face.begin(), dice.face.end(), faces.begin());
+        const bool withBonusRow = m_rules == AdviceRules::WithBonusRow;
+        const int offer = OffersFor(faces, withBonusRow && sheet.bonusRowActive).offer[row];
+        AdvisorSheet next = sheet;
+        next.used[row] = true;
+        if (row <= Row::Six)
+            next.leftSum += offer;
+        if (row == Row::Quorbel)
+            next.bonusRowActive = withBonusRow && offer == 50;
+        Outlook outlook{};
+        outlook[std::size_t(row)] = 1;
+        outlook[0] = bonusBetweenTurns(next);
+        return outlook;
+    }
+
+    // The chance of reaching the left bonus by the end of the game from the start of a turn.
+    double bonusBetweenTurns(const AdvisorSheet &sheet)
+    {
+        if (sheet.leftSum >= LeftBonusThreshold)
+            return 1;
+        if (std::all_of(sheet.used.begin() + 1, sheet.used.end(), [](bool used) { return used; }))
+            return 0;
+        return outlookAfterRolling(sheet, {}, 1)[0];
+    }
+
 private:
     // The faces in any order give the same code: how many show each face, in base 6.
     static constexpr int Codes = 6 * 6 * 6 * 6 * 6 * 6;
@@ -122,6 +212,8 @@ private:
     {
         std::array<std::vector<double>, MaxRolls> atRoll;
         std::array<std::vector<double>, MaxRolls> afterRolling;
+        std::array<std::map<std::size_t, Outlook>, MaxRolls> outlookAtRoll;
+        std::array<std::map<std::size_t, Outlook>, MaxRolls> outlookAfterRolling;
     };
 
     Turn &turnOf(const AdvisorSheet &sheet)

@@ -55,6 +55,17 @@ Dice diceOf(int fall)
     return dice;
 }
 
+bool sameChances(const TurnChances &chances, const BruteForce::Outlook &expected)
+{
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (std::abs(chances.lane[i] - expected[i]) > Exact) {
+            qWarning("lane %zu: %.12f instead of %.12f", i, chances.lane[i], expected[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
 std::unique_ptr<AdviceTable> loadedTable(const QString &file, AdviceRules rules)
 {
     QString whyNot;
@@ -110,18 +121,22 @@ void TestAdvisor::againstBruteForce_data()
 }
 
 // Every value the advisor gives on the sheet, the turn's start and every choice of every
-// moment, is the plain expectation.
+// moment, is the plain expectation; so is every chance it gives of how the turn ends and of
+// reaching the left bonus when best play follows.
 void TestAdvisor::againstBruteForce()
 {
     QFETCH(AdvisorSheet, sheet);
     QFETCH(AdviceRules, rules);
-    const AdviceTable table(rules, SolveSheets(rules, 1, SheetLayout::usedMaskOf(sheet)));
+    SolvedSheets solved = SolveSheets(rules, 1, SheetLayout::usedMaskOf(sheet));
+    const AdviceTable table(rules, std::move(solved.values), std::move(solved.bonusChances));
     const TurnAdvice advice(table, sheet);
     BruteForce brute(rules);
 
     const double start = brute.betweenTurns(sheet);
     QVERIFY(std::abs(table.valueBetweenTurns(sheet) - start) < Exact);
     QVERIFY(std::abs(advice.beforeFirstRoll() - start) < Exact);
+    QVERIFY(std::abs(table.bonusChanceBetweenTurns(sheet) - brute.bonusBetweenTurns(sheet)) < Exact);
+    QVERIFY(sameChances(advice.bestOutlook({}, 0), brute.outlookAfterRolling(sheet, {}, 1)));
 
     const DiceSets &sets = DiceSets::instance();
     for (int roll = 0; roll < DiceSets::Rolls; ++roll) {
@@ -132,7 +147,17 @@ void TestAdvisor::againstBruteForce()
         for (int rollNumber = 1; rollNumber <= MaxRolls; ++rollNumber) {
             const auto choices = advice.choices({faces[0], faces[1], faces[2], faces[3], faces[4]}, rollNumber);
             QVERIFY(std::abs(choices.front().value - brute.atRoll(sheet, dice, rollNumber)) < Exact);
+            const Dice shown{faces[0], faces[1], faces[2], faces[3], faces[4]};
+            QVERIFY(sameChances(advice.bestOutlook(shown, rollNumber), brute.outlookAtRoll(sheet, dice, rollNumber)));
+            QVERIFY(sameChances(advice.outlook(choices.front(), shown, rollNumber),
+                                brute.outlookAtRoll(sheet, dice, rollNumber)));
             for (const Choice &choice : choices) {
+                const BruteForce::Outlook outlook = choice.kind == Choice::Kind::Score
+                    ? brute.outlookOfScoring(sheet, dice, choice.row)
+                    : brute.outlookAfterRolling(sheet, {choice.keep, choice.keepCount}, rollNumber + 1);
+                QVERIFY2(sameChances(advice.outlook(choice, shown, rollNumber), outlook),
+                         qPrintable(QStringLiteral("dice %1 roll %2 row %3 keeping %4").arg(roll).arg(rollNumber)
+                                        .arg(choice.row).arg(choice.keepCount)));
                 const double expected = choice.kind == Choice::Kind::Score
                     ? brute.scoring(sheet, dice, choice.row)
                     : brute.afterRolling(sheet, {choice.keep, choice.keepCount}, rollNumber + 1);
@@ -184,10 +209,29 @@ void TestAdvisor::startIsMeanOfFirstRolls()
     QVERIFY(table);
     const TurnAdvice advice(*table, sheet);
     double sum = 0;
-    for (int fall = 0; fall < 7776; ++fall)
-        sum += advice.choices(diceOf(fall), 1).front().value;
+    TurnChances chances;
+    for (int fall = 0; fall < 7776; ++fall) {
+        const auto choices = advice.choices(diceOf(fall), 1);
+        sum += choices.front().value;
+        const TurnChances best = advice.outlook(choices.front(), diceOf(fall), 1);
+        for (std::size_t lane = 0; lane < best.lane.size(); ++lane)
+            chances.lane[lane] += best.lane[lane] / 7776;
+    }
     QVERIFY(std::abs(sum / 7776 - advice.beforeFirstRoll()) < Exact);
     QVERIFY(std::abs(table->valueBetweenTurns(sheet) - advice.beforeFirstRoll()) < Exact);
+
+    // The chances likewise: the turn ends in one of the open rows, and the left bonus chance
+    // at the start is the table's.
+    const TurnChances start = advice.bestOutlook({}, 0);
+    double rows = 0;
+    for (int row = 1; row <= Row::Categories; ++row) {
+        QVERIFY(std::abs(start.lane[std::size_t(row)] - chances.lane[std::size_t(row)]) < Exact);
+        QVERIFY(!sheet.used[row] || start.lane[std::size_t(row)] == 0);
+        rows += start.lane[std::size_t(row)];
+    }
+    QVERIFY(std::abs(rows - 1) < Exact);
+    QVERIFY(std::abs(start.lane[0] - chances.lane[0]) < Exact);
+    QVERIFY(std::abs(table->bonusChanceBetweenTurns(sheet) - start.lane[0]) < Exact);
 }
 
 void TestAdvisor::choicesOfAMoment_data()
@@ -243,6 +287,17 @@ void TestAdvisor::choicesOfAMoment()
     QCOMPARE(int(kept.size()), keeps);
     QVERIFY(std::is_sorted(choices.begin(), choices.end(),
                            [](const Choice &a, const Choice &b) { return a.value > b.value; }));
+
+    // Choices that are not on offer have no outlook: a used row, a keep the dice do not hold.
+    const TurnAdvice advice(*table, sheet);
+    Choice usedRow;
+    usedRow.row = 2;
+    Choice missing{Choice::Kind::Keep, {dice[0], dice[0], dice[0], dice[0], dice[0]}, 5, 0, 0};
+    missing.keep[4] = dice[0] % 6 + 1;
+    for (const Choice &choice : {usedRow, missing}) {
+        const TurnChances none = advice.outlook(choice, dice, rollNumber);
+        QVERIFY(std::all_of(none.lane.begin(), none.lane.end(), [](double chance) { return chance == 0; }));
+    }
 }
 
 // The advice reads the used rows, the left sum and whether row 12 holds 50 from the game.
@@ -385,7 +440,8 @@ void TestAdvisor::refusedValue()
     const QString file = dir.filePath(QStringLiteral("Quorbel.advice"));
     std::vector<double> values(SheetLayout::Values, 100.0);
     values[values.size() / 3] = value;
-    QVERIFY(AdviceTable(AdviceRules::WithBonusRow, std::move(values)).save(file));
+    const std::vector<double> chances(SheetLayout::Values, 0.5);
+    QVERIFY(AdviceTable(AdviceRules::WithBonusRow, std::move(values), chances).save(file));
     QString whyNot;
     QVERIFY(!AdviceTable::load(file, AdviceRules::WithBonusRow, &whyNot));
     QVERIFY(!whyNot.isEmpty());
@@ -455,7 +511,8 @@ void TestAdvisor::tableOutlivesChangesToItsFile()
 
     QFile original(source);
     QVERIFY(original.open(QIODevice::ReadOnly));
-    const QByteArray expected = original.readAll().mid(original.size() - qint64(SheetLayout::Values * sizeof(double)));
+    // The values and the bonus chances, as the table holds them in one block.
+    const QByteArray expected = original.readAll().mid(original.size() - qint64(2 * SheetLayout::Values * sizeof(double)));
     QVERIFY(std::memcmp(table->values(), expected.constData(), std::size_t(expected.size())) == 0);
     QVERIFY(std::abs(table->valueBetweenTurns(AdvisorSheet{}) - 255.3647) < 1e-4);
 }

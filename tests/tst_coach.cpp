@@ -40,6 +40,7 @@ private slots:
     void undoTakesTheVerdictBack();
     void holdsAreFoundAmongTheChoices();
     void reviewOfAFinishedGame();
+    void turnsOfTheReview();
 
 private:
     void roll(std::initializer_list<int> faces);
@@ -200,6 +201,56 @@ void TestCoach::reviewOfAFinishedGame()
     QVERIFY(m_session->coach()->review());
     roll({1, 1, 2, 3, 4});
     QVERIFY(!m_session->coach()->review());
+}
+
+// Each turn of the review holds its keeps and its scoring, an undone scoring gives way to the
+// one that replaced it, and the review is there as soon as the last row is scored.
+void TestCoach::turnsOfTheReview()
+{
+    roll({1, 2, 3, 4, 6});
+    const Moment first = m_session->coach()->moment(m_session->sheet());
+    m_session->setHeld(5, true);
+    roll({1, 2, 3, 4});
+    QVERIFY(m_session->score(Row::Ace));
+    QVERIFY(m_session->undo());
+    QVERIFY(m_session->score(Row::Chance));
+    for (int row = Row::Ace; row < Row::Chance; ++row) {
+        QVERIFY(!m_session->coach()->review());
+        roll({row % 6 + 1, 2, 3, 4, 5});
+        QVERIFY(m_session->score(row));
+    }
+    const std::optional<Review> &review = m_session->coach()->review();
+    QVERIFY(review);
+    QCOMPARE(review->turns.size(), std::size_t(13));
+    QCOMPARE(review->finalTotal, m_results.back().sheet.GameTotal());
+
+    const TurnReview &opening = review->turns.front();
+    QCOMPARE(opening.row, Row::Chance);
+    QCOMPARE(opening.points, 16);
+    QCOMPARE(opening.decisions.size(), std::size_t(2));
+    const Decision &keep = opening.decisions.front();
+    QCOMPARE(keep.rollNumber, 1);
+    QCOMPARE(keep.taken.kind, Choice::Kind::Keep);
+    QCOMPARE(keep.taken.keepCount, 1);
+    QCOMPARE(keep.taken.keep[0], 6);
+    QCOMPARE(keep.best.value, first.choices.front().value);
+    QVERIFY(keep.cost > 0);
+    QCOMPARE(opening.decisions.back().rollNumber, 2);
+    QCOMPARE(opening.decisions.back().taken.row, Row::Chance);
+
+    double sum = 0;
+    int costliest = -1;
+    for (std::size_t turn = 0; turn < review->turns.size(); ++turn) {
+        const TurnReview &played = review->turns[turn];
+        sum += played.cost();
+        if (costliest < 0 || played.cost() > review->turns[std::size_t(costliest)].cost())
+            costliest = int(turn);
+        const Decision *worst = played.costliest();
+        for (const Decision &decision : played.decisions)
+            QVERIFY(worst ? decision.cost <= worst->cost : decision.cost <= 0);
+    }
+    QVERIFY(std::abs(sum - review->choicesCost) < 1e-9);
+    QCOMPARE(review->costliestTurn, costliest);
 }
 
 QTEST_GUILESS_MAIN(TestCoach)

@@ -253,7 +253,8 @@ void TestDesktop::menusAnnounceTheirEntries_data()
                           << QStringList{QStringLiteral("New Game F2"), QStringLiteral("Undo Last Ctrl+Z"),
                                          QStringLiteral("High Scores/Statistics Ctrl+S"), QStringLiteral("Exit Alt+F4")};
     QTest::newRow("Tools") << QKeyCombination(Qt::AltModifier, Qt::Key_T) << QStringLiteral("ToolButton2")
-                           << QStringList{QStringLiteral("Advisor Ctrl+H"), QStringLiteral("Options Ctrl+O")};
+                           << QStringList{QStringLiteral("Advisor Ctrl+H"), QStringLiteral("Hint Ctrl+I"),
+                                          QStringLiteral("Options Ctrl+O")};
     QTest::newRow("Help") << QKeyCombination(Qt::AltModifier, Qt::Key_H) << QStringLiteral("ToolButton3")
                           << QStringList{QStringLiteral("Help Contents F1"), QStringLiteral("About")};
 }

@@ -96,7 +96,7 @@ void TestImages::resource_data()
             << QString(":/images/die%1.svg").arg(face) << QSize(32, 32);
     const char *const icons[] = {"newgame", "undo", "scores", "exit", "options", "help",
                                  "about", "roll-disabled", "select-file", "play-file",
-                                 "ok", "cancel", "reset", "advisor"};
+                                 "ok", "cancel", "reset", "advisor", "hint"};
     for (const char *icon : icons)
         QTest::newRow(icon) << QString(":/images/%1.svg").arg(icon) << QSize(16, 16);
     for (int row = 1; row <= 5; ++row)

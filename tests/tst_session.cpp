@@ -8,8 +8,11 @@
 #include "settings.h"
 #include "storefixture.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -41,6 +44,40 @@ const char *const RefuseWrites = "CREATE TRIGGER refuse_insert BEFORE INSERT ON 
                                  "CREATE TRIGGER refuse_update BEFORE UPDATE ON key_values "
                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END;";
 
+// Another program holding the store: the write lock, or with readers shut out as well.
+class StoreLock
+{
+public:
+    StoreLock(const QString &file, bool shutOutReaders)
+    {
+        sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        const char *const sql = shutOutReaders ? "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                                 "INSERT INTO keys (path, folded_path) VALUES ('x', 'x');"
+                                               : "BEGIN IMMEDIATE;";
+        m_held = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~StoreLock() { release(); }
+    bool held() const { return m_held; }
+    void release()
+    {
+        if (!m_db)
+            return;
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+    bool m_held = false;
+};
+
+QList<Turn> highGame()
+{
+    return QList<Turn>{{{{6, 6, 6, 6, 6}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
+           + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13});
+}
+
 } // namespace
 
 class TestSession : public QObject
@@ -58,6 +95,10 @@ private slots:
     void storeComesBackAfterAFailedSave();
     void soundSettingsSavedOrLeftWhole();
     void resetScores();
+    void busyStoreKeepsTheResultUntilItIsFree();
+    void busyStoreAtStartFallsBack();
+    void resultStillWaitingAtCloseIsReported();
+    void busyStoreRefusesAChoiceInWords();
 
 private:
     // Plays the turns through the session's commands, holding as a 0 in a later roll says.
@@ -303,6 +344,82 @@ void TestSession::resetScores()
     LoadStatistics(stored);
     QCOMPARE(stored.HighScores, DefaultHighScores());
     QCOMPARE(stored.GamesPlayed, 0);
+}
+
+// The end of a game does not wait for the store: the result is kept, said to be waiting, and
+// saved once the store is free, never shown as saved before then.
+void TestSession::busyStoreKeepsTheResultUntilItIsFree()
+{
+    m_session->loadSettings();
+    QSignalSpy busy(m_session.get(), &GameSession::storeBusy);
+    StoreLock lock(m_store.storeFile(), false);
+    QVERIFY(lock.held());
+    m_prompt.answer = QStringLiteral("Dee");
+    play(highGame());
+
+    QCOMPARE(busy.count(), 1);
+    QCOMPARE(m_failures->count(), 0);
+    QCOMPARE(m_results.size(), 1);
+    QVERIFY(m_results[0].reachedTable);
+    QCOMPARE(m_results[0].position, 0);
+    QCOMPARE(m_session->config().GamesPlayed, 0);
+
+    lock.release();
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->config().GamesPlayed, 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->config().HighScores.at(1), (HighScoreRow{QStringLiteral("Dee"), 280}), 10000);
+    TConfigRec stored;
+    LoadStatistics(stored);
+    LoadHighScores(stored);
+    QCOMPARE(stored.GamesPlayed, 1);
+    QCOMPARE(stored.HighScores.at(1), (HighScoreRow{QStringLiteral("Dee"), 280}));
+    QCOMPARE(m_failures->count(), 0);
+}
+
+// Readers shut out too: the loads fall back as failed reads do, and the game plays.
+void TestSession::busyStoreAtStartFallsBack()
+{
+    TConfigRec played;
+    played.GamesPlayed = 4;
+    SaveStatistics(played);
+    StoreLock lock(m_store.storeFile(), true);
+    QVERIFY(lock.held());
+    m_session->loadSettings();
+    QCOMPARE(m_session->config().HighScores, DefaultHighScores());
+    play(straightTurns({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    QCOMPARE(m_results.size(), 1);
+
+    lock.release();
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->config().GamesPlayed, 5, 10000);
+}
+
+void TestSession::resultStillWaitingAtCloseIsReported()
+{
+    m_session->loadSettings();
+    StoreLock lock(m_store.storeFile(), false);
+    QVERIFY(lock.held());
+    play(straightTurns({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    QCOMPARE(m_failures->count(), 0);
+
+    m_session->saveWhatIsPending();
+    QCOMPARE(m_failures->count(), 1);
+    QVERIFY(m_failures->at(0).at(0).toString().contains(QStringLiteral("could not be saved")));
+    lock.release();
+    TConfigRec stored;
+    LoadStatistics(stored);
+    QCOMPARE(stored.GamesPlayed, 0);
+}
+
+void TestSession::busyStoreRefusesAChoiceInWords()
+{
+    m_session->loadSettings();
+    StoreLock lock(m_store.storeFile(), false);
+    QVERIFY(lock.held());
+    try {
+        m_session->resetScores();
+        QFAIL("the reset was taken by a busy store");
+    } catch (const ERegistryException &error) {
+        QVERIFY2(QString::fromLocal8Bit(error.what()).contains(QStringLiteral("try again")), error.what());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSession)

@@ -263,13 +263,15 @@ void TestStore::newStoreSyncsWhatIsStored()
     sqlite3_close(plain);
 
     QVERIFY(!QFile::exists(m_store.storeFile()));
-    sqlite3 *made = openStoreConnection(m_store.storeFile());
+    const QDeadlineTimer patience(5000);
+    bool busy = false;
+    sqlite3 *made = openStoreConnection(m_store.storeFile(), &patience, &busy);
     QVERIFY(made);
     QCOMPARE(synchronous(made), byDefault);
     closeStoreConnection(made);
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM sqlite_schema WHERE name = 'key_values'"), 1);
 
-    sqlite3 *again = openStoreConnection(m_store.storeFile());
+    sqlite3 *again = openStoreConnection(m_store.storeFile(), &patience, &busy);
     QVERIFY(again);
     QCOMPARE(synchronous(again), byDefault);
     closeStoreConnection(again);

@@ -21,7 +21,8 @@ int main(int argc, char *argv[])
     }
     const AdviceRules rules = withoutBonusRow ? AdviceRules::WithoutBonusRow : AdviceRules::WithBonusRow;
     const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
-    const AdviceTable table(rules, SolveSheets(rules, threads));
+    SolvedSheets solved = SolveSheets(rules, threads);
+    const AdviceTable table(rules, std::move(solved.values), std::move(solved.bonusChances));
     QString whyNot;
     if (!table.save(arguments.first(), &whyNot)) {
         err << whyNot << '\n';
