@@ -3,16 +3,12 @@
 #include "language.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
-#include "sqliteahead.h"
 #include "startuppictures.h"
 
 #include <QApplication>
 
-#include <memory>
-
 int main(int argc, char *argv[])
 {
-    auto storeLibrary = std::make_unique<SqliteAhead>();
     QApplication app(argc, argv);
     InstallTranslations(app, TranslationsFolder());
     const FontDatabaseAhead fonts;
@@ -23,8 +19,6 @@ int main(int argc, char *argv[])
     InstallFontSubstitutes();
 
     TMainForm mainForm;
-    // The window has read the store: SQLite goes until the next save.
-    storeLibrary.reset();
     mainForm.show();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 // Renders the main window to a PNG file, for the README, in the language the environment asks
-// for: screenshot <file> [rolls [advisor-file [scores-file]]].
+// for: screenshot [--dark] <file> [rolls [advisor-file [scores-file]]]; --dark shows it on a
+// dark desktop's palette.
 #include "highscoresfm.h"
 #include "language.h"
 #include "mainfm.h"
@@ -12,12 +13,39 @@
 #include <QPushButton>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The palette a dark GNOME desktop gives Qt programs.
+QPalette DarkPalette()
+{
+    const QColor face(0x35, 0x35, 0x35);
+    const QColor text(0xee, 0xee, 0xee);
+    QPalette palette(face);
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Light, QColor(0x4a, 0x4a, 0x4a));
+    palette.setColor(QPalette::Dark, QColor(0x23, 0x23, 0x23));
+    return palette;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const bool dark = argc > 1 && std::strcmp(argv[1], "--dark") == 0;
+    if (dark) {
+        --argc;
+        ++argv;
+        QApplication::setPalette(DarkPalette());
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <file.png> [rolls [advisor.png [scores.png]]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--dark] <file.png> [rolls [advisor.png [scores.png]]]\n", argv[0]);
         return 2;
     }
     QApplication::setWindowIcon(ApplicationIcon());

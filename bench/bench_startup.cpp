@@ -8,7 +8,14 @@
 // the first F1 to the help window's first frame: pressed at once, and as a quick player
 // would, a quarter of a second after the window shows.
 //
-//   bench_startup [runs]      runs of each program in each setting (20), alternating
+// Other builds of the game (each without one of its start-up measures, say) may be named
+// too: they are started in the same alternation, and each is compared with the game start
+// by start, so that what a measure saves is measured in the same run.
+//
+//   bench_startup [runs] [name=program ...]
+//       runs      runs of each program in each setting (20), alternating
+//       program   another build of the game, shown as name; it is best placed beside the
+//                 game, whose modules, sounds and advice it then finds as the game does
 #include "settings.h"
 
 #include <QCoreApplication>
@@ -16,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -23,14 +31,18 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace {
 
 constexpr int SettleMs = 500;
-// The empty window, the window with a line of text, and the game.
-constexpr int Programs = 3;
+// The programs every run starts first: the empty window, the window with a line of text,
+// and the game; the other builds named come after them.
+constexpr int EmptyWindow = 0;
+constexpr int TextWindow = 1;
+constexpr int Game = 2;
 
 qint64 steadyNanoseconds()
 {
@@ -66,6 +78,13 @@ struct Samples
     std::vector<double> settledMib;
 };
 
+// Another build of the game, as named on the command line.
+struct Variant
+{
+    QString name;
+    QString program;
+};
+
 struct Report
 {
     double frameMs = 0;
@@ -95,11 +114,19 @@ QString loadAverage()
 class Bench
 {
 public:
-    Bench()
+    explicit Bench(const std::vector<Variant> &variants)
         : m_game(QCoreApplication::applicationDirPath() + QStringLiteral("/Quorbel"))
-        , m_empty(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_empty_window"))
-        , m_text(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_text_window"))
+        , m_variants(variants)
     {
+        const QString folder = QCoreApplication::applicationDirPath();
+        m_programs = {folder + QStringLiteral("/bench_empty_window"),
+                      folder + QStringLiteral("/bench_text_window"), m_game};
+        for (const Variant &variant : m_variants)
+            m_programs.push_back(variant.program);
+        for (auto &platform : m_samples) {
+            for (auto &store : platform)
+                store.resize(m_programs.size());
+        }
     }
 
     ~Bench()
@@ -248,19 +275,19 @@ public:
     bool measure(int runs)
     {
         std::printf("Load average before: %s\n", qPrintable(loadAverage()));
-        const QString programs[Programs] = {m_empty, m_text, m_game};
         for (const QString &platform : m_platforms) {
-            for (const QString &program : programs) {
+            for (const QString &program : m_programs) {
                 if (!start(program, platform, true)) // warms the file cache, not counted
                     return false;
             }
         }
+        const size_t programs = m_programs.size();
         for (int run = 0; run < runs; ++run) {
             for (int p = 0; p < 2; ++p) {
                 for (int played = 0; played < 2; ++played) {
-                    for (int i = 0; i < Programs; ++i) {
-                        const int which = (run + i) % Programs;
-                        const std::optional<Report> report = start(programs[which], m_platforms[p], played);
+                    for (size_t i = 0; i < programs; ++i) {
+                        const size_t which = (static_cast<size_t>(run) + i) % programs;
+                        const std::optional<Report> report = start(m_programs[which], m_platforms[p], played);
                         if (!report)
                             return false;
                         Samples &samples = m_samples[p][played][which];
@@ -284,12 +311,15 @@ public:
                 std::printf("\n%s, %s\n", qPrintable(m_platforms[p]), stores[played]);
                 std::printf("%-26s %22s %22s %7s %22s %10s\n", "", "empty window", "game", "ratio",
                             "one line of text", "game/text");
-                const Samples &empty = m_samples[p][played][0];
-                const Samples &text = m_samples[p][played][1];
-                const Samples &game = m_samples[p][played][2];
+                const std::vector<Samples> &samples = m_samples[p][played];
+                const Samples &empty = samples[EmptyWindow];
+                const Samples &text = samples[TextWindow];
+                const Samples &game = samples[Game];
                 printRow("first painted frame (ms)", empty.frameMs, game.frameMs, text.frameMs);
                 printRow("VmHWM at that frame (MiB)", empty.frameMib, game.frameMib, text.frameMib);
                 printRow("VmHWM 0.5 s later (MiB)", empty.settledMib, game.settledMib, text.settledMib);
+                if (!m_variants.empty())
+                    printVariants(samples);
             }
         }
     }
@@ -390,16 +420,41 @@ private:
                     g.median / t.median);
     }
 
+    // Each other build against the game: its medians, and what it costs over the game start
+    // by start (its start minus the game's start in the same run), as a median and quartiles.
+    void printVariants(const std::vector<Samples> &samples) const
+    {
+        std::printf("%-26s %28s %28s %28s\n", "other build: median, minus game",
+                    "first painted frame (ms)", "VmHWM at that frame (MiB)", "VmHWM 0.5 s later (MiB)");
+        const Samples &game = samples[Game];
+        for (size_t v = 0; v < m_variants.size(); ++v) {
+            const Samples &variant = samples[Game + 1 + v];
+            std::printf("%-26s", qPrintable(m_variants[v].name));
+            printCost(variant.frameMs, game.frameMs);
+            printCost(variant.frameMib, game.frameMib);
+            printCost(variant.settledMib, game.settledMib);
+            std::printf("\n");
+        }
+    }
+
+    static void printCost(const std::vector<double> &variant, const std::vector<double> &game)
+    {
+        std::vector<double> differences(variant.size());
+        std::transform(variant.begin(), variant.end(), game.begin(), differences.begin(), std::minus<>());
+        const Spread d = spreadOf(differences);
+        std::printf(" %6.1f %+6.1f [%+5.1f %+5.1f]", spreadOf(variant).median, d.median, d.low, d.high);
+    }
+
     QString m_game;
-    QString m_empty;
-    QString m_text;
+    std::vector<Variant> m_variants;
+    std::vector<QString> m_programs; // empty window, text window, game, the other builds
     QProcess m_xvfb;
     QString m_display;
     QProcess m_bus;
     QString m_busAddress;
     QTemporaryDir m_playedStore;
     const QString m_platforms[2] = {QStringLiteral("xcb"), QStringLiteral("offscreen")};
-    Samples m_samples[2][2][Programs]; // [platform][played][empty, text, game]
+    std::vector<Samples> m_samples[2][2]; // [platform][played][program]
 };
 
 } // namespace
@@ -408,11 +463,21 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 20;
-    if (runs < 1) {
-        std::fprintf(stderr, "usage: bench_startup [runs]\n");
+    std::vector<Variant> variants;
+    for (int i = 2; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (equals <= 0 || !QFileInfo(argument.mid(equals + 1)).isExecutable()) {
+            variants.clear();
+            break;
+        }
+        variants.push_back({argument.left(equals), QFileInfo(argument.mid(equals + 1)).absoluteFilePath()});
+    }
+    if (runs < 1 || variants.size() != static_cast<size_t>(std::max(argc - 2, 0))) {
+        std::fprintf(stderr, "usage: bench_startup [runs] [name=program ...]\n");
         return 2;
     }
-    Bench bench;
+    Bench bench(variants);
     if (!bench.startXvfb() || !bench.startSessionBus())
         return 1;
     bench.makePlayedStore();

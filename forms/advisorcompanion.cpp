@@ -8,8 +8,7 @@
 #include "label.h"
 #include "windowplace.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QWidget>
 
 AdvisorCompanion::AdvisorCompanion(QWidget *mainWindow, GameSession &session, const Captions &captions)
     : QObject(mainWindow)
@@ -34,15 +33,27 @@ void AdvisorCompanion::show()
             if (!m_gameClosing)
                 savePlace(false);
         });
-        const std::optional<QPoint> &stored = m_session.settings().advisor.place;
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        const bool fits = stored && screen && FitsWithin(screen->availableGeometry(), *stored, m_form->size());
-        m_form->move(fits ? *stored : m_mainWindow->frameGeometry().topRight() + QPoint(8, 0));
+        place();
     }
     m_form->show();
     m_form->raise();
-    m_form->activateWindow();
+    if (!PlatformPlacesWindows())
+        m_form->activateWindow();
     savePlace(true);
+}
+
+void AdvisorCompanion::place()
+{
+    const QRect area = AvailableArea(m_mainWindow);
+    if (area.isEmpty())
+        return;
+    // The window manager's frame is not there yet; the main window's is the same kind.
+    const QSize frame = m_mainWindow->frameGeometry().size() - m_mainWindow->size();
+    m_form->resize(SizeWithin(area, m_form->size() + frame) - frame);
+    if (PlatformPlacesWindows())
+        return;
+    m_form->move(PlaceWindow(area, m_session.settings().advisor.place, m_mainWindow->frameGeometry(),
+                             m_form->size() + frame, Gap));
 }
 
 void AdvisorCompanion::gameClosing()

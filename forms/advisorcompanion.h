@@ -25,12 +25,16 @@ public:
     AdvisorCompanion(QWidget *mainWindow, GameSession &session, const Captions &captions);
 
     // Opens the window where it was last closed when the whole of it fits the screen there,
-    // else beside the main window; from then on it follows the game whether shown or not.
+    // else beside the main window where it fits (see PlaceWindow); from then on it follows
+    // the game whether shown or not.
     void show();
     // As the game closes: the advisor's own close, which follows, is not the player's.
     void gameClosing();
 
 private:
+    static constexpr int Gap = 8;
+
+    void place();
     void savePlace(bool open);
     void keepChosen(const Choice &keep);
 

@@ -1,9 +1,12 @@
-// Where a window may go: a stored place is used only where the whole window fits.
+// Where a window may go: a stored place is used only where the whole window fits, and a new
+// window opens beside the one it belongs to, wholly on the screen.
 #include "windowplace.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 bool FitsWithin(const QRect &area, QPoint topLeft, QSize size)
 {
@@ -17,7 +20,41 @@ bool FitsWithin(const QRect &area, QPoint topLeft, QSize size)
 void MoveToStoredPlace(QWidget *window, const std::optional<QPoint> &stored)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (stored && screen
+    if (stored && screen && !PlatformPlacesWindows()
         && FitsWithin(QRect(QPoint(0, 0), screen->geometry().size()), *stored, window->frameGeometry().size()))
         window->move(*stored);
+}
+
+QSize SizeWithin(const QRect &area, QSize wanted)
+{
+    return wanted.boundedTo(area.size());
+}
+
+QPoint PlaceWindow(const QRect &area, const std::optional<QPoint> &stored, const QRect &owner, QSize size, int gap)
+{
+    if (stored && FitsWithin(area, *stored, size))
+        return *stored;
+    const QPoint right(owner.right() + 1 + gap, owner.top());
+    if (FitsWithin(area, right, size))
+        return right;
+    const QPoint left(owner.left() - gap - size.width(), owner.top());
+    if (FitsWithin(area, left, size))
+        return left;
+    // Neither side has room: slide it from the right side until it is wholly on the screen.
+    const int x = std::clamp(right.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+    const int y = std::clamp(right.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+bool PlatformPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QRect AvailableArea(const QWidget *window)
+{
+    const QScreen *screen = window ? window->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }

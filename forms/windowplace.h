@@ -1,4 +1,5 @@
-// Where a window may go: a stored place is used only where the whole window fits.
+// Where a window may go: a stored place is used only where the whole window fits, and a new
+// window opens beside the one it belongs to, wholly on the screen.
 #pragma once
 
 #include <QPoint>
@@ -14,5 +15,20 @@ class QWidget;
 bool FitsWithin(const QRect &area, QPoint topLeft, QSize size);
 
 // Moves the window to its stored place when the whole window fits the primary screen there;
-// otherwise the system places it.
+// otherwise, and wherever the platform places windows itself, the system places it.
 void MoveToStoredPlace(QWidget *window, const std::optional<QPoint> &stored);
+
+// The largest size up to `wanted` that fits `area`.
+QSize SizeWithin(const QRect &area, QSize wanted);
+
+// Where a window of `size` (its frame, no larger than `area`) opens: at `stored` when the
+// whole of it fits there; else beside `owner` (a frame), `gap` to its right when it fits
+// there, else as far to its left; else moved the least way into `area` from the right side.
+QPoint PlaceWindow(const QRect &area, const std::optional<QPoint> &stored, const QRect &owner, QSize size, int gap);
+
+// Whether the platform puts windows where it likes, as a Wayland compositor does: a place
+// asked for is ignored there, and asking to be brought to the front only draws a warning.
+bool PlatformPlacesWindows();
+
+// The available area of the screen `window` is on, or of the primary screen.
+QRect AvailableArea(const QWidget *window);

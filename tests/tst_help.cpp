@@ -2,8 +2,10 @@
 #include "chmfile.h"
 #include "helpbrowser.h"
 #include "helpcontents.h"
+#include "helpfindbar.h"
 #include "helpviewer.h"
 #include "modalwatcher.h"
+#include "readablecolor.h"
 #include "urlcatcher.h"
 
 #include <QAction>
@@ -11,6 +13,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,6 +138,13 @@ private slots:
     void damagedFileIsReported();
     void secondShowRaisesTheSameWindow();
     void closedViewerOpensAfresh();
+    void closesWithKeys_data();
+    void closesWithKeys();
+    void findsTextInThePage();
+    void escClosesTheFindBarFirst();
+    void opensWhollyOnTheScreen();
+    void pageReadsOnTheDesktopPalette_data();
+    void pageReadsOnTheDesktopPalette();
 
 private:
     HelpViewer *openViewer();
@@ -456,6 +468,127 @@ void TestHelp::closedViewerOpensAfresh()
     QVERIFY(second);
     QCOMPARE(second->browser()->source(), QUrl(u"Introduction.htm"_qs));
     QCOMPARE(OpenViewers(), QList<HelpViewer *>{second});
+}
+
+void TestHelp::closesWithKeys_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void TestHelp::closesWithKeys()
+{
+    QFETCH(QKeySequence, keys);
+    QPointer<HelpViewer> viewer = openViewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QTest::keySequence(viewer->browser(), keys);
+    QTRY_VERIFY(viewer.isNull());
+}
+
+void TestHelp::findsTextInThePage()
+{
+    HelpViewer *viewer = openViewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    HelpFindBar *bar = viewer->findBar();
+    QVERIFY(!bar->isVisible());
+
+    QTest::keySequence(viewer->browser(), QKeySequence::Find);
+    QTRY_VERIFY(bar->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), bar->edit());
+
+    // Typing finds as it goes, case aside; Enter goes on to the next place, round the end.
+    const QString word = u"dice"_qs;
+    QTest::keyClicks(bar->edit(), word);
+    const QTextCursor first = viewer->browser()->textCursor();
+    QCOMPARE(first.selectedText().toLower(), word);
+    QVERIFY(bar->status()->text().isEmpty());
+    QTest::keyClick(bar->edit(), Qt::Key_Return);
+    const QTextCursor second = viewer->browser()->textCursor();
+    QCOMPARE(second.selectedText().toLower(), word);
+    QVERIFY(second.selectionStart() > first.selectionStart());
+    QTest::keyClick(bar->edit(), Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(viewer->browser()->textCursor().selectionStart(), first.selectionStart());
+
+    QTest::keyClicks(bar->edit(), u"zzqx"_qs);
+    QCOMPARE(bar->status()->text(), u"Not found"_qs);
+}
+
+void TestHelp::escClosesTheFindBarFirst()
+{
+    QPointer<HelpViewer> viewer = openViewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QTest::keySequence(viewer->browser(), QKeySequence::Find);
+    QTRY_COMPARE(QApplication::focusWidget(), viewer->findBar()->edit());
+
+    QTest::keyClick(viewer->findBar()->edit(), Qt::Key_Escape);
+    QVERIFY(!viewer->findBar()->isVisible());
+    QVERIFY(viewer);
+    QTRY_COMPARE(QApplication::focusWidget(), viewer->browser());
+    QTest::keyClick(viewer->browser(), Qt::Key_Escape);
+    QTRY_VERIFY(viewer.isNull());
+}
+
+// Whatever the owner's place, the window opens inside the screen's available area, no
+// larger than it, frame included.
+void TestHelp::opensWhollyOnTheScreen()
+{
+    const QRect area = m_owner->screen()->availableGeometry();
+    m_owner->move(area.right() - m_owner->frameGeometry().width() - 10, area.top() + 20);
+    HelpViewer *viewer = openViewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QVERIFY2(area.contains(viewer->frameGeometry()),
+             qPrintable(u"%1,%2 %3x%4"_qs.arg(viewer->frameGeometry().x()).arg(viewer->frameGeometry().y())
+                            .arg(viewer->frameGeometry().width()).arg(viewer->frameGeometry().height())));
+    const QSize frame = viewer->frameGeometry().size() - viewer->size();
+    QCOMPARE(viewer->size(), HelpViewer::PreferredSize.boundedTo(area.size() - frame));
+}
+
+void TestHelp::pageReadsOnTheDesktopPalette_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("pageBackground");
+    QTest::newRow("light keeps its white page") << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::white);
+    QTest::newRow("dark") << QColor(0x2d, 0x2d, 0x2d) << QColor(0xee, 0xee, 0xee) << QColor(0x2d, 0x2d, 0x2d);
+}
+
+// Every block of the page, headings included, at 4.5:1 against the page.
+void TestHelp::pageReadsOnTheDesktopPalette()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(QColor, pageBackground);
+    const QPalette before = QApplication::palette();
+    QPalette palette(base.lightness() > 128 ? QColor(239, 239, 239) : QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    QApplication::setPalette(palette);
+    HelpViewer *viewer = openViewer();
+    QApplication::setPalette(before);
+    QVERIFY(viewer);
+
+    const QTextDocument *page = viewer->browser()->document();
+    const QColor background = page->rootFrame()->frameFormat().background().color();
+    QCOMPARE(background, pageBackground);
+    int coloured = 0;
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isAnchor() || !format.foreground().style())
+                continue;
+            const double ratio = ContrastRatio(format.foreground().color(), background);
+            QVERIFY2(ratio >= 4.5, qPrintable(fragment.fragment().text() + u' ' + QString::number(ratio)));
+            ++coloured;
+        }
+    }
+    QVERIFY(coloured > 3);
 }
 
 QTEST_MAIN(TestHelp)

@@ -1,6 +1,8 @@
 // A small line chart of how the expected final total moved over the turns of a game.
 #include "expectationchart.h"
 
+#include "readablecolor.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
@@ -65,9 +67,10 @@ void ExpectationChart::paintEvent(QPaintEvent *)
     QPainterPath line(pointAt(0, m_values.front()));
     for (std::size_t turn = 1; turn < m_values.size(); ++turn)
         line.lineTo(pointAt(turn, m_values[turn]));
-    painter.setPen(QPen(QColor(0, 0, 255), 1.5));
+    const QColor blue = ReadableColor(QColor(0, 0, 255), palette());
+    painter.setPen(QPen(blue, 1.5));
     painter.drawPath(line);
-    painter.setBrush(QColor(0, 0, 255));
+    painter.setBrush(blue);
     for (std::size_t turn = 0; turn < m_values.size(); ++turn)
         painter.drawEllipse(pointAt(turn, m_values[turn]), 2, 2);
 }

@@ -1,6 +1,8 @@
 // A group frame drawn as flat 1-pixel gray lines, with an optional gray bold caption.
 #include "flatgroupbox.h"
 
+#include "readablecolor.h"
+
 #include <QPainter>
 
 namespace {
@@ -17,9 +19,10 @@ FlatGroupBox::FlatGroupBox(QWidget *parent)
 void FlatGroupBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    const QColor gray = ReadableColor(FrameGray, palette());
     QRect frame = rect().adjusted(0, 0, -1, -1);
     if (title().isEmpty()) {
-        painter.setPen(FrameGray);
+        painter.setPen(gray);
         painter.drawRect(frame);
         return;
     }
@@ -31,7 +34,7 @@ void FlatGroupBox::paintEvent(QPaintEvent *)
     const int captionWidth = metrics.horizontalAdvance(caption) + 2 * CaptionPadding;
     frame.setTop(metrics.height() / 2);
 
-    painter.setPen(FrameGray);
+    painter.setPen(gray);
     painter.drawLine(frame.topLeft(), QPoint(CaptionIndent, frame.top()));
     painter.drawLine(QPoint(CaptionIndent + captionWidth, frame.top()), frame.topRight());
     painter.drawLine(frame.topRight(), frame.bottomRight());

@@ -1,7 +1,10 @@
 // A transparent text label that reports clicks and can size itself to its text.
 #include "label.h"
 
+#include "readablecolor.h"
+
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include <utility>
 
@@ -22,9 +25,38 @@ void Label::setCaption(const QString &text)
 
 void Label::setTextColor(const QColor &color)
 {
+    m_specified = color;
+    showTextColor();
+}
+
+QColor Label::readableColor() const
+{
+    // The label is transparent: its text stands on the window around it.
+    return ReadableColor(*m_specified, parentWidget() ? parentWidget()->palette() : palette());
+}
+
+void Label::showTextColor()
+{
+    m_shown = readableColor();
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
+    pal.setColor(QPalette::WindowText, m_shown);
+    const QScopedValueRollback showing(m_showing, true);
     setPalette(pal);
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange || m_showing)
+        return;
+    // A colour set from outside, as a form sets its design-time colours, is the one to show;
+    // a palette that changed around it (a dark desktop style) gets it shown anew.
+    const QPalette &pal = palette();
+    const QColor text = pal.color(QPalette::WindowText);
+    if (text != m_shown && pal.isBrushSet(QPalette::Active, QPalette::WindowText))
+        m_specified = text;
+    if (m_specified && readableColor() != text)
+        showTextColor();
 }
 
 QColor Label::textColor() const

@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+#include <optional>
+
 class Label : public QLabel
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ public:
 
     // Sets the text and, for a self-sizing label, refits its width.
     void setCaption(const QString &text);
+    // Shows text in `color` as it reads on the window's palette (see ReadableColor). A colour
+    // the form sets through the label's palette is taken the same way.
     void setTextColor(const QColor &color);
     QColor textColor() const;
 
@@ -28,8 +32,15 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    QColor readableColor() const;
+    void showTextColor();
+
     bool m_autoSize = false;
     bool m_pressed = false;
+    std::optional<QColor> m_specified;
+    QColor m_shown;
+    bool m_showing = false;
 };

@@ -21,8 +21,8 @@ QPixmap pixmapOf(const StartupPictureData &picture)
 
 void addPicture(QIcon &icon, const QString &name, QIcon::Mode mode)
 {
-    // As QIcon::addFile does with "@2x" files, the high-density form is added only for a
-    // screen that shows it.
+    // As QIcon::addFile does with "@2x" files, the denser forms are added only for a screen
+    // that shows them; the icon then hands out the one drawn for the screen's scale.
     const bool highDensity = qGuiApp->devicePixelRatio() > 1.0;
     for (const StartupPictureData &picture : StartupPictureTable()) {
         if (QLatin1String(picture.name) == name && (picture.ratio == 1 || highDensity))

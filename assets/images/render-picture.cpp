@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
         }
         const QByteArray &name = fields[1];
         const int size = fields[2].toInt();
-        const int ratio = fields[3].toInt();
+        const double ratio = fields[3].toDouble();
         const QImage image = drawnPicture(QString::fromLocal8Bit(fields[0]), size, ratio);
         if (image.isNull()) {
             std::fprintf(stderr, "%s: could not draw %s\n", argv[0], fields[0].constData());

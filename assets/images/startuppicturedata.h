@@ -7,7 +7,7 @@ struct StartupPictureData
 {
     const char *name;
     int size;  // in device-independent pixels, width and height alike
-    int ratio; // the device pixel ratio it is drawn for: 1, or 2 for high-density screens
+    double ratio; // the device pixel ratio it is drawn for: 1, or 1.25 to 2 for denser screens
     int pixelSize;
     const unsigned char *pixels; // premultiplied 32-bit ARGB in native byte order, row by row
 };

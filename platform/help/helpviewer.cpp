@@ -4,6 +4,8 @@
 #include "chmfile.h"
 #include "helpbrowser.h"
 #include "helpcontents.h"
+#include "helpfindbar.h"
+#include "windowplace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,11 +13,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
@@ -61,7 +65,8 @@ HelpViewer *HelpViewer::showHelp(QWidget *owner, const QString &chmFile)
             viewer->showNormal();
         viewer->show();
         viewer->raise();
-        viewer->activateWindow();
+        if (!PlatformPlacesWindows())
+            viewer->activateWindow();
         return viewer;
     }
 
@@ -76,9 +81,11 @@ HelpViewer *HelpViewer::showHelp(QWidget *owner, const QString &chmFile)
 
     auto *viewer = new HelpViewer(std::move(file), owner);
     OpenViewer() = viewer;
+    viewer->placeOnScreen(owner);
     viewer->show();
     viewer->raise();
-    viewer->activateWindow();
+    if (!PlatformPlacesWindows())
+        viewer->activateWindow();
     return viewer;
 }
 
@@ -89,7 +96,7 @@ HelpViewer::HelpViewer(std::unique_ptr<ChmFile> file, QWidget *owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Quorbel Deluxe Help"));
-    resize(780, 540);
+    resize(PreferredSize);
 
     m_browser = new HelpBrowser(*m_file, this);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
@@ -106,7 +113,14 @@ HelpViewer::HelpViewer(std::unique_ptr<ChmFile> file, QWidget *owner)
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({210, 570});
-    setCentralWidget(splitter);
+    m_findBar = new HelpFindBar(m_browser, this);
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(splitter, 1);
+    column->addWidget(m_findBar);
+    setCentralWidget(central);
 
     auto *back = new QAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"), this);
     back->setObjectName(QStringLiteral("actionBack"));
@@ -132,6 +146,27 @@ HelpViewer::HelpViewer(std::unique_ptr<ChmFile> file, QWidget *owner)
     connect(m_contents, &QTreeWidget::itemClicked, this, &HelpViewer::ContentsItemClick);
     connect(m_contents, &QTreeWidget::itemActivated, this, &HelpViewer::ContentsItemClick);
 
+    auto *find = new QAction(tr("Find"), this);
+    find->setObjectName(QStringLiteral("actionFind"));
+    find->setShortcut(QKeySequence::Find);
+    addAction(find);
+    connect(find, &QAction::triggered, m_findBar, &HelpFindBar::open);
+    auto *findNext = new QAction(tr("Find Next"), this);
+    findNext->setShortcut(QKeySequence::FindNext);
+    addAction(findNext);
+    connect(findNext, &QAction::triggered, m_findBar, &HelpFindBar::findNext);
+    auto *findPrevious = new QAction(tr("Find Previous"), this);
+    findPrevious->setShortcut(QKeySequence::FindPrevious);
+    addAction(findPrevious);
+    connect(findPrevious, &QAction::triggered, m_findBar, &HelpFindBar::findPrevious);
+    auto *closeWindow = new QAction(tr("Close"), this);
+    closeWindow->setObjectName(QStringLiteral("actionClose"));
+    closeWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    addAction(closeWindow);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &HelpViewer::EscapePressed);
+
     fillContents();
     m_browser->setSource(QUrl(QString::fromLatin1(IntroductionPage)));
     m_browser->setFocus();
@@ -141,6 +176,31 @@ HelpViewer::HelpViewer(std::unique_ptr<ChmFile> file, QWidget *owner)
 HelpViewer::~HelpViewer()
 {
     delete takeCentralWidget();
+}
+
+// Sized to the screen it opens on and beside the window that asked for it, wholly on the screen.
+void HelpViewer::placeOnScreen(QWidget *owner)
+{
+    QWidget *ownerWindow = owner ? owner->window() : nullptr;
+    const QRect area = AvailableArea(ownerWindow);
+    if (area.isEmpty())
+        return;
+    // The window manager's frame is not there yet; the owner's is the same kind.
+    const QSize frame = ownerWindow ? ownerWindow->frameGeometry().size() - ownerWindow->size() : QSize();
+    resize(SizeWithin(area, PreferredSize + frame) - frame);
+    if (PlatformPlacesWindows())
+        return;
+    const QRect ownerFrame = ownerWindow ? ownerWindow->frameGeometry() : QRect(area.topLeft(), QSize());
+    move(PlaceWindow(area, std::nullopt, ownerFrame, size() + frame, 8));
+}
+
+// Esc first closes the find bar, then the window.
+void HelpViewer::EscapePressed()
+{
+    if (m_findBar->isVisible())
+        m_findBar->dismiss();
+    else
+        close();
 }
 
 void HelpViewer::fillContents()

@@ -4,11 +4,13 @@
 #include "language.h"
 
 #include <QMainWindow>
+#include <QSize>
 
 #include <memory>
 
 class ChmFile;
 class HelpBrowser;
+class HelpFindBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QUrl;
@@ -34,15 +36,22 @@ public:
 
     HelpBrowser *browser() const { return m_browser; }
     QTreeWidget *contents() const { return m_contents; }
+    HelpFindBar *findBar() const { return m_findBar; }
+
+    // The size the window opens at: its own, or less on a small screen.
+    static constexpr QSize PreferredSize{780, 540};
 
 private:
     HelpViewer(std::unique_ptr<ChmFile> file, QWidget *owner);
 
+    void placeOnScreen(QWidget *owner);
     void fillContents();
+    void EscapePressed();
     void ContentsItemClick(QTreeWidgetItem *item);
     void BrowserSourceChanged(const QUrl &source);
 
     std::unique_ptr<ChmFile> m_file;
     HelpBrowser *m_browser = nullptr;
     QTreeWidget *m_contents = nullptr;
+    HelpFindBar *m_findBar = nullptr;
 };
