@@ -118,7 +118,7 @@
 <context>
     <name>ExpectationChart</name>
     <message>
-        <location filename="../widgets/expectationchart.cpp" line="+18"/>
+        <location filename="../widgets/expectationchart.cpp" line="+20"/>
         <source>Expected final total after each turn</source>
         <translation>Erwartete Endsumme nach jeder Runde</translation>
     </message>
@@ -170,14 +170,63 @@
     </message>
 </context>
 <context>
+    <name>HelpFindBar</name>
+    <message>
+        <location filename="../platform/help/helpfindbar.cpp" line="+19"/>
+        <location line="+1"/>
+        <source>Find in page</source>
+        <translation>Auf der Seite suchen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Previous (Shift+Enter)</source>
+        <translation>Zurück (Umschalt+Eingabe)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Next (Enter)</source>
+        <translation>Weiter (Eingabe)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close the find bar (Esc)</source>
+        <translation>Suchleiste schließen (Esc)</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
-        <location filename="../platform/help/helpviewer.cpp" line="+71"/>
+        <location filename="../platform/help/helpviewer.cpp" line="+76"/>
         <source>The help file %1 is damaged.</source>
         <translation>Die Hilfedatei %1 ist beschädigt.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Quorbel Deluxe Help</source>
         <translation>Quorbel Deluxe – Hilfe</translation>
     </message>
@@ -192,7 +241,7 @@
         <translation>Inhalt</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
@@ -205,6 +254,26 @@
         <location line="+5"/>
         <source>Navigation</source>
         <translation>Navigation</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Find Next</source>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Find Previous</source>
+        <translation>Rückwärts suchen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

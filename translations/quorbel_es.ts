@@ -118,7 +118,7 @@
 <context>
     <name>ExpectationChart</name>
     <message>
-        <location filename="../widgets/expectationchart.cpp" line="+18"/>
+        <location filename="../widgets/expectationchart.cpp" line="+20"/>
         <source>Expected final total after each turn</source>
         <translation>Total final esperado tras cada turno</translation>
     </message>
@@ -170,14 +170,63 @@
     </message>
 </context>
 <context>
+    <name>HelpFindBar</name>
+    <message>
+        <location filename="../platform/help/helpfindbar.cpp" line="+19"/>
+        <location line="+1"/>
+        <source>Find in page</source>
+        <translation>Buscar en la página</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Previous (Shift+Enter)</source>
+        <translation>Anterior (Mayús+Intro)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Next (Enter)</source>
+        <translation>Siguiente (Intro)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close the find bar (Esc)</source>
+        <translation>Cerrar la barra de búsqueda (Esc)</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
-        <location filename="../platform/help/helpviewer.cpp" line="+71"/>
+        <location filename="../platform/help/helpviewer.cpp" line="+76"/>
         <source>The help file %1 is damaged.</source>
         <translation>El archivo de ayuda %1 está dañado.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Quorbel Deluxe Help</source>
         <translation>Ayuda de Quorbel Deluxe</translation>
     </message>
@@ -192,7 +241,7 @@
         <translation>Índice</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
@@ -205,6 +254,26 @@
         <location line="+5"/>
         <source>Navigation</source>
         <translation>Navegación</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Find Next</source>
+        <translation>Buscar siguiente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Find Previous</source>
+        <translation>Buscar anterior</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -118,7 +118,7 @@
 <context>
     <name>ExpectationChart</name>
     <message>
-        <location filename="../widgets/expectationchart.cpp" line="+18"/>
+        <location filename="../widgets/expectationchart.cpp" line="+20"/>
         <source>Expected final total after each turn</source>
         <translation>Total final attendu après chaque tour</translation>
     </message>
@@ -170,14 +170,63 @@
     </message>
 </context>
 <context>
+    <name>HelpFindBar</name>
+    <message>
+        <location filename="../platform/help/helpfindbar.cpp" line="+19"/>
+        <location line="+1"/>
+        <source>Find in page</source>
+        <translation>Rechercher dans la page</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Previous (Shift+Enter)</source>
+        <translation>Précédent (Maj+Entrée)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Next (Enter)</source>
+        <translation>Suivant (Entrée)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close the find bar (Esc)</source>
+        <translation>Fermer la barre de recherche (Échap)</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
-        <location filename="../platform/help/helpviewer.cpp" line="+71"/>
+        <location filename="../platform/help/helpviewer.cpp" line="+76"/>
         <source>The help file %1 is damaged.</source>
         <translation>Le fichier d&apos;aide %1 est endommagé.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Quorbel Deluxe Help</source>
         <translation>Aide de Quorbel Deluxe</translation>
     </message>
@@ -192,7 +241,7 @@
         <translation>Sommaire</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Back</source>
         <translation>Précédent</translation>
     </message>
@@ -205,6 +254,26 @@
         <location line="+5"/>
         <source>Navigation</source>
         <translation>Navigation</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Find Next</source>
+        <translation>Rechercher le suivant</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Find Previous</source>
+        <translation>Rechercher le précédent</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
