@@ -1,10 +1,11 @@
 // A typed key-value store that stands in for the current user's registry hive.
 #include "registry.h"
 
-#include "sqlitelibrary.h"
 #include "sqlitestatement.h"
 #include "storeconnection.h"
 #include "storefile.h"
+
+#include <sqlite3.h>
 
 #include <QStringList>
 
@@ -69,7 +70,7 @@ KeyRow createKey(sqlite3 *db, const std::optional<KeyRow> &parent, const QString
 // instead of one a level, which a fresh store's first start would wait for.
 KeyRow createPath(sqlite3 *db, const QStringList &names)
 {
-    const bool ownTransaction = sqlite().get_autocommit(db) != 0;
+    const bool ownTransaction = sqlite3_get_autocommit(db) != 0;
     if (ownTransaction)
         execSql(db, "BEGIN IMMEDIATE");
     try {
@@ -87,7 +88,7 @@ KeyRow createPath(sqlite3 *db, const QStringList &names)
         return *key;
     } catch (const ERegistryException &) {
         if (ownTransaction)
-            sqlite().exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
@@ -241,7 +242,7 @@ bool TRegistry::DeleteKey(const QString &path)
                                "OR substr(folded_path, 1, length(?1) + 1) = ?1 || '\\'");
     remove.bind(1, foldedPath);
     remove.step();
-    if (sqlite().changes(db) == 0)
+    if (sqlite3_changes(db) == 0)
         return false;
     if (d->currentKey) {
         const QString openPath = d->currentKey->path.toCaseFolded();
@@ -315,7 +316,7 @@ void TRegistry::BeginTransaction()
         throw SqliteError(SQLITE_BUSY, QStringLiteral("The registry store is busy"));
     if (!db)
         throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The registry store cannot be opened"));
-    if (sqlite().db_readonly(db, "main") != 0)
+    if (sqlite3_db_readonly(db, "main") != 0)
         throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The registry store cannot be written"));
     // The write lock is taken at once, so two game processes never both hold a
     // snapshot that one of them would then fail to write.
@@ -342,6 +343,6 @@ void TRegistry::RollbackTransaction()
         return;
     d->inTransaction = false;
     // SQLite may already have rolled back after a failed statement.
-    if (!sqlite().get_autocommit(d->db))
-        sqlite().exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(d->db))
+        sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
 }

@@ -1,7 +1,7 @@
 // A prepared SQLite statement that binds its values and reports failures as store errors.
 #include "sqlitestatement.h"
 
-#include "sqlitelibrary.h"
+#include <sqlite3.h>
 
 SqliteError::SqliteError(int code, const QString &message)
     : ERegistryException(message.toStdString())
@@ -24,26 +24,26 @@ bool SqliteError::isDamagedFile() const
 void throwSqliteError(sqlite3 *db, int code)
 {
     throw SqliteError(code, QStringLiteral("Registry store error: %1")
-                                .arg(QString::fromUtf8(sqlite().errmsg(db))));
+                                .arg(QString::fromUtf8(sqlite3_errmsg(db))));
 }
 
 SqliteStatement::SqliteStatement(sqlite3 *db, const char *sql)
     : m_db(db)
 {
-    const int rc = sqlite().prepare_v2(db, sql, -1, &m_statement, nullptr);
+    const int rc = sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr);
     if (rc != SQLITE_OK)
         throwSqliteError(db, rc);
 }
 
 SqliteStatement::~SqliteStatement()
 {
-    sqlite().finalize(m_statement);
+    sqlite3_finalize(m_statement);
 }
 
 void SqliteStatement::bind(int index, const QString &value)
 {
     const QByteArray utf8 = value.toUtf8();
-    const int rc = sqlite().bind_text64(m_statement, index, utf8.constData(),
+    const int rc = sqlite3_bind_text64(m_statement, index, utf8.constData(),
                                         static_cast<sqlite3_uint64>(utf8.size()),
                                         SQLITE_TRANSIENT, SQLITE_UTF8);
     if (rc != SQLITE_OK)
@@ -52,21 +52,21 @@ void SqliteStatement::bind(int index, const QString &value)
 
 void SqliteStatement::bind(int index, qint64 value)
 {
-    const int rc = sqlite().bind_int64(m_statement, index, value);
+    const int rc = sqlite3_bind_int64(m_statement, index, value);
     if (rc != SQLITE_OK)
         throwSqliteError(m_db, rc);
 }
 
 void SqliteStatement::bindNull(int index)
 {
-    const int rc = sqlite().bind_null(m_statement, index);
+    const int rc = sqlite3_bind_null(m_statement, index);
     if (rc != SQLITE_OK)
         throwSqliteError(m_db, rc);
 }
 
 bool SqliteStatement::step()
 {
-    const int rc = sqlite().step(m_statement);
+    const int rc = sqlite3_step(m_statement);
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
@@ -76,20 +76,20 @@ bool SqliteStatement::step()
 
 bool SqliteStatement::isInteger(int column) const
 {
-    return sqlite().column_type(m_statement, column) == SQLITE_INTEGER;
+    return sqlite3_column_type(m_statement, column) == SQLITE_INTEGER;
 }
 
 qint64 SqliteStatement::integer(int column) const
 {
-    return sqlite().column_int64(m_statement, column);
+    return sqlite3_column_int64(m_statement, column);
 }
 
 QString SqliteStatement::text(int column) const
 {
     // The length is asked for after the text, so it counts the UTF-8 bytes; names and
     // file paths may hold any character, a zero included.
-    const auto *data = reinterpret_cast<const char *>(sqlite().column_text(m_statement, column));
-    const int size = sqlite().column_bytes(m_statement, column);
+    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    const int size = sqlite3_column_bytes(m_statement, column);
     return QString::fromUtf8(data, size);
 }
 

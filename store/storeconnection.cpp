@@ -2,9 +2,10 @@
 // the check that it takes writes.
 #include "storeconnection.h"
 
-#include "sqlitelibrary.h"
 #include "sqlitestatement.h"
 #include "storefile.h"
+
+#include <sqlite3.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -82,8 +83,8 @@ bool checkOrCreateSchema(sqlite3 *db)
 
     // exec runs the several statements of the schema in one go.
     char *error = nullptr;
-    const int rc = sqlite().exec(db, SchemaSql, nullptr, nullptr, &error);
-    sqlite().free(error);
+    const int rc = sqlite3_exec(db, SchemaSql, nullptr, nullptr, &error);
+    sqlite3_free(error);
     if (rc != SQLITE_OK)
         throwSqliteError(db, rc);
     // Pragmas take no bound values; these are our own constants.
@@ -94,8 +95,8 @@ bool checkOrCreateSchema(sqlite3 *db)
 
 void rollbackQuietly(sqlite3 *db)
 {
-    if (!sqlite().get_autocommit(db))
-        sqlite().exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 // A change that is rolled back proves that the store takes writes: the journal has to be
@@ -112,7 +113,7 @@ void prepareConnection(sqlite3 *db, bool emptyFile)
     const qint64 synchronous = pragmaNumber(db, "PRAGMA synchronous");
     if (emptyFile) {
         execSql(db, "PRAGMA synchronous = OFF");
-        sqlite().exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     }
     execSql(db, "BEGIN IMMEDIATE");
     try {
@@ -129,7 +130,7 @@ void prepareConnection(sqlite3 *db, bool emptyFile)
     // With a write-ahead log, readers and a writer in two game processes do not block
     // each other. Where the file system cannot share the log's memory, the ordinary
     // journal and the busy timeout still serve, so a refusal here is not an error.
-    sqlite().exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     // Pragmas take no bound values; this is the connection's own setting read above.
     execSql(db, ("PRAGMA synchronous = " + QByteArray::number(synchronous)).constData());
 }
@@ -138,18 +139,18 @@ sqlite3 *openForReading(const QString &file, const char *parameters, const QDead
 {
     const QByteArray uri = QUrl::fromLocalFile(file).toEncoded() + parameters;
     sqlite3 *db = nullptr;
-    if (sqlite().open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
-        sqlite().close_v2(db);
+    if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
         return nullptr;
     }
-    sqlite().busy_handler(db, waitForLock, const_cast<QDeadlineTimer *>(patience));
+    sqlite3_busy_handler(db, waitForLock, const_cast<QDeadlineTimer *>(patience));
     try {
         if (isGameStore(db))
             return db;
     } catch (const SqliteError &) {
         // A damaged or foreign file that cannot be set aside holds nothing to read.
     }
-    sqlite().close_v2(db);
+    sqlite3_close_v2(db);
     return nullptr;
 }
 
@@ -176,19 +177,19 @@ sqlite3 *openConnection(const QString &file, const QDeadlineTimer *patience, boo
             return openReadingConnection(file, patience);
         const bool emptyFile = QFileInfo(file).size() == 0;
         sqlite3 *db = nullptr;
-        const int rc = sqlite().open_v2(QFile::encodeName(file).constData(), &db,
+        const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db,
                                         SQLITE_OPEN_READWRITE, nullptr);
         // SQLite falls back to reading alone when the file refuses writes.
-        if (rc != SQLITE_OK || sqlite().db_readonly(db, "main") != 0) {
-            sqlite().close_v2(db);
+        if (rc != SQLITE_OK || sqlite3_db_readonly(db, "main") != 0) {
+            sqlite3_close_v2(db);
             return openReadingConnection(file, patience);
         }
-        sqlite().busy_handler(db, waitForLock, const_cast<QDeadlineTimer *>(patience));
+        sqlite3_busy_handler(db, waitForLock, const_cast<QDeadlineTimer *>(patience));
         try {
             prepareConnection(db, emptyFile);
             return db;
         } catch (const SqliteError &error) {
-            sqlite().close_v2(db);
+            sqlite3_close_v2(db);
             // Held by another program: readable meanwhile, writable once it lets go.
             *busy = error.isBusy();
             if (!error.isDamagedFile())
@@ -205,18 +206,11 @@ sqlite3 *openConnection(const QString &file, const QDeadlineTimer *patience, boo
 sqlite3 *openStoreConnection(const QString &file, const QDeadlineTimer *patience, bool *busy)
 {
     *busy = false;
-    if (!acquireSqlite())
-        return nullptr;
-    sqlite3 *db = openConnection(file, patience, busy);
-    if (!db)
-        releaseSqlite();
-    return db;
+    return openConnection(file, patience, busy);
 }
 
 void closeStoreConnection(sqlite3 *db)
 {
-    if (!db)
-        return;
-    sqlite().close_v2(db);
-    releaseSqlite();
+    if (db)
+        sqlite3_close_v2(db);
 }

@@ -11,7 +11,6 @@ struct sqlite3;
 // can be read but not written, the connection reads alone (sqlite3_db_readonly). A file
 // that is not a store (damaged, or another program's database) is set aside and a fresh
 // store takes its place.
-// SQLite stays loaded until the connection is closed with closeStoreConnection.
 // Waiting for another connection's lock ends once `patience` has expired. `busy` tells whether
 // the store could only be opened for reading because another connection held it meanwhile.
 sqlite3 *openStoreConnection(const QString &file, const QDeadlineTimer *patience, bool *busy);

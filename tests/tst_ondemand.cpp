@@ -1,6 +1,5 @@
 // Tests that the game program starts without the audio stack and the help reader, and
-// loads them from beside itself when they are needed; SQLite only while it reads or
-// writes the store.
+// loads them from beside itself when they are needed.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,7 +76,6 @@ void TestOnDemand::programLinksNot_data()
     QTest::newRow("PulseAudio") << QStringLiteral("libpulse");
     QTest::newRow("libsndfile") << QStringLiteral("libsndfile");
     QTest::newRow("chmlib") << QStringLiteral("libchm");
-    QTest::newRow("SQLite") << QStringLiteral("libsqlite3");
 }
 
 void TestOnDemand::programLinksNot()
