@@ -4,57 +4,46 @@
 <context>
     <name>AdviceTable</name>
     <message>
-        <location filename="../advisor/advicetable.cpp" line="+87"/>
         <source>it is not an advice file</source>
         <translation>no es un archivo del consejero</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>it is made for another version of the game</source>
         <translation>está hecho para otra versión del juego</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>it is solved for other rules</source>
         <translation>está calculado para otras reglas</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>its table has another shape</source>
         <translation>su tabla tiene otra forma</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>%1 cannot be read: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>%1 is damaged: it has %2 bytes instead of %3</source>
         <translation>%1 está dañado: tiene %2 bytes en vez de %3</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>%1 is damaged: it ends before its values do</source>
         <translation>%1 está dañado: termina antes que sus valores</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>%1 cannot be used: %2</source>
         <translation>No se puede usar %1: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>%1 is damaged: its values do not match their check</source>
         <translation>%1 está dañado: sus valores no coinciden con su comprobación</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>%1 is damaged: it holds values that are not numbers</source>
         <translation>%1 está dañado: contiene valores que no son números</translation>
     </message>
     <message>
-        <location line="+18"/>
         <source>%1 cannot be written: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
@@ -62,42 +51,34 @@
 <context>
     <name>DiceView</name>
     <message>
-        <location filename="../forms/diceview.cpp" line="+10"/>
         <source>one</source>
         <translation>un uno</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>two</source>
         <translation>un dos</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>three</source>
         <translation>un tres</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>four</source>
         <translation>un cuatro</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>five</source>
         <translation>un cinco</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>six</source>
         <translation>un seis</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Die %1 shows %2, held</source>
         <translation>El dado %1 muestra %2, guardado</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Die %1 shows %2</source>
         <translation>El dado %1 muestra %2</translation>
     </message>
@@ -105,12 +86,10 @@
 <context>
     <name>EndOfGamePresenter</name>
     <message>
-        <location filename="../forms/endofgamepresenter.cpp" line="+25"/>
         <source>High Score!</source>
         <translation>¡Nuevo récord!</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Please enter your name:</source>
         <translation>Escribe tu nombre:</translation>
     </message>
@@ -118,17 +97,14 @@
 <context>
     <name>ExpectationChart</name>
     <message>
-        <location filename="../widgets/expectationchart.cpp" line="+20"/>
         <source>Expected final total after each turn</source>
         <translation>Total final esperado tras cada turno</translation>
     </message>
     <message>
-        <location line="+43"/>
         <source>start</source>
         <translation>inicio</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>turn %1</source>
         <translation>turno %1</translation>
     </message>
@@ -136,17 +112,14 @@
 <context>
     <name>GameResults</name>
     <message>
-        <location filename="../store/gameresults.cpp" line="+52"/>
         <source>This game could not be added to the statistics.</source>
         <translation>No se pudo añadir esta partida a las estadísticas.</translation>
     </message>
     <message>
-        <location line="+30"/>
         <source>The new high score could not be saved.</source>
         <translation>No se pudo guardar el nuevo récord.</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>The scores and statistics could not be reset.</source>
         <translation>No se pudieron borrar los récords y las estadísticas.</translation>
     </message>
@@ -154,17 +127,14 @@
 <context>
     <name>GameSession</name>
     <message>
-        <location filename="../session/gamesession.cpp" line="+143"/>
         <source>Another program still holds the scores file, so the last game&apos;s result could not be saved.</source>
         <translation>Otro programa sigue ocupando el archivo de puntuaciones, así que no se pudo guardar el resultado de la última partida.</translation>
     </message>
     <message>
-        <location line="+115"/>
         <source>Another program is using the scores file. This game&apos;s result is kept and will be saved as soon as the file is free.</source>
         <translation>Otro programa está usando el archivo de puntuaciones. El resultado de esta partida se conserva y se guardará en cuanto el archivo quede libre.</translation>
     </message>
     <message>
-        <location line="+18"/>
         <source>Another program is using the scores file. Please try again in a moment.</source>
         <translation>Otro programa está usando el archivo de puntuaciones. Vuelve a intentarlo en un momento.</translation>
     </message>
@@ -172,48 +142,38 @@
 <context>
     <name>HelpFindBar</name>
     <message>
-        <location filename="../platform/help/helpfindbar.cpp" line="+19"/>
-        <location line="+1"/>
         <source>Find in page</source>
         <translation>Buscar en la página</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;Find:</source>
         <translation>&amp;Buscar:</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Previous (Shift+Enter)</source>
         <translation>Anterior (Mayús+Intro)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Previous</source>
         <translation>Anterior</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Next (Enter)</source>
         <translation>Siguiente (Intro)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Next</source>
         <translation>Siguiente</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Close the find bar (Esc)</source>
         <translation>Cerrar la barra de búsqueda (Esc)</translation>
     </message>
     <message>
-        <location line="+71"/>
         <source>Not found</source>
         <translation>No encontrado</translation>
     </message>
@@ -221,57 +181,46 @@
 <context>
     <name>HelpViewer</name>
     <message>
-        <location filename="../platform/help/helpviewer.cpp" line="+76"/>
         <source>The help file %1 is damaged.</source>
         <translation>El archivo de ayuda %1 está dañado.</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Quorbel Deluxe Help</source>
         <translation>Ayuda de Quorbel Deluxe</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Help page</source>
         <translation>Página de ayuda</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Contents</source>
         <translation>Índice</translation>
     </message>
     <message>
-        <location line="+18"/>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Forward</source>
         <translation>Adelante</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Navigation</source>
         <translation>Navegación</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Find</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Find Next</source>
         <translation>Buscar siguiente</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Find Previous</source>
         <translation>Buscar anterior</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -279,43 +228,34 @@
 <context>
     <name>HintMark</name>
     <message>
-        <location filename="../forms/hintmark.cpp" line="+26"/>
-        <location line="+65"/>
         <source>Hint</source>
         <translation>Pista</translation>
     </message>
     <message>
-        <location line="-50"/>
         <source>No hint: advice is unavailable</source>
         <translation>Sin pista: no hay consejo disponible</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>No hint: the game is over</source>
         <translation>Sin pista: la partida ha terminado</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Roll</source>
         <translation>Tirar</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Score %1</source>
         <translation>Anotar %1</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Keep none, roll all five</source>
         <translation>No guardar ninguno, tirar los cinco</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Keep %1, dice %2</source>
         <translation>Guardar %1, dados %2</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Hint: %1</source>
         <translation>Pista: %1</translation>
     </message>
@@ -323,7 +263,6 @@
 <context>
     <name>RegularFile</name>
     <message>
-        <location filename="../platform/files/regularfile.cpp" line="+38"/>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
@@ -331,7 +270,6 @@
 <context>
     <name>RunGuarded</name>
     <message>
-        <location filename="../widgets/guard.cpp" line="+19"/>
         <source>An unexpected error occurred.</source>
         <translation>Se produjo un error inesperado.</translation>
     </message>
@@ -339,33 +277,26 @@
 <context>
     <name>SheetFocus</name>
     <message>
-        <location filename="../sheet/sheetfocus.cpp" line="+39"/>
         <source>Score sheet</source>
         <translation>Hoja de puntos</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>open</source>
         <translation>libre</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>offers %1</source>
         <translation>ofrece %1</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+5"/>
         <source>crossed out</source>
         <translation>tachada</translation>
     </message>
     <message>
-        <location line="-5"/>
         <source>scored %1</source>
         <translation>anotada %1</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Roll %1 of %2</source>
         <translation>Tirada %1 de %2</translation>
     </message>
@@ -373,12 +304,10 @@
 <context>
     <name>SheetView</name>
     <message>
-        <location filename="../forms/sheetview.cpp" line="+61"/>
         <source>Bonus (%1)</source>
         <translation>Bono (%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Bonus</source>
         <translation>Bono</translation>
     </message>
@@ -386,48 +315,38 @@
 <context>
     <name>Store</name>
     <message>
-        <location filename="../store/gameresults.cpp" line="-49"/>
-        <location filename="../store/settings.cpp" line="+116"/>
         <source>The registry key cannot be opened</source>
         <translation>No se puede abrir la clave del registro</translation>
     </message>
     <message>
-        <location filename="../store/registry.cpp" line="+63"/>
         <source>Failed to create registry key</source>
         <translation>No se pudo crear la clave del registro</translation>
     </message>
     <message>
-        <location line="+71"/>
         <source>No registry key is open</source>
         <translation>No hay ninguna clave del registro abierta</translation>
     </message>
     <message>
-        <location line="+183"/>
         <source>The registry store cannot be opened</source>
         <translation>No se puede abrir el registro</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>The registry store cannot be written</source>
         <translation>No se puede escribir en el registro</translation>
     </message>
     <message>
-        <location line="-9"/>
         <source>A registry transaction is already open</source>
         <translation>Ya hay una transacción del registro abierta</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>No registry transaction is open</source>
         <translation>No hay ninguna transacción del registro abierta</translation>
     </message>
     <message>
-        <location filename="../store/storeconnection.cpp" line="+65"/>
         <source>The registry store file is damaged</source>
         <translation>El archivo del registro está dañado</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>The registry store file belongs to another program</source>
         <translation>El archivo del registro pertenece a otro programa</translation>
     </message>
@@ -435,52 +354,42 @@
 <context>
     <name>TAboutForm</name>
     <message>
-        <location filename="../forms/AboutFM.ui" line="+33"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="+81"/>
         <source>Quorbel Deluxe</source>
         <translation>Quorbel Deluxe</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Copyright © 2026 Tamberlyn Software</source>
         <translation>Copyright © 2026 Tamberlyn Software</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Visit Home Page</source>
         <translation>Visitar la página web</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Opens the home page in the web browser</source>
         <translation>Abre la página web en el navegador</translation>
     </message>
     <message>
-        <location line="+50"/>
         <source>Send Email</source>
         <translation>Enviar correo</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Writes an e-mail to the makers&apos; support</source>
         <translation>Escribe un correo al soporte de los autores</translation>
     </message>
     <message>
-        <location line="+47"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../forms/aboutfm.cpp" line="+39"/>
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
@@ -488,198 +397,158 @@
 <context>
     <name>TAdvisorForm</name>
     <message>
-        <location filename="../forms/AdvisorFM.ui" line="+21"/>
         <source>Advisor</source>
         <translation>Consejero</translation>
     </message>
     <message>
-        <location line="+37"/>
         <source>&amp;Choices, with what each costs against the best:</source>
         <translation>&amp;Opciones, con lo que cuesta cada una frente a la mejor:</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Choices</source>
         <translation>Opciones</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Choice</source>
         <translation>Opción</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+88"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <location line="-83"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Show &amp;all choices</source>
         <translation>Mostrar &amp;todas las opciones</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>The game just played</source>
         <translation>La partida recién jugada</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Turns</source>
         <translation>Turnos</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Turn</source>
         <translation>Turno</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Scored</source>
         <translation>Anotado</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Costliest choice</source>
         <translation>Decisión más cara</translation>
     </message>
     <message>
-        <location filename="../forms/advisorfm.cpp" line="+93"/>
         <source>Score %1</source>
         <translation>Anotar %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Keep none</source>
         <translation>No guardar ninguno</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Keep %1</source>
         <translation>Guardar %1</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>After roll %1: %2, best %3 (%4)</source>
         <translation>Tras la tirada %1: %2, lo mejor %3 (%4)</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>Advice is unavailable: %1</source>
         <translation>No hay consejo disponible: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Expected final total with best play: %1</source>
         <translation>Total final esperado jugando lo mejor posible: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Best move: Roll</source>
         <translation>Mejor jugada: Tirar</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Best move: %1</source>
         <translation>Mejor jugada: %1</translation>
     </message>
     <message>
-        <location line="+40"/>
         <source>equally good</source>
         <translation>igual de buena</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>your holds</source>
         <translation>tus dados guardados</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>best</source>
         <translation>la mejor</translation>
     </message>
     <message>
-        <location line="+37"/>
         <source>%1&#xa0;%2</source>
         <translation>%1&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Best play ends this turn in %1</source>
         <translation>Jugando lo mejor, este turno acaba en %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Bonus %1</source>
         <translation>Bono %1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1; bonus %2</source>
         <translation>%1; bono %2</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>%1 ends this turn in %2</source>
         <translation>%1: este turno acaba en %2</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>bonus %1 → %2</source>
         <translation>bono %1 → %2</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>all best</source>
         <translation>todas las mejores</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Every choice was the best one.</source>
         <translation>Todas las decisiones fueron las mejores.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>The costliest turn was turn %1 (%2): %3.</source>
         <translation>El turno más caro fue el turno %1 (%2): %3.</translation>
     </message>
     <message>
-        <location line="-142"/>
         <source>You scored %1; the best choice was %2; it cost %3 points.</source>
         <translation>Elegiste %1; lo mejor era %2; te costó %3 puntos.</translation>
     </message>
     <message>
-        <location line="+106"/>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Final total: %1</source>
         <translation>Total final: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cost of your choices: %1 points</source>
         <translation>Coste de tus decisiones: %1 puntos</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Luck: %1%2 points</source>
         <translation>Suerte: %1%2 puntos</translation>
     </message>
@@ -687,32 +556,26 @@
 <context>
     <name>TFormScore</name>
     <message>
-        <location filename="../forms/ScoreFM.ui" line="+33"/>
         <source>Quorbel Deluxe</source>
         <translation>Quorbel Deluxe</translation>
     </message>
     <message>
-        <location line="+59"/>
         <source>Left Total</source>
         <translation>Total izquierda</translation>
     </message>
     <message>
-        <location line="+120"/>
         <source>Right Total</source>
         <translation>Total derecha</translation>
     </message>
     <message>
-        <location line="+120"/>
         <source>Bonus Quorbel</source>
         <translation>Quorbel extra</translation>
     </message>
     <message>
-        <location line="+177"/>
         <source>Game Total</source>
         <translation>Total final</translation>
     </message>
     <message>
-        <location line="+76"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -720,72 +583,58 @@
 <context>
     <name>THighScoresForm</name>
     <message>
-        <location filename="../forms/HighScoresFM.ui" line="+33"/>
         <source>Scores &amp; Stats</source>
         <translation>Récords y estadísticas</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>High Scores</source>
         <translation>Récords</translation>
     </message>
     <message>
-        <location line="+663"/>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
     </message>
     <message>
-        <location line="+56"/>
         <source>Games Played</source>
         <translation>Partidas jugadas</translation>
     </message>
     <message>
-        <location line="+120"/>
         <source>Avg. Score/Game</source>
         <translation>Puntos por partida</translation>
     </message>
     <message>
-        <location line="+120"/>
         <source>Avg. Quorbel/Game</source>
         <translation>Quorbels por partida</translation>
     </message>
     <message>
-        <location line="+120"/>
         <source>Highest Left Total</source>
         <translation>Mejor total izquierda</translation>
     </message>
     <message>
-        <location line="+120"/>
         <source>Highest Right Total</source>
         <translation>Mejor total derecha</translation>
     </message>
     <message>
-        <location line="+120"/>
         <source>Highest Bonus Quorbel</source>
         <translation>Mejor Quorbel extra</translation>
     </message>
     <message>
-        <location line="+120"/>
         <source>Quorbels in One Roll</source>
         <translation>Quorbels sin guardar</translation>
     </message>
     <message>
-        <location line="+77"/>
         <source>&amp;Reset</source>
         <translation>&amp;Borrar</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location filename="../forms/highscoresfm.cpp" line="+105"/>
         <source>Confirmation</source>
         <translation>Confirmación</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Reset all scores and statistics?</source>
         <translation>¿Borrar todos los récords y estadísticas?</translation>
     </message>
@@ -793,197 +642,158 @@
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../forms/MainFM.ui" line="+14"/>
         <source>Quorbel Deluxe</source>
         <translation>Quorbel Deluxe</translation>
     </message>
     <message>
-        <location line="+63"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location line="+124"/>
         <source>Bonus (-63)</source>
         <translation>Bono (-63)</translation>
     </message>
     <message>
-        <location line="+124"/>
         <source>Game Total</source>
         <translation>Total final</translation>
     </message>
     <message>
-        <location line="+153"/>
         <source>Hold die 1</source>
         <translation>Guardar el dado 1</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Hold die 2</source>
         <translation>Guardar el dado 2</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Hold die 3</source>
         <translation>Guardar el dado 3</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Hold die 4</source>
         <translation>Guardar el dado 4</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Hold die 5</source>
         <translation>Guardar el dado 5</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Turn progress</source>
         <translation>Progreso de la partida</translation>
     </message>
     <message>
-        <location line="+57"/>
         <source>Roll #</source>
         <translation>Tiro</translation>
     </message>
     <message>
-        <location line="+80"/>
         <source>&amp;Roll</source>
         <translation>&amp;Tirar</translation>
     </message>
     <message>
-        <location line="+69"/>
         <source>Ace</source>
         <translation>Unos</translation>
     </message>
     <message>
-        <location line="+66"/>
         <source>Two</source>
         <translation>Doses</translation>
     </message>
     <message>
-        <location line="+66"/>
         <source>Three</source>
         <translation>Treses</translation>
     </message>
     <message>
-        <location line="+66"/>
         <source>Four</source>
         <translation>Cuatros</translation>
     </message>
     <message>
-        <location line="+66"/>
         <source>Five</source>
         <translation>Cincos</translation>
     </message>
     <message>
-        <location line="+66"/>
         <source>Six</source>
         <translation>Seises</translation>
     </message>
     <message>
-        <location line="+490"/>
         <source>3 of a Kind</source>
         <translation>Trío</translation>
     </message>
     <message>
-        <location line="+66"/>
         <source>4 of a Kind</source>
         <translation>Póquer</translation>
     </message>
     <message>
-        <location line="+66"/>
         <source>Full House</source>
         <translation>Full</translation>
     </message>
     <message>
-        <location line="+66"/>
         <source>Small Straight</source>
         <translation>Escalera menor</translation>
     </message>
     <message>
-        <location line="+66"/>
         <source>Large Straight</source>
         <translation>Escalera mayor</translation>
     </message>
     <message>
-        <location line="+66"/>
         <source>Quorbel</source>
         <translation>Quorbel</translation>
     </message>
     <message>
-        <location line="+66"/>
         <source>Chance</source>
         <translation>Suerte</translation>
     </message>
     <message>
-        <location line="+559"/>
         <source>Bonus Quorbel</source>
         <translation>Quorbel extra</translation>
     </message>
     <message>
-        <location line="+95"/>
         <source>&amp;Game</source>
         <translation>&amp;Juego</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>&amp;Tools</source>
         <translation>Út&amp;iles</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <location line="+34"/>
         <source>New Game</source>
         <translation>Nueva partida</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Undo Last</source>
         <translation>Deshacer la última</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>High Scores/Statistics</source>
         <translation>Récords/Estadísticas</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Advisor</source>
         <translation>Consejero</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Hint</source>
         <translation>Pista</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Help Contents</source>
         <translation>Índice de la ayuda</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../forms/mainfm.cpp" line="+271"/>
         <source>%1 of %2 turns played</source>
         <translation>%1 de %2 turnos jugados</translation>
     </message>
@@ -991,78 +801,58 @@
 <context>
     <name>TOptionsForm</name>
     <message>
-        <location filename="../forms/OptionsFM.ui" line="+21"/>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Sounds</source>
         <translation>Sonidos</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Roll</source>
         <translation>Tirada</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <location line="+70"/>
-        <location line="+70"/>
-        <location line="+70"/>
         <source>Select WAV file...</source>
         <translation>Elegir archivo WAV…</translation>
     </message>
     <message>
-        <location line="-188"/>
-        <location line="+70"/>
-        <location line="+70"/>
-        <location line="+70"/>
         <source>Play WAV file</source>
         <translation>Escuchar archivo WAV</translation>
     </message>
     <message>
-        <location line="-188"/>
         <source>Quorbel</source>
         <translation>Quorbel</translation>
     </message>
     <message>
-        <location line="+70"/>
         <source>High Score</source>
         <translation>Récord</translation>
     </message>
     <message>
-        <location line="+70"/>
         <source>Game Finished</source>
         <translation>Fin de partida</translation>
     </message>
     <message>
-        <location line="+71"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location filename="../forms/optionsfm.cpp" line="+123"/>
         <source>Select Sound File</source>
         <translation>Elegir archivo de sonido</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Wave Files (*.wav)</source>
         <translation>Archivos Wave (*.wav)</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Information</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Sound file does not exist: </source>
         <translation>El archivo de sonido no existe: </translation>
     </message>
