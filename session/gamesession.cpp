@@ -4,12 +4,14 @@
 #include "advicetable.h"
 #include "coach.h"
 #include "endofgame.h"
+#include "gamehistory.h"
 #include "gameresults.h"
 #include "moves.h"
 #include "randomsource.h"
 #include "registry.h"
 #include "settings.h"
 
+#include <QDateTime>
 #include <QThread>
 
 GameSession::GameSession(const QString &appDir, QObject *parent)
@@ -173,9 +175,17 @@ void GameSession::finishGame()
         }
     };
 
-    if (m_coach)
+    GameRecord record = RecordOf(m_sheet, QDateTime::currentDateTime());
+    if (m_coach) {
         m_coach->gameFinished(m_sheet);
-    reported([this](TRegistry &store) { SaveFinishedGame(m_settings.Config, m_sheet, store); });
+        const Review &review = *m_coach->review();
+        if (!review.expectedAfterTurn.empty())
+            record.figures = GameFigures{review.expectedAfterTurn.front(), review.choicesCost, review.luck};
+    }
+    reported([&](TRegistry &store) {
+        SaveFinishedGame(m_settings.Config, m_sheet, store,
+                         [&record](TRegistry &same) { AppendGameHistory(same, record); });
+    });
 
     GameResult result{m_sheet};
     const qint32 total = m_sheet.GameTotal();
@@ -216,6 +226,16 @@ void GameSession::saveSoundSettings(const TConfigRec &cues)
 void GameSession::resetScores()
 {
     trySave([this](TRegistry &store) { SaveResetScores(m_settings.Config, store); });
+}
+
+HistoryRead GameSession::gameHistory()
+{
+    return ReadGameHistory(store());
+}
+
+void GameSession::clearGameHistory()
+{
+    trySave([](TRegistry &store) { ClearGameHistory(store); });
 }
 
 void GameSession::saveWindowPlace(QPoint topLeft)

@@ -319,3 +319,8 @@ void TRegistry::RollbackTransaction()
     if (!sqlite().get_autocommit(d->db))
         sqlite().exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
+
+sqlite3 *TRegistry::Connection()
+{
+    return d->connection();
+}
