@@ -21,6 +21,7 @@
 #include "sheetview.h"
 #include "soundplayer.h"
 #include "startuppictures.h"
+#include "statisticscompanion.h"
 #include "windowplace.h"
 
 #include <QCloseEvent>
@@ -59,6 +60,7 @@ TMainForm::TMainForm(QWidget *parent)
     for (int row = Row::Ace; row <= Row::Categories; ++row)
         captions << m_sheetView->NameLabels[row]->text();
     m_advisor = new AdvisorCompanion(this, m_session, captions);
+    new StatisticsCompanion(this, m_session, ui->ActionStatistics, captions);
     connectHandlers();
 }
 
@@ -105,7 +107,8 @@ void TMainForm::buildMenus()
     QMenu *game = AddCommandMenu(this, ui->ToolButton1, "MenuGame",
                                  {{ui->ActionNewGame, "MenuNewGame", "newgame"}, {nullptr, "N1"},
                                   {ui->ActionUndo, "MenuUndoLast", "undo"}, {nullptr, "N2"},
-                                  {ui->ActionScores, "MenuHighScores", "scores"}, {nullptr, "N3"},
+                                  {ui->ActionScores, "MenuHighScores", "scores"},
+                                  {ui->ActionStatistics, "MenuStatistics", "statistics"}, {nullptr, "N3"},
                                   {ui->ActionExit, "MenuExit", "exit"}});
     MenuUndoLast = game->findChild<QAction *>(QStringLiteral("MenuUndoLast"));
     AddCommandMenu(this, ui->ToolButton2, "MenuTools",

@@ -108,24 +108,42 @@ void setAside(sqlite3 *db, const QList<qint64> &ids)
     }
 }
 
-void renameDamagedTable(sqlite3 *db)
+QByteArray stamp()
 {
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
-    const QByteArray sql = "ALTER TABLE games_played RENAME TO games_played_corrupt_" + stamp.toLatin1();
-    execSql(db, sql.constData());
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz")).toLatin1();
 }
 
-QString messageOf(const ERegistryException &error)
+void renameTable(sqlite3 *db, const QByteArray &prefix, const QByteArray &from = "games_played")
 {
-    return QString::fromLocal8Bit(error.what());
+    QByteArray name = prefix + stamp();
+    for (int n = 2; tableExists(db, name.constData()); ++n)
+        name = prefix + stamp() + '_' + QByteArray::number(n);
+    execSql(db, ("ALTER TABLE \"" + from + "\" RENAME TO \"" + name + '"').constData());
 }
 
-} // namespace
-
-void AppendGameHistory(TRegistry &registry, const GameRecord &record)
+// Tables set aside while a game was saved are reported by the next read, once: it gives them
+// the name of a table already reported.
+bool reportTablesSetAside(sqlite3 *db)
 {
-    sqlite3 *db = connectionOf(registry);
-    execSql(db, CreateTable);
+    QList<QByteArray> unreported;
+    {
+        SqliteStatement find(db, "SELECT name FROM sqlite_master WHERE type = 'table' "
+                                 "AND name LIKE 'games\\_played\\_unreported\\_%' ESCAPE '\\'");
+        while (find.step())
+            unreported << find.text(0).toLatin1();
+    }
+    for (const QByteArray &name : unreported) {
+        try {
+            renameTable(db, "games_played_corrupt_", name);
+        } catch (const ERegistryException &) {
+            // A store that takes no writes says so again next time.
+        }
+    }
+    return !unreported.isEmpty();
+}
+
+void insertRecord(sqlite3 *db, const GameRecord &record)
+{
     const QByteArray sql = QByteArray("INSERT INTO games_played (") + Columns
                            + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, "
                              "?17, ?18, ?19, ?20, ?21, ?22)";
@@ -149,6 +167,30 @@ void AppendGameHistory(TRegistry &registry, const GameRecord &record)
     insert.step();
 }
 
+QString messageOf(const ERegistryException &error)
+{
+    return QString::fromLocal8Bit(error.what());
+}
+
+} // namespace
+
+void AppendGameHistory(TRegistry &registry, const GameRecord &record)
+{
+    sqlite3 *db = connectionOf(registry);
+    execSql(db, CreateTable);
+    try {
+        insertRecord(db, record);
+    } catch (const SqliteError &error) {
+        // A table of another shape must not stop the game being saved: it is kept aside,
+        // to be reported when the history is next read, and a fresh one takes the game.
+        if (error.code() != SQLITE_ERROR)
+            throw;
+        renameTable(db, "games_played_unreported_");
+        execSql(db, CreateTable);
+        insertRecord(db, record);
+    }
+}
+
 HistoryRead ReadGameHistory(TRegistry &registry)
 {
     HistoryRead read;
@@ -158,6 +200,7 @@ HistoryRead ReadGameHistory(TRegistry &registry)
         return read;
     }
     try {
+        read.tableSetAside = reportTablesSetAside(db);
         if (!tableExists(db, "games_played"))
             return read;
         QList<qint64> damaged;
@@ -175,7 +218,7 @@ HistoryRead ReadGameHistory(TRegistry &registry)
                 throw;
             // A table of another shape: kept whole under another name.
             read.games.clear();
-            renameDamagedTable(db);
+            renameTable(db, "games_played_corrupt_");
             read.tableSetAside = true;
             return read;
         }

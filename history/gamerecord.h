@@ -4,10 +4,12 @@
 #include "sheetrows.h"
 
 #include <QDateTime>
+#include <QString>
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class Sheet;
 
@@ -36,6 +38,18 @@ struct GameRecord
 
     int32_t row(int row) const { return rows[std::size_t(row - 1)]; }
     friend bool operator==(const GameRecord &, const GameRecord &) = default;
+};
+
+// What reading the history found: the games, oldest first; how many records were damaged,
+// moved to a table of their own (games_played_aside) so that nothing is lost and each is
+// reported once; whether the whole table was of a shape the game does not know and was kept
+// aside under another name; and, when the history could not be read at all, why.
+struct HistoryRead
+{
+    std::vector<GameRecord> games;
+    int setAside = 0;
+    bool tableSetAside = false;
+    QString error;
 };
 
 // The record of a finished sheet; the advisor's figures are the caller's to add.

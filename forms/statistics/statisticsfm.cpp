@@ -1,0 +1,405 @@
+// The Statistics window: the games played drawn against best play, each chart with its figures as a table.
+#include "statisticsfm.h"
+#include "ui_StatisticsFM.h"
+
+#include "figuretable.h"
+#include "historycsv.h"
+#include "historyfigures.h"
+#include "statisticsmodule.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QHorizontalBarSeries>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTableView>
+#include <QTimer>
+#include <QValueAxis>
+
+#include <exception>
+
+namespace {
+
+constexpr int AverageWindow = 10;
+constexpr int BandWidth = 25;
+
+QString points(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+QLineSeries *lineOf(const QString &name, const std::vector<QPointF> &points)
+{
+    auto *series = new QLineSeries;
+    series->setName(name);
+    series->replace(QList<QPointF>(points.begin(), points.end()));
+    return series;
+}
+
+// Game numbers along the bottom, points up the side.
+void addAxes(QChart *chart, const QString &across, const QString &up)
+{
+    auto *x = new QValueAxis;
+    x->setTitleText(across);
+    x->setLabelFormat(QStringLiteral("%d"));
+    auto *y = new QValueAxis;
+    y->setTitleText(up);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+}
+
+QChart *chartOf(const QString &title, std::initializer_list<QAbstractSeries *> series)
+{
+    auto *chart = new QChart;
+    chart->setTitle(title);
+    for (QAbstractSeries *one : series)
+        chart->addSeries(one);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    return chart;
+}
+
+} // namespace
+
+StatisticsFM::StatisticsFM(HistorySource &source, QWidget *owner)
+    : QWidget(owner, Qt::Window)
+    , m_source(source)
+    , ui(std::make_unique<Ui::StatisticsFM>())
+{
+    ui->setupUi(this);
+    QFile bestFile(m_source.bestPlayFile());
+    if (bestFile.open(QIODevice::ReadOnly))
+        m_best = ReadBestPlay(bestFile.read(1 << 20), &m_bestMissing);
+    else
+        m_bestMissing = bestFile.errorString();
+    connect(ui->ButtonExport, &QPushButton::clicked, this, &StatisticsFM::ButtonExportClick);
+    connect(ui->ButtonClear, &QPushButton::clicked, this, &StatisticsFM::ButtonClearClick);
+    connect(ui->ButtonClose, &QPushButton::clicked, this, &QWidget::close);
+    reload();
+}
+
+StatisticsFM::~StatisticsFM() = default;
+
+void StatisticsFM::reload()
+{
+    HistoryRead read = m_source.read();
+    m_games = std::move(read.games);
+    m_readError = read.error;
+    showSummary();
+    drawTotals();
+    drawDistribution();
+    drawRows();
+    drawSkill();
+    ui->ButtonExport->setEnabled(!m_games.empty());
+    ui->ButtonClear->setEnabled(!m_games.empty());
+    reportRead(read);
+}
+
+// Damaged records are moved aside as they are found, so each is reported once; the message
+// waits until the window shows.
+void StatisticsFM::reportRead(const HistoryRead &read)
+{
+    QStringList lines;
+    if (read.setAside > 0)
+        lines << (read.setAside == 1
+                      ? tr("A damaged game record was set aside in the store (table games_played_aside).")
+                      : tr("%1 damaged game records were set aside in the store (table games_played_aside).")
+                            .arg(read.setAside));
+    if (read.tableSetAside)
+        lines << tr("The history of games played was damaged and has been kept aside in the store; "
+                    "games from now on start a new history.");
+    if (lines.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this, text = lines.join(QLatin1Char('\n'))] {
+        QMessageBox::warning(this, tr("Statistics"), text);
+    });
+}
+
+void StatisticsFM::showSummary()
+{
+    QStringList lines;
+    if (!m_readError.isEmpty())
+        lines << tr("The games played could not be read: %1").arg(m_readError);
+    if (m_games.empty()) {
+        lines << tr("No finished games are recorded yet. Every game you finish from now on appears here.");
+    } else {
+        double sum = 0;
+        double cost = 0;
+        int advised = 0;
+        for (const GameRecord &game : m_games) {
+            sum += game.total;
+            if (game.figures) {
+                cost += game.figures->choicesCost;
+                ++advised;
+            }
+        }
+        lines << (m_games.size() == 1 ? tr("1 game recorded; average total %1.")
+                                      : tr("%1 games recorded; average total %2.").arg(m_games.size()))
+                     .arg(points(sum / double(m_games.size())));
+        if (advised > 0)
+            lines << tr("Your choices cost %1 points a game on average against best play.").arg(points(cost / advised));
+    }
+    if (m_best)
+        lines << tr("Best play averages %1 points (standard error %2, from %3 games played by the advisor).")
+                     .arg(points(m_best->total.mean), points(m_best->total.error))
+                     .arg(m_best->games);
+    else
+        lines << tr("Best play's figures are not available: %1").arg(m_bestMissing);
+    ui->LabelSummary->setText(lines.join(QLatin1Char(' ')));
+}
+
+QString StatisticsFM::dateOf(std::size_t game) const
+{
+    return QLocale().toString(m_games[game].finished.toLocalTime(), QLocale::ShortFormat);
+}
+
+void StatisticsFM::fillPage(QLayout *page, std::initializer_list<QChart *> charts, FigureTable *table,
+                            const QString &tableName)
+{
+    while (QLayoutItem *item = page->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    auto *splitter = new QSplitter(Qt::Vertical);
+    for (QChart *chart : charts) {
+        auto *view = new QChartView(chart);
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setAccessibleName(chart->title());
+        view->setAccessibleDescription(tr("The same figures are in the table below."));
+        view->setFocusPolicy(Qt::NoFocus);
+        splitter->addWidget(view);
+    }
+    auto *view = new QTableView;
+    view->setModel(table);
+    table->setParent(view);
+    view->setAccessibleName(tableName);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    splitter->addWidget(view);
+    splitter->setStretchFactor(splitter->count() - 1, 0);
+    for (int i = 0; i + 1 < splitter->count(); ++i)
+        splitter->setStretchFactor(i, 2);
+    page->addWidget(splitter);
+}
+
+void StatisticsFM::drawTotals()
+{
+    std::vector<double> totals;
+    totals.reserve(m_games.size());
+    for (const GameRecord &game : m_games)
+        totals.push_back(game.total);
+    const std::vector<double> averages = MovingAverage(totals, AverageWindow);
+    std::vector<QPointF> totalPoints;
+    std::vector<QPointF> averagePoints;
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        totalPoints.emplace_back(double(i + 1), totals[i]);
+        averagePoints.emplace_back(double(i + 1), averages[i]);
+    }
+    QChart *chart = chartOf(tr("Game totals"), {lineOf(tr("Game total"), totalPoints),
+                                                lineOf(tr("Average of the last 10 games"), averagePoints)});
+    if (m_best && !m_games.empty())
+        chart->addSeries(lineOf(tr("Best play's average"), {QPointF(1, m_best->total.mean),
+                                                            QPointF(double(m_games.size()), m_best->total.mean)}));
+    addAxes(chart, tr("Game"), tr("Points"));
+
+    auto *table = new FigureTable({tr("Game"), tr("Finished"), tr("Total"), tr("Average of the last 10 games")}, this);
+    table->reset(int(m_games.size()), [this, averages](int row, int column) {
+        const auto game = std::size_t(row);
+        switch (column) {
+        case 0:
+            return QString::number(row + 1);
+        case 1:
+            return dateOf(game);
+        case 2:
+            return QString::number(m_games[game].total);
+        }
+        return points(averages[game]);
+    });
+    fillPage(ui->PageTotals->layout(), {chart}, table, tr("Game totals as a table"));
+}
+
+void StatisticsFM::drawDistribution()
+{
+    const BestPlay none;
+    const TotalBands bands = BandsOfTotals(m_games, m_best ? *m_best : none, BandWidth);
+    auto *player = new QBarSet(tr("Your games"));
+    auto *best = new QBarSet(tr("Best play"));
+    QStringList names;
+    for (std::size_t band = 0; band < bands.player.size(); ++band) {
+        *player << bands.player[band];
+        *best << bands.bestPlay[band];
+        names << QStringLiteral("%1–%2").arg(band * BandWidth).arg(band * BandWidth + BandWidth - 1);
+    }
+    auto *series = new QBarSeries;
+    series->append(player);
+    if (m_best)
+        series->append(best);
+    else
+        delete best;
+    QChart *chart = chartOf(tr("How your totals spread against best play"), {series});
+    auto *x = new QBarCategoryAxis;
+    x->append(names);
+    x->setTitleText(tr("Game total"));
+    x->setLabelsAngle(-90);
+    auto *y = new QValueAxis;
+    y->setTitleText(tr("Share of games (%)"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+
+    auto *table = new FigureTable({tr("Game total"), tr("Your games (%)"), tr("Best play (%)")}, this);
+    table->reset(int(names.size()), [names, bands](int row, int column) {
+        const auto band = std::size_t(row);
+        switch (column) {
+        case 0:
+            return names[row];
+        case 1:
+            return points(bands.player[band]);
+        }
+        return points(bands.bestPlay[band]);
+    });
+    fillPage(ui->PageDistribution->layout(), {chart}, table, tr("Spread of totals as a table"));
+}
+
+void StatisticsFM::drawRows()
+{
+    const BestPlay none;
+    const std::vector<RowAverage> lines = RowAverages(m_games, m_best ? *m_best : none);
+    QStringList names = m_source.rowNames();
+    names.resize(Row::Categories);
+    names << tr("Left bonus") << tr("Bonus Quorbel");
+    auto *player = new QBarSet(tr("Your average"));
+    auto *best = new QBarSet(tr("Best play's average"));
+    for (const RowAverage &line : lines) {
+        *player << line.player;
+        *best << line.bestPlay;
+    }
+    auto *series = new QHorizontalBarSeries;
+    series->append(player);
+    if (m_best)
+        series->append(best);
+    else
+        delete best;
+    QChart *chart = chartOf(tr("Average points per row: where points are lost"), {series});
+    auto *y = new QBarCategoryAxis;
+    y->append(names);
+    y->setReverse(true);
+    auto *x = new QValueAxis;
+    x->setTitleText(tr("Points"));
+    chart->addAxis(y, Qt::AlignLeft);
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    series->attachAxis(y);
+
+    auto *table = new FigureTable({tr("Row"), tr("Your average"), tr("Best play's average"), tr("Difference")}, this);
+    const bool haveBest = m_best.has_value();
+    table->reset(int(lines.size()), [names, lines, haveBest](int row, int column) {
+        const RowAverage &line = lines[std::size_t(row)];
+        switch (column) {
+        case 0:
+            return names[row];
+        case 1:
+            return points(line.player);
+        case 2:
+            return haveBest ? points(line.bestPlay) : QString();
+        }
+        return haveBest ? points(line.player - line.bestPlay) : QString();
+    });
+    fillPage(ui->PageRows->layout(), {chart}, table, tr("Average points per row as a table"));
+}
+
+void StatisticsFM::drawSkill()
+{
+    std::vector<std::size_t> advised;
+    std::vector<double> costs;
+    std::vector<double> luck;
+    for (std::size_t i = 0; i < m_games.size(); ++i) {
+        if (const std::optional<GameFigures> &figures = m_games[i].figures) {
+            advised.push_back(i);
+            costs.push_back(figures->choicesCost);
+            luck.push_back(figures->luck);
+        }
+    }
+    const std::vector<double> costTrend = MovingAverage(costs, AverageWindow);
+    const std::vector<double> luckTrend = MovingAverage(luck, AverageWindow);
+    std::vector<QPointF> costPoints, costTrendPoints, luckPoints, luckTrendPoints;
+    for (std::size_t i = 0; i < advised.size(); ++i) {
+        const double game = double(advised[i] + 1);
+        costPoints.emplace_back(game, costs[i]);
+        costTrendPoints.emplace_back(game, costTrend[i]);
+        luckPoints.emplace_back(game, luck[i]);
+        luckTrendPoints.emplace_back(game, luckTrend[i]);
+    }
+    QChart *costChart = chartOf(tr("Cost of your choices against best play (lower is better)"),
+                                {lineOf(tr("Cost per game"), costPoints),
+                                 lineOf(tr("Average of the last 10 games"), costTrendPoints)});
+    addAxes(costChart, tr("Game"), tr("Points"));
+    QChart *luckChart = chartOf(tr("Luck: what the dice gave or took"),
+                                {lineOf(tr("Luck per game"), luckPoints),
+                                 lineOf(tr("Average of the last 10 games"), luckTrendPoints)});
+    addAxes(luckChart, tr("Game"), tr("Points"));
+
+    auto *table = new FigureTable({tr("Game"), tr("Finished"), tr("Cost of your choices"), tr("Luck")}, this);
+    table->reset(int(advised.size()), [this, advised, costs, luck](int row, int column) {
+        const auto i = std::size_t(row);
+        switch (column) {
+        case 0:
+            return QString::number(advised[i] + 1);
+        case 1:
+            return dateOf(advised[i]);
+        case 2:
+            return points(costs[i]);
+        }
+        return points(luck[i]);
+    });
+    fillPage(ui->PageSkill->layout(), {costChart, luckChart}, table, tr("Cost of choices and luck as a table"));
+}
+
+void StatisticsFM::ButtonExportClick()
+{
+    const QString file = QFileDialog::getSaveFileName(this, tr("Export Games"),
+                                                      QDir::home().filePath(QStringLiteral("quorbel-games.csv")),
+                                                      tr("CSV files (*.csv);;All files (*)"));
+    if (!file.isEmpty())
+        exportTo(file);
+}
+
+bool StatisticsFM::exportTo(const QString &file)
+{
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly) && out.write(HistoryCsv(m_games)) >= 0 && out.commit())
+        return true;
+    QMessageBox::warning(this, tr("Export"),
+                         tr("The games could not be exported to %1.\n\n%2").arg(file, out.errorString()));
+    return false;
+}
+
+void StatisticsFM::ButtonClearClick()
+{
+    const QString question = tr("Forget all %1 games played? The statistics and the high-score table "
+                                "stay as they are.")
+                                 .arg(m_games.size());
+    if (QMessageBox::question(this, tr("Confirmation"), question) != QMessageBox::Yes)
+        return;
+    try {
+        m_source.clear();
+    } catch (const std::exception &error) {
+        QMessageBox::warning(this, tr("Statistics"),
+                             tr("The history could not be cleared.\n\n%1").arg(QString::fromLocal8Bit(error.what())));
+        return;
+    }
+    reload();
+}
