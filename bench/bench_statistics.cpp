@@ -99,6 +99,17 @@ int main(int argc, char *argv[])
     const double record = median(recordMs);
     std::printf("recording a game (median of 200)     %8.2f ms   budget 5 ms: %.2f of it\n", record, record / 5);
 
+    // Reading: what opening the window spends in the store, the checks of every record included.
+    std::vector<double> readMs;
+    for (int run = 0; run < 11; ++run) {
+        clock.start();
+        const HistoryRead read = source.read();
+        readMs.push_back(clock.nsecsElapsed() / 1e6);
+        if (int(read.games.size()) != games)
+            return 1;
+    }
+    std::printf("reading the games (median of 11)     %8.2f ms\n", median(readMs));
+
     // Opening: the module loaded (Qt Charts with it), the games read, every chart and table
     // made and the window drawn whole once; then opened again over the same games.
     QWidget owner;

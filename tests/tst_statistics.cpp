@@ -69,13 +69,16 @@ std::vector<GameRecord> gamesOf(int count)
     return games;
 }
 
-// The table of each page, in the order of the tabs.
+// The table of each page, in the order of the tabs; each page is drawn when first shown.
 QList<QTableView *> tablesOf(const StatisticsFM &window)
 {
     QList<QTableView *> tables;
-    const auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("TabCharts"));
-    for (int i = 0; i < tabs->count(); ++i)
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("TabCharts"));
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
         tables << tabs->widget(i)->findChild<QTableView *>();
+    }
+    tabs->setCurrentIndex(0);
     return tables;
 }
 

@@ -87,6 +87,7 @@ StatisticsFM::StatisticsFM(HistorySource &source, QWidget *owner)
     connect(ui->ButtonExport, &QPushButton::clicked, this, &StatisticsFM::ButtonExportClick);
     connect(ui->ButtonClear, &QPushButton::clicked, this, &StatisticsFM::ButtonClearClick);
     connect(ui->ButtonClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->TabCharts, &QTabWidget::currentChanged, this, &StatisticsFM::drawPage);
     reload();
 }
 
@@ -98,13 +99,29 @@ void StatisticsFM::reload()
     m_games = std::move(read.games);
     m_readError = read.error;
     showSummary();
-    drawTotals();
-    drawDistribution();
-    drawRows();
-    drawSkill();
+    m_drawn.assign(std::size_t(ui->TabCharts->count()), false);
+    drawPage(ui->TabCharts->currentIndex());
     ui->ButtonExport->setEnabled(!m_games.empty());
     ui->ButtonClear->setEnabled(!m_games.empty());
     reportRead(read);
+}
+
+// A page is drawn when it is first shown after the games were read, so a long history costs
+// the opening only the charts on show.
+void StatisticsFM::drawPage(int page)
+{
+    if (page < 0 || m_drawn[std::size_t(page)])
+        return;
+    m_drawn[std::size_t(page)] = true;
+    const QWidget *shown = ui->TabCharts->widget(page);
+    if (shown == ui->PageTotals)
+        drawTotals();
+    else if (shown == ui->PageDistribution)
+        drawDistribution();
+    else if (shown == ui->PageRows)
+        drawRows();
+    else
+        drawSkill();
 }
 
 // Damaged records are moved aside as they are found, so each is reported once; the message

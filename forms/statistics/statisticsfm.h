@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class FigureTable;
 class HistorySource;
@@ -37,6 +38,7 @@ private:
     void ButtonClearClick();
     void reportRead(const HistoryRead &read);
     void showSummary();
+    void drawPage(int page);
     void drawTotals();
     void drawDistribution();
     void drawRows();
@@ -52,4 +54,6 @@ private:
     std::optional<BestPlay> m_best;
     QString m_bestMissing;
     QString m_readError;
+    // Which pages show the games as last read.
+    std::vector<bool> m_drawn;
 };
