@@ -19,6 +19,8 @@ StatisticsCompanion::StatisticsCompanion(QWidget *mainWindow, GameSession &sessi
     , m_rowCaptions(std::move(rowCaptions))
 {
     connect(command, &QAction::triggered, this, [this] { RunGuarded(m_mainWindow, [this] { show(); }); });
+    connect(&m_session, &GameSession::gameFinished, this,
+            [this] { RunGuarded(m_mainWindow, [this] { gameFinished(); }); });
 }
 
 QWidget *StatisticsCompanion::show()
@@ -32,7 +34,19 @@ QWidget *StatisticsCompanion::show()
                                  .arg(QString::fromLatin1(StatisticsModuleFile)));
         return nullptr;
     }
-    return open(m_mainWindow, this);
+    m_window = open(m_mainWindow, this);
+    return m_window;
+}
+
+void StatisticsCompanion::gameFinished()
+{
+    if (!m_window || !m_window->isVisible())
+        return;
+    // The module is loaded: the window came from it.
+    static const auto reload = reinterpret_cast<ReloadStatisticsFunction>(
+        ResolveProgramModule(StatisticsModuleFile, StatisticsReloadEntry));
+    if (reload)
+        reload(m_window);
 }
 
 HistoryRead StatisticsCompanion::read()

@@ -30,7 +30,11 @@ public:
     QStringList rowNames() const override { return m_rowCaptions; }
 
 private:
+    // A game that ends while the window is on show joins its charts at once.
+    void gameFinished();
+
     QWidget *m_mainWindow;
+    QPointer<QWidget> m_window;
     GameSession &m_session;
     QStringList m_rowCaptions;
 };

@@ -17,20 +17,21 @@ std::vector<double> MovingAverage(const std::vector<double> &values, int window)
     return averages;
 }
 
-TotalBands BandsOfTotals(const std::vector<GameRecord> &games, const BestPlay &best, int width)
+TotalBands BandsOfTotals(const std::vector<GameRecord> &games, const BestPlay &best, int width, int top)
 {
     TotalBands bands;
     bands.width = width;
     std::size_t highest = best.totals.empty() ? 0 : best.totals.size() - 1;
     for (const GameRecord &game : games)
         highest = std::max(highest, std::size_t(std::max(0, game.total)));
-    const std::size_t count = highest / std::size_t(width) + 1;
+    const std::size_t count = std::min(highest, std::size_t(top)) / std::size_t(width) + 1;
+    const auto bandOf = [&](std::size_t total) { return std::min(total / std::size_t(width), count - 1); };
     bands.player.assign(count, 0.0);
     bands.bestPlay.assign(count, 0.0);
     for (const GameRecord &game : games)
-        bands.player[std::size_t(std::max(0, game.total)) / std::size_t(width)] += 100.0 / double(games.size());
+        bands.player[bandOf(std::size_t(std::max(0, game.total)))] += 100.0 / double(games.size());
     for (std::size_t total = 0; total < best.totals.size(); ++total)
-        bands.bestPlay[total / std::size_t(width)] += 100.0 * double(best.totals[total]) / double(best.games);
+        bands.bestPlay[bandOf(total)] += 100.0 * double(best.totals[total]) / double(best.games);
     return bands;
 }
 

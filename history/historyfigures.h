@@ -10,14 +10,15 @@
 std::vector<double> MovingAverage(const std::vector<double> &values, int window);
 
 // The share of games, in percent, whose totals fall in each band of `width` points from 0 up
-// to the band of the highest total either side reached.
+// to the band of the highest total either side reached; totals of `top` and more (a multiple
+// of the width) share the last band, so a rare huge total does not spread the chart thin.
 struct TotalBands
 {
     int width = 0;
     std::vector<double> player;
     std::vector<double> bestPlay;
 };
-TotalBands BandsOfTotals(const std::vector<GameRecord> &games, const BestPlay &best, int width);
+TotalBands BandsOfTotals(const std::vector<GameRecord> &games, const BestPlay &best, int width, int top);
 
 // A line of the sheet as the player scores it on average and as best play does: rows 1 to 13,
 // then the left bonus, then the bonus row.

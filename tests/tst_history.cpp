@@ -315,9 +315,13 @@ void TestHistory::figuresForTheCharts()
     best.totals = {1, 0, 0, 3};
     best.rows[0] = {2.5, 0};
     best.bonusRow = {50, 0};
-    const TotalBands bands = BandsOfTotals({bonusRecord()}, best, 100);
+    TotalBands bands = BandsOfTotals({bonusRecord()}, best, 100, 1000);
     QCOMPARE(bands.player, (std::vector<double>{0, 0, 100}));
     QCOMPARE(bands.bestPlay, (std::vector<double>{100, 0, 0}));
+    // Totals from the top on share the last band.
+    bands = BandsOfTotals({bonusRecord()}, best, 1, 2);
+    QCOMPARE(bands.player, (std::vector<double>{0, 0, 100}));
+    QCOMPARE(bands.bestPlay, (std::vector<double>{25, 0, 75}));
     const std::vector<RowAverage> lines = RowAverages({bonusRecord(), bonusRecord()}, best);
     QCOMPARE(int(lines.size()), AveragedLines);
     QCOMPARE(lines[0].player, 1.0);

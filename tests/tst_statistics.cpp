@@ -5,6 +5,7 @@
 
 #include "mainfm.h"
 #include "scriptedgame.h"
+#include "scriptedmainform.h"
 #include "statisticsfm.h"
 #include "statisticsmodule.h"
 #include "storefixture.h"
@@ -70,7 +71,7 @@ std::vector<GameRecord> gamesOf(int count)
 }
 
 // The table of each page, in the order of the tabs; each page is drawn when first shown.
-QList<QTableView *> tablesOf(const StatisticsFM &window)
+QList<QTableView *> tablesOf(const QWidget &window)
 {
     QList<QTableView *> tables;
     auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("TabCharts"));
@@ -97,6 +98,7 @@ private slots:
     void init();
     void cleanup();
     void opensFromTheGameMenu();
+    void finishedGameJoinsTheOpenWindow();
     void chartsAndTheirTables();
     void withoutGamesOrBestPlay();
     void damageIsReportedOnce();
@@ -145,6 +147,37 @@ void TestStatistics::opensFromTheGameMenu()
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
     QTRY_VERIFY(window->isVisible());
     QCOMPARE(form.findChildren<QWidget *>(QStringLiteral("StatisticsFM")).size(), 1);
+    QCOMPARE(tablesOf(*window)[0]->model()->rowCount(), 0);
+}
+
+// A game finished while the window is open joins it at once: thirteen rolls of 1 to 5 and
+// 6, each scored in the next row, then the summary answered.
+void TestStatistics::finishedGameJoinsTheOpenWindow()
+{
+    FixedDice *dice = nullptr;
+    RecordingPlayer *player = nullptr;
+    const std::unique_ptr<TMainForm> form = ScriptedMainForm(&dice, &player);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    // The window is the module's: its class is known here by name only.
+    QWidget *window = nullptr;
+    QTRY_VERIFY((window = form->findChild<QWidget *>(QStringLiteral("StatisticsFM"))) && window->isVisible());
+    QCOMPARE(tablesOf(*window)[0]->model()->rowCount(), 0);
+
+    const auto summary = whenModal<QDialog>([](QDialog *dialog) { dialog->accept(); });
+    const char *const rows[] = {"LabelDie1", "LabelDie2", "LabelDie3", "LabelDie4", "LabelDie5", "LabelDie6",
+                                "Label3Kind", "Label4Kind", "LabelFullHouse", "LabelSmStraight",
+                                "LabelLgStraight", "LabelQuorbel", "LabelChance"};
+    for (const char *row : rows) {
+        dice->script(std::array{1, 2, 3, 4, 6});
+        form->findChild<QPushButton *>(QStringLiteral("ButtonRoll"))->click();
+        QTest::mouseClick(form->findChild<QWidget *>(QLatin1String(row)), Qt::LeftButton);
+    }
+    QTRY_VERIFY(*summary);
+    const QList<QTableView *> tables = tablesOf(*window);
+    QCOMPARE(tables[0]->model()->rowCount(), 1);
+    QCOMPARE(cell(tables[0], 0, 2), QStringLiteral("62"));
 }
 
 void TestStatistics::chartsAndTheirTables()
@@ -170,6 +203,7 @@ void TestStatistics::chartsAndTheirTables()
         QCOMPARE(bands->index(row, 1).data().toString(), QString::fromLatin1(row == 11 ? "100.00" : "0.00"));
     }
     QCOMPARE(cell(tables[1], 11, 0), QStringLiteral("275–299"));
+    QCOMPARE(cell(tables[1], bands->rowCount() - 1, 0), QStringLiteral("500 and more"));
     QVERIFY(qAbs(bestShare - 100) < 0.5);
     // Rows, left bonus and bonus row, against best play; Chance lost 7 points and more.
     QCOMPARE(tables[2]->model()->rowCount(), 15);

@@ -1,4 +1,4 @@
-// The statistics module's entry: opens the Statistics window, or brings the open one forward.
+// The statistics module's entries: open the Statistics window, or bring the open one forward; read the games again.
 #include "statisticsfm.h"
 #include "statisticsmodule.h"
 
@@ -13,4 +13,10 @@ extern "C" Q_DECL_EXPORT QWidget *QuorbelShowStatistics(QWidget *owner, HistoryS
     window->raise();
     window->activateWindow();
     return window;
+}
+
+extern "C" Q_DECL_EXPORT void QuorbelReloadStatistics(QWidget *window)
+{
+    if (auto *statistics = qobject_cast<StatisticsFM *>(window))
+        statistics->reload();
 }

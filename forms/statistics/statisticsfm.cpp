@@ -31,6 +31,8 @@ namespace {
 
 constexpr int AverageWindow = 10;
 constexpr int BandWidth = 25;
+// Best play passes 500 in about one game in a hundred.
+constexpr int BandsTop = 500;
 
 QString points(double value)
 {
@@ -250,14 +252,16 @@ void StatisticsFM::drawTotals()
 void StatisticsFM::drawDistribution()
 {
     const BestPlay none;
-    const TotalBands bands = BandsOfTotals(m_games, m_best ? *m_best : none, BandWidth);
+    const TotalBands bands = BandsOfTotals(m_games, m_best ? *m_best : none, BandWidth, BandsTop);
     auto *player = new QBarSet(tr("Your games"));
     auto *best = new QBarSet(tr("Best play"));
     QStringList names;
     for (std::size_t band = 0; band < bands.player.size(); ++band) {
         *player << bands.player[band];
         *best << bands.bestPlay[band];
-        names << QStringLiteral("%1–%2").arg(band * BandWidth).arg(band * BandWidth + BandWidth - 1);
+        const std::size_t from = band * BandWidth;
+        names << (from == BandsTop ? tr("%1 and more").arg(from)
+                                   : QStringLiteral("%1–%2").arg(from).arg(from + BandWidth - 1));
     }
     auto *series = new QBarSeries;
     series->append(player);

@@ -9,6 +9,7 @@ class QWidget;
 
 inline constexpr auto StatisticsModuleFile = "quorbel-statistics.so";
 inline constexpr auto StatisticsModuleEntry = "QuorbelShowStatistics";
+inline constexpr auto StatisticsReloadEntry = "QuorbelReloadStatistics";
 
 // What the window shows and changes, handed over by the program: the window reaches the
 // store only through it.
@@ -26,6 +27,8 @@ public:
     virtual QStringList rowNames() const = 0;
 };
 
-// The module's one function: opens the Statistics window over the owner, or brings the open
+// The module's functions. Opens the Statistics window over the owner, or brings the open
 // one to the front with the games read again. The window lives until its owner goes.
 using ShowStatisticsFunction = QWidget *(*)(QWidget *owner, HistorySource *source);
+// Reads the games again into a window the first function opened, where it is.
+using ReloadStatisticsFunction = void (*)(QWidget *window);
