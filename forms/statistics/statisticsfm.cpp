@@ -5,25 +5,20 @@
 #include "figuretable.h"
 #include "historycsv.h"
 #include "historyfigures.h"
+#include "statisticscharts.h"
 #include "statisticsmodule.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QHorizontalBarSeries>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSplitter>
 #include <QTableView>
 #include <QTimer>
-#include <QValueAxis>
 
 #include <exception>
 
@@ -37,40 +32,6 @@ constexpr int BandsTop = 500;
 QString points(double value)
 {
     return QString::number(value, 'f', 2);
-}
-
-QLineSeries *lineOf(const QString &name, const std::vector<QPointF> &points)
-{
-    auto *series = new QLineSeries;
-    series->setName(name);
-    series->replace(QList<QPointF>(points.begin(), points.end()));
-    return series;
-}
-
-// Game numbers along the bottom, points up the side.
-void addAxes(QChart *chart, const QString &across, const QString &up)
-{
-    auto *x = new QValueAxis;
-    x->setTitleText(across);
-    x->setLabelFormat(QStringLiteral("%d"));
-    auto *y = new QValueAxis;
-    y->setTitleText(up);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries *series : chart->series()) {
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
-}
-
-QChart *chartOf(const QString &title, std::initializer_list<QAbstractSeries *> series)
-{
-    auto *chart = new QChart;
-    chart->setTitle(title);
-    for (QAbstractSeries *one : series)
-        chart->addSeries(one);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    return chart;
 }
 
 } // namespace
@@ -220,18 +181,8 @@ void StatisticsFM::drawTotals()
     for (const GameRecord &game : m_games)
         totals.push_back(game.total);
     const std::vector<double> averages = MovingAverage(totals, AverageWindow);
-    std::vector<QPointF> totalPoints;
-    std::vector<QPointF> averagePoints;
-    for (std::size_t i = 0; i < totals.size(); ++i) {
-        totalPoints.emplace_back(double(i + 1), totals[i]);
-        averagePoints.emplace_back(double(i + 1), averages[i]);
-    }
-    QChart *chart = chartOf(tr("Game totals"), {lineOf(tr("Game total"), totalPoints),
-                                                lineOf(tr("Average of the last 10 games"), averagePoints)});
-    if (m_best && !m_games.empty())
-        chart->addSeries(lineOf(tr("Best play's average"), {QPointF(1, m_best->total.mean),
-                                                            QPointF(double(m_games.size()), m_best->total.mean)}));
-    addAxes(chart, tr("Game"), tr("Points"));
+    QChart *chart = TotalsChart(totals, averages,
+                                m_best ? std::optional<double>(m_best->total.mean) : std::nullopt);
 
     auto *table = new FigureTable({tr("Game"), tr("Finished"), tr("Total"), tr("Average of the last 10 games")}, this);
     table->reset(int(m_games.size()), [this, averages](int row, int column) {
@@ -253,33 +204,13 @@ void StatisticsFM::drawDistribution()
 {
     const BestPlay none;
     const TotalBands bands = BandsOfTotals(m_games, m_best ? *m_best : none, BandWidth, BandsTop);
-    auto *player = new QBarSet(tr("Your games"));
-    auto *best = new QBarSet(tr("Best play"));
     QStringList names;
     for (std::size_t band = 0; band < bands.player.size(); ++band) {
-        *player << bands.player[band];
-        *best << bands.bestPlay[band];
         const std::size_t from = band * BandWidth;
         names << (from == BandsTop ? tr("%1 and more").arg(from)
                                    : QStringLiteral("%1–%2").arg(from).arg(from + BandWidth - 1));
     }
-    auto *series = new QBarSeries;
-    series->append(player);
-    if (m_best)
-        series->append(best);
-    else
-        delete best;
-    QChart *chart = chartOf(tr("How your totals spread against best play"), {series});
-    auto *x = new QBarCategoryAxis;
-    x->append(names);
-    x->setTitleText(tr("Game total"));
-    x->setLabelsAngle(-90);
-    auto *y = new QValueAxis;
-    y->setTitleText(tr("Share of games (%)"));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
+    QChart *chart = BandsChart(bands, names, m_best.has_value());
 
     auto *table = new FigureTable({tr("Game total"), tr("Your games (%)"), tr("Best play (%)")}, this);
     table->reset(int(names.size()), [names, bands](int row, int column) {
@@ -302,28 +233,7 @@ void StatisticsFM::drawRows()
     QStringList names = m_source.rowNames();
     names.resize(Row::Categories);
     names << tr("Left bonus") << tr("Bonus Quorbel");
-    auto *player = new QBarSet(tr("Your average"));
-    auto *best = new QBarSet(tr("Best play's average"));
-    for (const RowAverage &line : lines) {
-        *player << line.player;
-        *best << line.bestPlay;
-    }
-    auto *series = new QHorizontalBarSeries;
-    series->append(player);
-    if (m_best)
-        series->append(best);
-    else
-        delete best;
-    QChart *chart = chartOf(tr("Average points per row: where points are lost"), {series});
-    auto *y = new QBarCategoryAxis;
-    y->append(names);
-    y->setReverse(true);
-    auto *x = new QValueAxis;
-    x->setTitleText(tr("Points"));
-    chart->addAxis(y, Qt::AlignLeft);
-    chart->addAxis(x, Qt::AlignBottom);
-    series->attachAxis(x);
-    series->attachAxis(y);
+    QChart *chart = RowsChart(lines, names, m_best.has_value());
 
     auto *table = new FigureTable({tr("Row"), tr("Your average"), tr("Best play's average"), tr("Difference")}, this);
     const bool haveBest = m_best.has_value();
@@ -356,22 +266,12 @@ void StatisticsFM::drawSkill()
     }
     const std::vector<double> costTrend = MovingAverage(costs, AverageWindow);
     const std::vector<double> luckTrend = MovingAverage(luck, AverageWindow);
-    std::vector<QPointF> costPoints, costTrendPoints, luckPoints, luckTrendPoints;
-    for (std::size_t i = 0; i < advised.size(); ++i) {
-        const double game = double(advised[i] + 1);
-        costPoints.emplace_back(game, costs[i]);
-        costTrendPoints.emplace_back(game, costTrend[i]);
-        luckPoints.emplace_back(game, luck[i]);
-        luckTrendPoints.emplace_back(game, luckTrend[i]);
-    }
-    QChart *costChart = chartOf(tr("Cost of your choices against best play (lower is better)"),
-                                {lineOf(tr("Cost per game"), costPoints),
-                                 lineOf(tr("Average of the last 10 games"), costTrendPoints)});
-    addAxes(costChart, tr("Game"), tr("Points"));
-    QChart *luckChart = chartOf(tr("Luck: what the dice gave or took"),
-                                {lineOf(tr("Luck per game"), luckPoints),
-                                 lineOf(tr("Average of the last 10 games"), luckTrendPoints)});
-    addAxes(luckChart, tr("Game"), tr("Points"));
+    std::vector<double> games;
+    for (std::size_t game : advised)
+        games.push_back(double(game + 1));
+    QChart *costChart = TrendChart(tr("Cost of your choices against best play (lower is better)"),
+                                   tr("Cost per game"), games, costs, costTrend);
+    QChart *luckChart = TrendChart(tr("Luck: what the dice gave or took"), tr("Luck per game"), games, luck, luckTrend);
 
     auto *table = new FigureTable({tr("Game"), tr("Finished"), tr("Cost of your choices"), tr("Luck")}, this);
     table->reset(int(advised.size()), [this, advised, costs, luck](int row, int column) {

@@ -1,0 +1,148 @@
+// The Statistics window's charts, each made from figures worked out beforehand.
+#include "statisticscharts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QCoreApplication>
+#include <QHorizontalBarSeries>
+#include <QLineSeries>
+#include <QValueAxis>
+
+namespace {
+
+// The charts' texts, translated in a context of their own.
+class ChartTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(StatisticsCharts)
+};
+
+QLineSeries *lineOf(const QString &name, const std::vector<double> &across, const std::vector<double> &up)
+{
+    QList<QPointF> points;
+    points.reserve(qsizetype(up.size()));
+    for (std::size_t i = 0; i < up.size(); ++i)
+        points.append(QPointF(across[i], up[i]));
+    auto *series = new QLineSeries;
+    series->setName(name);
+    series->replace(points);
+    return series;
+}
+
+QChart *chartOf(const QString &title, std::initializer_list<QAbstractSeries *> series)
+{
+    auto *chart = new QChart;
+    chart->setTitle(title);
+    for (QAbstractSeries *one : series)
+        chart->addSeries(one);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    return chart;
+}
+
+// Game numbers along the bottom, points up the side.
+void addGameAxes(QChart *chart)
+{
+    auto *x = new QValueAxis;
+    x->setTitleText(ChartTexts::tr("Game"));
+    x->setLabelFormat(QStringLiteral("%d"));
+    auto *y = new QValueAxis;
+    y->setTitleText(ChartTexts::tr("Points"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+}
+
+// The player's set, and best play's beside it when known.
+template<typename Series>
+Series *barsOf(const QString &playerName, const QString &bestName, const std::vector<double> &player,
+               const std::vector<double> &best, bool withBest)
+{
+    auto *series = new Series;
+    auto *playerSet = new QBarSet(playerName);
+    for (double value : player)
+        *playerSet << value;
+    series->append(playerSet);
+    if (withBest) {
+        auto *bestSet = new QBarSet(bestName);
+        for (double value : best)
+            *bestSet << value;
+        series->append(bestSet);
+    }
+    return series;
+}
+
+void attach(QChart *chart, QAbstractSeries *series, QAbstractAxis *x, QAbstractAxis *y)
+{
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+std::vector<double> gameNumbers(std::size_t count)
+{
+    std::vector<double> numbers(count);
+    for (std::size_t i = 0; i < count; ++i)
+        numbers[i] = double(i + 1);
+    return numbers;
+}
+
+} // namespace
+
+QChart *TotalsChart(const std::vector<double> &totals, const std::vector<double> &averages,
+                    std::optional<double> bestMean)
+{
+    const std::vector<double> games = gameNumbers(totals.size());
+    QChart *chart = chartOf(ChartTexts::tr("Game totals"), {lineOf(ChartTexts::tr("Game total"), games, totals),
+                                                lineOf(ChartTexts::tr("Average of the last 10 games"), games, averages)});
+    if (bestMean && !totals.empty())
+        chart->addSeries(lineOf(ChartTexts::tr("Best play's average"), {1, double(totals.size())}, {*bestMean, *bestMean}));
+    addGameAxes(chart);
+    return chart;
+}
+
+QChart *BandsChart(const TotalBands &bands, const QStringList &names, bool withBest)
+{
+    auto *series = barsOf<QBarSeries>(ChartTexts::tr("Your games"), ChartTexts::tr("Best play"), bands.player, bands.bestPlay, withBest);
+    QChart *chart = chartOf(ChartTexts::tr("How your totals spread against best play"), {series});
+    auto *x = new QBarCategoryAxis;
+    x->append(names);
+    x->setTitleText(ChartTexts::tr("Game total"));
+    x->setLabelsAngle(-90);
+    auto *y = new QValueAxis;
+    y->setTitleText(ChartTexts::tr("Share of games (%)"));
+    attach(chart, series, x, y);
+    return chart;
+}
+
+QChart *RowsChart(const std::vector<RowAverage> &lines, const QStringList &names, bool withBest)
+{
+    std::vector<double> player;
+    std::vector<double> best;
+    for (const RowAverage &line : lines) {
+        player.push_back(line.player);
+        best.push_back(line.bestPlay);
+    }
+    auto *series = barsOf<QHorizontalBarSeries>(ChartTexts::tr("Your average"), ChartTexts::tr("Best play's average"), player, best, withBest);
+    QChart *chart = chartOf(ChartTexts::tr("Average points per row: where points are lost"), {series});
+    auto *x = new QValueAxis;
+    x->setTitleText(ChartTexts::tr("Points"));
+    auto *y = new QBarCategoryAxis;
+    y->append(names);
+    y->setReverse(true);
+    attach(chart, series, x, y);
+    return chart;
+}
+
+QChart *TrendChart(const QString &title, const QString &perGame, const std::vector<double> &games,
+                   const std::vector<double> &values, const std::vector<double> &trend)
+{
+    QChart *chart = chartOf(title, {lineOf(perGame, games, values),
+                                    lineOf(ChartTexts::tr("Average of the last 10 games"), games, trend)});
+    addGameAxes(chart);
+    return chart;
+}
