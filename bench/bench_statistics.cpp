@@ -84,6 +84,7 @@ int main(int argc, char *argv[])
     SeededDice dice(20261216);
     StoreSource source;
     std::vector<double> recordMs;
+    std::vector<double> statisticsMs;
     QElapsedTimer clock;
     for (int i = 0; i < games; ++i) {
         const Sheet game = randomGame(dice);
@@ -95,9 +96,18 @@ int main(int argc, char *argv[])
                          [&record](TRegistry &same) { AppendGameHistory(same, record); });
         if (i >= games - 200)
             recordMs.push_back(clock.nsecsElapsed() / 1e6);
+        // The same save without the history, between them: what the history adds to it.
+        if (i >= games - 200) {
+            clock.start();
+            SaveFinishedGame(stats, game, source.registry);
+            statisticsMs.push_back(clock.nsecsElapsed() / 1e6);
+        }
     }
     const double record = median(recordMs);
+    const double statistics = median(statisticsMs);
     std::printf("recording a game (median of 200)     %8.2f ms   budget 5 ms: %.2f of it\n", record, record / 5);
+    std::printf("the statistics alone (median of 200) %8.2f ms   the history adds %.2f of that\n", statistics,
+                record / statistics - 1);
 
     // Reading: what opening the window spends in the store, the checks of every record included.
     std::vector<double> readMs;

@@ -6,9 +6,10 @@
 #include <QBarSet>
 #include <QChart>
 #include <QCoreApplication>
-#include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QValueAxis>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,13 +48,23 @@ void addGameAxes(QChart *chart)
     x->setTitleText(ChartTexts::tr("Game"));
     x->setLabelFormat(QStringLiteral("%d"));
     auto *y = new QValueAxis;
+    y->setLabelFormat(QStringLiteral("%.0f"));
     y->setTitleText(ChartTexts::tr("Points"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
+    // Every line in sight, from 0 or below: the axis alone would fit the first line only.
+    double low = 0;
+    double high = 0;
     for (QAbstractSeries *series : chart->series()) {
         series->attachAxis(x);
         series->attachAxis(y);
+        for (const QPointF &point : static_cast<QXYSeries *>(series)->points()) {
+            low = std::min(low, point.y());
+            high = std::max(high, point.y());
+        }
     }
+    y->setRange(low, std::max(high, low + 1));
+    y->applyNiceNumbers();
 }
 
 // The player's set, and best play's beside it when known.
@@ -113,9 +124,12 @@ QChart *BandsChart(const TotalBands &bands, const QStringList &names, bool withB
     x->append(names);
     x->setTitleText(ChartTexts::tr("Game total"));
     x->setLabelsAngle(-90);
+    x->setTruncateLabels(false);
     auto *y = new QValueAxis;
-    y->setTitleText(ChartTexts::tr("Share of games (%)"));
+    y->setTitleText(ChartTexts::tr("% of games"));
+    y->setLabelFormat(QStringLiteral("%.0f"));
     attach(chart, series, x, y);
+    y->applyNiceNumbers();
     return chart;
 }
 
@@ -127,14 +141,18 @@ QChart *RowsChart(const std::vector<RowAverage> &lines, const QStringList &names
         player.push_back(line.player);
         best.push_back(line.bestPlay);
     }
-    auto *series = barsOf<QHorizontalBarSeries>(ChartTexts::tr("Your average"), ChartTexts::tr("Best play's average"), player, best, withBest);
+    auto *series = barsOf<QBarSeries>(ChartTexts::tr("Your average"), ChartTexts::tr("Best play's average"), player, best, withBest);
     QChart *chart = chartOf(ChartTexts::tr("Average points per row: where points are lost"), {series});
-    auto *x = new QValueAxis;
-    x->setTitleText(ChartTexts::tr("Points"));
-    auto *y = new QBarCategoryAxis;
-    y->append(names);
-    y->setReverse(true);
+    // Columns in the sheet's order, left to right, their names slanted to fit.
+    auto *x = new QBarCategoryAxis;
+    x->append(names);
+    x->setLabelsAngle(-45);
+    x->setTruncateLabels(false);
+    auto *y = new QValueAxis;
+    y->setTitleText(ChartTexts::tr("Points"));
+    y->setLabelFormat(QStringLiteral("%.0f"));
     attach(chart, series, x, y);
+    y->applyNiceNumbers();
     return chart;
 }
 

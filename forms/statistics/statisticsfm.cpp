@@ -16,7 +16,6 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSaveFile>
-#include <QSplitter>
 #include <QTableView>
 #include <QTimer>
 
@@ -145,21 +144,22 @@ QString StatisticsFM::dateOf(std::size_t game) const
     return QLocale().toString(m_games[game].finished.toLocalTime(), QLocale::ShortFormat);
 }
 
-void StatisticsFM::fillPage(QLayout *page, std::initializer_list<QChart *> charts, FigureTable *table,
+void StatisticsFM::fillPage(QBoxLayout *page, std::initializer_list<QChart *> charts, FigureTable *table,
                             const QString &tableName)
 {
     while (QLayoutItem *item = page->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    auto *splitter = new QSplitter(Qt::Vertical);
+    // The charts take most of the page.
+    const int chartShare = 6 / int(charts.size());
     for (QChart *chart : charts) {
         auto *view = new QChartView(chart);
         view->setRenderHint(QPainter::Antialiasing);
         view->setAccessibleName(chart->title());
         view->setAccessibleDescription(tr("The same figures are in the table below."));
         view->setFocusPolicy(Qt::NoFocus);
-        splitter->addWidget(view);
+        page->addWidget(view, chartShare);
     }
     auto *view = new QTableView;
     view->setModel(table);
@@ -167,11 +167,7 @@ void StatisticsFM::fillPage(QLayout *page, std::initializer_list<QChart *> chart
     view->setAccessibleName(tableName);
     view->verticalHeader()->hide();
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    splitter->addWidget(view);
-    splitter->setStretchFactor(splitter->count() - 1, 0);
-    for (int i = 0; i + 1 < splitter->count(); ++i)
-        splitter->setStretchFactor(i, 2);
-    page->addWidget(splitter);
+    page->addWidget(view, charts.size() > 1 ? 1 : 2);
 }
 
 void StatisticsFM::drawTotals()
@@ -197,7 +193,7 @@ void StatisticsFM::drawTotals()
         }
         return points(averages[game]);
     });
-    fillPage(ui->PageTotals->layout(), {chart}, table, tr("Game totals as a table"));
+    fillPage(ui->LayoutTotals, {chart}, table, tr("Game totals as a table"));
 }
 
 void StatisticsFM::drawDistribution()
@@ -223,7 +219,7 @@ void StatisticsFM::drawDistribution()
         }
         return points(bands.bestPlay[band]);
     });
-    fillPage(ui->PageDistribution->layout(), {chart}, table, tr("Spread of totals as a table"));
+    fillPage(ui->LayoutDistribution, {chart}, table, tr("Spread of totals as a table"));
 }
 
 void StatisticsFM::drawRows()
@@ -249,7 +245,7 @@ void StatisticsFM::drawRows()
         }
         return haveBest ? points(line.player - line.bestPlay) : QString();
     });
-    fillPage(ui->PageRows->layout(), {chart}, table, tr("Average points per row as a table"));
+    fillPage(ui->LayoutRows, {chart}, table, tr("Average points per row as a table"));
 }
 
 void StatisticsFM::drawSkill()
@@ -286,7 +282,7 @@ void StatisticsFM::drawSkill()
         }
         return points(luck[i]);
     });
-    fillPage(ui->PageSkill->layout(), {costChart, luckChart}, table, tr("Cost of choices and luck as a table"));
+    fillPage(ui->LayoutSkill, {costChart, luckChart}, table, tr("Cost of choices and luck as a table"));
 }
 
 void StatisticsFM::ButtonExportClick()

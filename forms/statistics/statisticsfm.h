@@ -13,7 +13,7 @@
 class FigureTable;
 class HistorySource;
 class QChart;
-class QLayout;
+class QBoxLayout;
 
 namespace Ui {
 class StatisticsFM;
@@ -44,7 +44,7 @@ private:
     void drawRows();
     void drawSkill();
     // Replaces what the page shows with the charts above and their table below.
-    void fillPage(QLayout *page, std::initializer_list<QChart *> charts, FigureTable *table,
+    void fillPage(QBoxLayout *page, std::initializer_list<QChart *> charts, FigureTable *table,
                   const QString &tableName);
     QString dateOf(std::size_t game) const;
 
