@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -229,6 +230,8 @@ void TestStatistics::withoutGamesOrBestPlay()
         QString bestPlayFile() const override { return QStringLiteral("/nonexistent/Quorbel.bestplay"); }
     } source;
     source.history.error = QStringLiteral("disk on fire");
+    // Empty charts still get axes of their own.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("NaN|invalid range")));
     StatisticsFM window(source, nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -239,6 +242,7 @@ void TestStatistics::withoutGamesOrBestPlay()
     QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("ButtonClear"))->isEnabled());
     for (QTableView *table : tablesOf(window))
         QVERIFY(table->model());
+    QCOMPARE(tablesOf(window)[2]->model()->index(0, 2).data().toString(), QString());
 }
 
 void TestStatistics::damageIsReportedOnce()

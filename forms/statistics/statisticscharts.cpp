@@ -94,6 +94,19 @@ void attach(QChart *chart, QAbstractSeries *series, QAbstractAxis *x, QAbstractA
     series->attachAxis(y);
 }
 
+// From 0 to a round number above every value; an empty chart gets a range too, or the axis
+// would compute one from nothing.
+void fitFromZero(QValueAxis *axis, const std::vector<double> &first, const std::vector<double> &second)
+{
+    double high = 1;
+    for (const std::vector<double> *values : {&first, &second}) {
+        for (double value : *values)
+            high = std::max(high, value);
+    }
+    axis->setRange(0, high);
+    axis->applyNiceNumbers();
+}
+
 std::vector<double> gameNumbers(std::size_t count)
 {
     std::vector<double> numbers(count);
@@ -129,7 +142,7 @@ QChart *BandsChart(const TotalBands &bands, const QStringList &names, bool withB
     y->setTitleText(ChartTexts::tr("% of games"));
     y->setLabelFormat(QStringLiteral("%.0f"));
     attach(chart, series, x, y);
-    y->applyNiceNumbers();
+    fitFromZero(y, bands.player, withBest ? bands.bestPlay : std::vector<double>());
     return chart;
 }
 
@@ -152,7 +165,7 @@ QChart *RowsChart(const std::vector<RowAverage> &lines, const QStringList &names
     y->setTitleText(ChartTexts::tr("Points"));
     y->setLabelFormat(QStringLiteral("%.0f"));
     attach(chart, series, x, y);
-    y->applyNiceNumbers();
+    fitFromZero(y, player, withBest ? best : std::vector<double>());
     return chart;
 }
 
