@@ -41,6 +41,8 @@ StatisticsFM::StatisticsFM(HistorySource &source, QWidget *owner)
     , ui(std::make_unique<Ui::StatisticsFM>())
 {
     ui->setupUi(this);
+    // Open or not, it never keeps the program running once the game's window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     QFile bestFile(m_source.bestPlayFile());
     if (bestFile.open(QIODevice::ReadOnly))
         m_best = ReadBestPlay(bestFile.read(1 << 20), &m_bestMissing);
