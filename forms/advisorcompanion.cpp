@@ -20,10 +20,7 @@ AdvisorCompanion::AdvisorCompanion(QWidget *mainWindow, GameSession &session, co
 void AdvisorCompanion::show()
 {
     if (!m_form) {
-        QStringList rowCaptions;
-        for (int row = Row::Ace; row <= Row::Categories; ++row)
-            rowCaptions << m_captions[row]->text();
-        m_form = new TAdvisorForm(m_session, rowCaptions, m_mainWindow);
+        m_form = new TAdvisorForm(m_session, rowCaptions(), m_mainWindow);
         connect(m_form, &TAdvisorForm::keepChosen, this, [this](const Choice &keep) {
             RunGuarded(m_mainWindow, [&] { keepChosen(keep); });
         });
@@ -54,6 +51,14 @@ void AdvisorCompanion::place()
         return;
     m_form->move(PlaceWindow(area, m_session.settings().advisor.place, m_mainWindow->frameGeometry(),
                              m_form->size() + frame, Gap));
+}
+
+QStringList AdvisorCompanion::rowCaptions() const
+{
+    QStringList captions;
+    for (int row = Row::Ace; row <= Row::Categories; ++row)
+        captions << m_captions[row]->text();
+    return captions;
 }
 
 void AdvisorCompanion::gameClosing()

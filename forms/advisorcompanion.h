@@ -4,6 +4,7 @@
 #include "sheetrows.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <array>
 
@@ -30,6 +31,8 @@ public:
     void show();
     // As the game closes: the advisor's own close, which follows, is not the player's.
     void gameClosing();
+    // The sheet's caption of each row 1 to 13, at index row - 1.
+    QStringList rowCaptions() const;
 
 private:
     static constexpr int Gap = 8;

@@ -21,6 +21,7 @@
 #include "sheetview.h"
 #include "soundplayer.h"
 #include "startuppictures.h"
+#include "statisticscompanion.h"
 #include "windowplace.h"
 
 #include <QCloseEvent>
@@ -55,6 +56,7 @@ TMainForm::TMainForm(QWidget *parent)
     new EndOfGamePresenter(this, m_session);
     FormCreate();
     m_advisor = new AdvisorCompanion(this, m_session, m_sheetView->NameLabels);
+    new StatisticsCompanion(this, m_session, ui->ActionStatistics, m_advisor->rowCaptions());
     connectHandlers();
 }
 
@@ -103,7 +105,8 @@ void TMainForm::buildMenus()
     QMenu *game = AddCommandMenu(this, ui->ToolButton1, "MenuGame",
                                  {{ui->ActionNewGame, "MenuNewGame", "newgame"}, {nullptr, "N1"},
                                   {ui->ActionUndo, "MenuUndoLast", "undo"}, {nullptr, "N2"},
-                                  {ui->ActionScores, "MenuHighScores", "scores"}, {nullptr, "N3"},
+                                  {ui->ActionScores, "MenuHighScores", "scores"},
+                                  {ui->ActionStatistics, "MenuStatistics", "statistics"}, {nullptr, "N3"},
                                   {ui->ActionExit, "MenuExit", "exit"}});
     MenuUndoLast = game->findChild<QAction *>(QStringLiteral("MenuUndoLast"));
     AddCommandMenu(this, ui->ToolButton2, "MenuTools",

@@ -4,12 +4,14 @@
 #include "advicetable.h"
 #include "coach.h"
 #include "endofgame.h"
+#include "gamehistory.h"
 #include "gameresults.h"
 #include "moves.h"
 #include "randomsource.h"
 #include "registry.h"
 #include "settings.h"
 
+#include <QDateTime>
 #include <QThread>
 
 namespace {
@@ -227,11 +229,18 @@ bool GameSession::undo()
 // before then.
 void GameSession::finishGame()
 {
-    if (m_coach)
+    GameRecord record = RecordOf(m_sheet, QDateTime::currentDateTime());
+    if (m_coach) {
         m_coach->gameFinished(m_sheet);
+        const Review &review = *m_coach->review();
+        if (!review.expectedAfterTurn.empty())
+            record.figures = GameFigures{review.expectedAfterTurn.front(), review.choicesCost, review.luck};
+    }
     const std::size_t waitingBefore = m_pendingSaves.size();
-    saveResult([this, sheet = m_sheet](TRegistry &store) {
-        SaveFinishedGame(m_settings.Config, sheet, store);
+    // The game joins the history in the statistics' own transaction.
+    saveResult([this, sheet = m_sheet, record](TRegistry &store) {
+        SaveFinishedGame(m_settings.Config, sheet, store,
+                         [&record](TRegistry &same) { AppendGameHistory(same, record); });
         return 0;
     });
 
@@ -293,6 +302,16 @@ void GameSession::saveSoundSettings(const TConfigRec &cues)
 void GameSession::resetScores()
 {
     saveChoice([this](TRegistry &store) { SaveResetScores(m_settings.Config, store); });
+}
+
+HistoryRead GameSession::gameHistory()
+{
+    return ReadGameHistory(store(Patience));
+}
+
+void GameSession::clearGameHistory()
+{
+    saveChoice([](TRegistry &store) { ClearGameHistory(store); });
 }
 
 void GameSession::saveWindowPlace(QPoint topLeft)

@@ -16,6 +16,7 @@
 #include <optional>
 
 class AdviceTable;
+struct HistoryRead;
 class Coach;
 class RandomSource;
 class TRegistry;
@@ -91,6 +92,11 @@ public:
     void saveSoundSettings(const TConfigRec &cues);
     // The default table and all statistics 0; throws when the store refuses, changing nothing.
     void resetScores();
+    // The games played, oldest first; damaged records are set aside and counted once.
+    HistoryRead gameHistory();
+    // Forgets every game played, leaving the statistics and the table; throws when the store
+    // refuses, changing nothing.
+    void clearGameHistory();
     // The windows' places are a convenience: a store that refuses them says nothing.
     void saveWindowPlace(QPoint topLeft);
     void saveAdvisorWindow(const AdvisorWindowState &state);

@@ -39,7 +39,8 @@ void saveMerged(TConfigRec &config, TRegistry &registry, Work work)
 
 } // namespace
 
-void SaveFinishedGame(TConfigRec &config, const Sheet &game, TRegistry &registry)
+void SaveFinishedGame(TConfigRec &config, const Sheet &game, TRegistry &registry,
+                      const std::function<void(TRegistry &)> &alongside)
 {
     try {
         saveMerged(config, registry, [&](Settings &merged) {
@@ -47,6 +48,8 @@ void SaveFinishedGame(TConfigRec &config, const Sheet &game, TRegistry &registry
                 throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The registry key cannot be opened"));
             RecordGame(merged.Config, game);
             WriteGroup(StoredGroup::Statistics, merged, registry);
+            if (alongside)
+                alongside(registry);
         });
     } catch (const ERegistryException &error) {
         throwNotSaved(QT_TRANSLATE_NOOP("GameResults", "This game could not be added to the statistics."), error);

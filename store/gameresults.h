@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class Sheet;
@@ -16,8 +17,11 @@ class TRegistry;
 // throws ERegistryException, saying what was not saved, or the store's own error where
 // another program holds the store (IsStoreBusy).
 
-// One more game played, its totals added, the records kept as the higher.
-void SaveFinishedGame(TConfigRec &config, const Sheet &game, TRegistry &registry);
+// One more game played, its totals added, the records kept as the higher; `alongside` writes
+// what else the game leaves (its place in the history) in the same transaction, so that the
+// statistics and the rest are saved together or not at all.
+void SaveFinishedGame(TConfigRec &config, const Sheet &game, TRegistry &registry,
+                      const std::function<void(TRegistry &)> &alongside = {});
 
 // The high-score table as it stands in the store now, or nothing when the store cannot be read.
 std::optional<HighScoreList> StoredHighScores(TRegistry &registry);

@@ -346,3 +346,8 @@ void TRegistry::RollbackTransaction()
     if (!sqlite3_get_autocommit(d->db))
         sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
+
+sqlite3 *TRegistry::Connection()
+{
+    return d->connection();
+}

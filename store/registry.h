@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+struct sqlite3;
+
 class ERegistryException : public std::runtime_error
 {
 public:
@@ -68,6 +70,10 @@ public:
     void BeginTransaction();
     void CommitTransaction();
     void RollbackTransaction();
+
+    // The connection beneath, for the store's own tables beside the key tree (the games
+    // played); nullptr when the store cannot be read. It belongs to this object.
+    sqlite3 *Connection();
 
 private:
     struct Private;

@@ -2,6 +2,7 @@
 #include "advicetable.h"
 #include "coach.h"
 #include "fixeddice.h"
+#include "gamehistory.h"
 #include "gamesession.h"
 #include "storefixture.h"
 
@@ -196,6 +197,14 @@ void TestCoach::reviewOfAFinishedGame()
     QVERIFY(review->choicesCost > 0);
     QVERIFY(std::abs(review->luck - (review->finalTotal - review->expectedAfterTurn.front() + review->choicesCost)) < 1e-9);
     QVERIFY(std::abs(review->expectedAfterTurn.front() - start) < 1e-4);
+
+    // The history keeps the review's figures with the game, to the thousandth of a point.
+    const HistoryRead history = m_session->gameHistory();
+    QCOMPARE(history.games.size(), std::size_t(1));
+    QVERIFY(history.games[0].figures);
+    QVERIFY(std::abs(history.games[0].figures->valueAtStart - start) < 1e-3);
+    QVERIFY(std::abs(history.games[0].figures->choicesCost - review->choicesCost) < 1e-3);
+    QVERIFY(std::abs(history.games[0].figures->luck - review->luck) < 1e-3);
 
     // It stays on show through the new game until that game's first roll.
     QVERIFY(m_session->coach()->review());

@@ -251,7 +251,8 @@ void TestDesktop::menusAnnounceTheirEntries_data()
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("Game") << QKeyCombination(Qt::AltModifier, Qt::Key_G) << QStringLiteral("ToolButton1")
                           << QStringList{QStringLiteral("New Game F2"), QStringLiteral("Undo Last Ctrl+Z"),
-                                         QStringLiteral("High Scores/Statistics Ctrl+S"), QStringLiteral("Exit Alt+F4")};
+                                         QStringLiteral("High Scores/Statistics Ctrl+S"), QStringLiteral("Statistics… Ctrl+T"),
+                                         QStringLiteral("Exit Alt+F4")};
     QTest::newRow("Tools") << QKeyCombination(Qt::AltModifier, Qt::Key_T) << QStringLiteral("ToolButton2")
                            << QStringList{QStringLiteral("Advisor Ctrl+H"), QStringLiteral("Hint Ctrl+I"),
                                           QStringLiteral("Options Ctrl+O")};

@@ -718,8 +718,8 @@ void TestMainWindow::gameMenuByAltG()
     QTRY_VERIFY(!texts.isEmpty());
     QVERIFY(below);
     const QStringList expected{QStringLiteral("New Game\tF2"), QString(), QStringLiteral("Undo Last\tCtrl+Z"),
-                               QString(), QStringLiteral("High Scores/Statistics\tCtrl+S"), QString(),
-                               QStringLiteral("Exit\tAlt+F4")};
+                               QString(), QStringLiteral("High Scores/Statistics\tCtrl+S"),
+                               QStringLiteral("Statistics…\tCtrl+T"), QString(), QStringLiteral("Exit\tAlt+F4")};
     QCOMPARE(texts, expected);
     QVERIFY(!child<QAction>("MenuUndoLast")->isEnabled());
 }

@@ -63,7 +63,8 @@ void TestOnDemand::initTestCase()
     QVERIFY(copy.mkpath(QStringLiteral("Sounds")));
     QVERIFY(copy.mkpath(QStringLiteral("modules")));
     for (const QString &file : {QStringLiteral("Quorbel"), QStringLiteral("modules/quorbel-sound.so"),
-                                QStringLiteral("modules/quorbel-help.so"), QStringLiteral("Quorbel.chm"),
+                                QStringLiteral("modules/quorbel-help.so"), QStringLiteral("modules/quorbel-statistics.so"),
+                                QStringLiteral("Quorbel.chm"),
                                 QStringLiteral("Quorbel.chm.sha256"), QStringLiteral("Sounds/roll.wav")})
         QVERIFY2(QFile::copy(build.filePath(file), copy.filePath(file)), qPrintable(file));
     m_program = copy.filePath(QStringLiteral("Quorbel"));
@@ -76,6 +77,7 @@ void TestOnDemand::programLinksNot_data()
     QTest::newRow("PulseAudio") << QStringLiteral("libpulse");
     QTest::newRow("libsndfile") << QStringLiteral("libsndfile");
     QTest::newRow("chmlib") << QStringLiteral("libchm");
+    QTest::newRow("Qt Charts") << QStringLiteral("libQt6Charts");
 }
 
 void TestOnDemand::programLinksNot()
@@ -96,6 +98,7 @@ void TestOnDemand::moduleLoadsFromBesideProgram_data()
     QTest::addColumn<QString>("module");
     QTest::newRow("sound cue") << QStringLiteral("ButtonRoll") << QStringLiteral("modules/quorbel-sound.so");
     QTest::newRow("help") << QStringLiteral("ActionHelp") << QStringLiteral("modules/quorbel-help.so");
+    QTest::newRow("statistics") << QStringLiteral("ActionStatistics") << QStringLiteral("modules/quorbel-statistics.so");
 }
 
 void TestOnDemand::moduleLoadsFromBesideProgram()

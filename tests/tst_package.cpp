@@ -2,6 +2,7 @@
 // the installed game starting from its command, finding its sounds and help file beside it,
 // and keeping its store where the player's store lives.
 #include "advicetable.h"
+#include "bestplay.h"
 #include "chmfile.h"
 #include "helpviewer.h"
 #include "settings.h"
@@ -170,6 +171,11 @@ void TestPackage::adviceIsInstalled()
     QString whyNot;
     QVERIFY2(AdviceTable::load(reported("folder") + QStringLiteral("/Quorbel.advice"), AdviceRules::WithBonusRow, &whyNot),
              qPrintable(whyNot));
+    // Best play's figures, for the Statistics window, lie beside the table.
+    QFile bestPlay(BestPlayFileIn(reported("folder") + QLatin1Char('/')));
+    QVERIFY2(bestPlay.open(QIODevice::ReadOnly), qPrintable(bestPlay.errorString()));
+    QVERIFY2(ReadBestPlay(bestPlay.readAll(), &whyNot), qPrintable(whyNot));
+    QVERIFY(QFileInfo::exists(reported("folder") + QStringLiteral("/modules/quorbel-statistics.so")));
 }
 
 QTEST_GUILESS_MAIN(TestPackage)

@@ -1,6 +1,7 @@
 // The session without windows: whole games to their end, what the end decides and reports,
 // and saves the store refuses, each on a real store in a temporary folder.
 #include "fixeddice.h"
+#include "gamehistory.h"
 #include "gameresults.h"
 #include "gamesession.h"
 #include "registry.h"
@@ -99,6 +100,7 @@ private slots:
     void busyStoreAtStartFallsBack();
     void resultStillWaitingAtCloseIsReported();
     void busyStoreRefusesAChoiceInWords();
+    void finishedGameJoinsTheHistory();
 
 private:
     // Plays the turns through the session's commands, holding as a 0 in a later roll says.
@@ -420,6 +422,38 @@ void TestSession::busyStoreRefusesAChoiceInWords()
     } catch (const ERegistryException &error) {
         QVERIFY2(QString::fromLocal8Bit(error.what()).contains(QStringLiteral("try again")), error.what());
     }
+}
+
+// The game joins the history with its statistics; a history the store refuses leaves the
+// statistics unsaved too, reported like any failed save, and the Scores reset leaves it alone.
+void TestSession::finishedGameJoinsTheHistory()
+{
+    m_session->loadSettings();
+    const QList<Turn> game = QList<Turn>{{{{1, 2, 3, 4, 5}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
+                             + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13});
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    play(game);
+    HistoryRead read = m_session->gameHistory();
+    QCOMPARE(read.games.size(), std::size_t(1));
+    QCOMPARE(read.games[0].total, 130);
+    QCOMPARE(read.games[0].row(Row::Six), 30);
+    QVERIFY(read.games[0].finished >= before && read.games[0].finished <= QDateTime::currentDateTime());
+    // Without the advice table the advisor's figures are absent, not 0.
+    QVERIFY(!read.games[0].figures);
+
+    QCOMPARE(m_store.execRaw("CREATE TRIGGER refuse BEFORE INSERT ON games_played "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+             QString());
+    play(game);
+    QCOMPARE(m_failures->count(), 1);
+    QCOMPARE(m_session->config().GamesPlayed, 1);
+    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
+
+    m_session->resetScores();
+    QCOMPARE(m_session->config().GamesPlayed, 0);
+    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
+    m_session->clearGameHistory();
+    QVERIFY(m_session->gameHistory().games.empty());
 }
 
 QTEST_GUILESS_MAIN(TestSession)

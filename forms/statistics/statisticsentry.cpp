@@ -1,0 +1,22 @@
+// The statistics module's entries: open the Statistics window, or bring the open one forward; read the games again.
+#include "statisticsfm.h"
+#include "statisticsmodule.h"
+
+extern "C" Q_DECL_EXPORT QWidget *QuorbelShowStatistics(QWidget *owner, HistorySource *source)
+{
+    auto *window = owner->findChild<StatisticsFM *>(QString(), Qt::FindDirectChildrenOnly);
+    if (window)
+        window->reload();
+    else
+        window = new StatisticsFM(*source, owner);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+extern "C" Q_DECL_EXPORT void QuorbelReloadStatistics(QWidget *window)
+{
+    if (auto *statistics = qobject_cast<StatisticsFM *>(window))
+        statistics->reload();
+}

@@ -1,0 +1,324 @@
+// The Statistics window: the games played drawn against best play, each chart with its figures as a table.
+#include "statisticsfm.h"
+#include "ui_StatisticsFM.h"
+
+#include "figuretable.h"
+#include "historycsv.h"
+#include "historyfigures.h"
+#include "statisticscharts.h"
+#include "statisticsmodule.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QTableView>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+constexpr int AverageWindow = 10;
+constexpr int BandWidth = 25;
+// Best play passes 500 in about one game in a hundred.
+constexpr int BandsTop = 500;
+
+QString points(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+} // namespace
+
+StatisticsFM::StatisticsFM(HistorySource &source, QWidget *owner)
+    : QWidget(owner, Qt::Window)
+    , m_source(source)
+    , ui(std::make_unique<Ui::StatisticsFM>())
+{
+    ui->setupUi(this);
+    // Open or not, it never keeps the program running once the game's window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QFile bestFile(m_source.bestPlayFile());
+    if (bestFile.open(QIODevice::ReadOnly))
+        m_best = ReadBestPlay(bestFile.read(1 << 20), &m_bestMissing);
+    else
+        m_bestMissing = bestFile.errorString();
+    connect(ui->ButtonExport, &QPushButton::clicked, this, &StatisticsFM::ButtonExportClick);
+    connect(ui->ButtonClear, &QPushButton::clicked, this, &StatisticsFM::ButtonClearClick);
+    connect(ui->ButtonClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->TabCharts, &QTabWidget::currentChanged, this, &StatisticsFM::drawPage);
+    reload();
+}
+
+StatisticsFM::~StatisticsFM() = default;
+
+void StatisticsFM::reload()
+{
+    HistoryRead read = m_source.read();
+    m_games = std::move(read.games);
+    m_readError = read.error;
+    showSummary();
+    m_drawn.assign(std::size_t(ui->TabCharts->count()), false);
+    drawPage(ui->TabCharts->currentIndex());
+    ui->ButtonExport->setEnabled(!m_games.empty());
+    ui->ButtonClear->setEnabled(!m_games.empty());
+    reportRead(read);
+}
+
+// A page is drawn when it is first shown after the games were read, so a long history costs
+// the opening only the charts on show.
+void StatisticsFM::drawPage(int page)
+{
+    if (page < 0 || m_drawn[std::size_t(page)])
+        return;
+    m_drawn[std::size_t(page)] = true;
+    const QWidget *shown = ui->TabCharts->widget(page);
+    if (shown == ui->PageTotals)
+        drawTotals();
+    else if (shown == ui->PageDistribution)
+        drawDistribution();
+    else if (shown == ui->PageRows)
+        drawRows();
+    else
+        drawSkill();
+}
+
+// Damaged records are moved aside as they are found, so each is reported once; the message
+// waits until the window shows.
+void StatisticsFM::reportRead(const HistoryRead &read)
+{
+    QStringList lines;
+    if (read.setAside > 0)
+        lines << (read.setAside == 1
+                      ? tr("A damaged game record was set aside in the store (table games_played_aside).")
+                      : tr("%1 damaged game records were set aside in the store (table games_played_aside).")
+                            .arg(read.setAside));
+    if (read.tableSetAside)
+        lines << tr("The history of games played was damaged and has been kept aside in the store; "
+                    "games from now on start a new history.");
+    if (lines.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this, text = lines.join(QLatin1Char('\n'))] {
+        QMessageBox::warning(this, tr("Statistics"), text);
+    });
+}
+
+void StatisticsFM::showSummary()
+{
+    QStringList lines;
+    if (!m_readError.isEmpty())
+        lines << tr("The games played could not be read: %1").arg(m_readError);
+    if (m_games.empty()) {
+        lines << tr("No finished games are recorded yet. Every game you finish from now on appears here.");
+    } else {
+        double sum = 0;
+        double cost = 0;
+        int advised = 0;
+        for (const GameRecord &game : m_games) {
+            sum += game.total;
+            if (game.figures) {
+                cost += game.figures->choicesCost;
+                ++advised;
+            }
+        }
+        lines << (m_games.size() == 1 ? tr("1 game recorded; average total %1.")
+                                      : tr("%1 games recorded; average total %2.").arg(m_games.size()))
+                     .arg(points(sum / double(m_games.size())));
+        if (advised > 0)
+            lines << tr("Your choices cost %1 points a game on average against best play.").arg(points(cost / advised));
+    }
+    if (m_best)
+        lines << tr("Best play averages %1 points (standard error %2, from %3 games played by the advisor).")
+                     .arg(points(m_best->total.mean), points(m_best->total.error))
+                     .arg(m_best->games);
+    else
+        lines << tr("Best play's figures are not available: %1").arg(m_bestMissing);
+    ui->LabelSummary->setText(lines.join(QLatin1Char(' ')));
+}
+
+QString StatisticsFM::dateOf(std::size_t game) const
+{
+    return QLocale().toString(m_games[game].finished.toLocalTime(), QLocale::ShortFormat);
+}
+
+void StatisticsFM::fillPage(QBoxLayout *page, std::initializer_list<QChart *> charts, FigureTable *table,
+                            const QString &tableName)
+{
+    while (QLayoutItem *item = page->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    // The charts take most of the page.
+    const int chartShare = 6 / int(charts.size());
+    for (QChart *chart : charts) {
+        auto *view = new QChartView(chart);
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setAccessibleName(chart->title());
+        view->setAccessibleDescription(tr("The same figures are in the table below."));
+        view->setFocusPolicy(Qt::NoFocus);
+        page->addWidget(view, chartShare);
+    }
+    auto *view = new QTableView;
+    view->setModel(table);
+    table->setParent(view);
+    view->setAccessibleName(tableName);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    page->addWidget(view, charts.size() > 1 ? 1 : 2);
+}
+
+void StatisticsFM::drawTotals()
+{
+    std::vector<double> totals;
+    totals.reserve(m_games.size());
+    for (const GameRecord &game : m_games)
+        totals.push_back(game.total);
+    const std::vector<double> averages = MovingAverage(totals, AverageWindow);
+    QChart *chart = TotalsChart(totals, averages,
+                                m_best ? std::optional<double>(m_best->total.mean) : std::nullopt);
+
+    auto *table = new FigureTable({tr("Game"), tr("Finished"), tr("Total"), tr("Average of the last 10 games")}, this);
+    table->reset(int(m_games.size()), [this, averages](int row, int column) {
+        const auto game = std::size_t(row);
+        switch (column) {
+        case 0:
+            return QString::number(row + 1);
+        case 1:
+            return dateOf(game);
+        case 2:
+            return QString::number(m_games[game].total);
+        }
+        return points(averages[game]);
+    });
+    fillPage(ui->LayoutTotals, {chart}, table, tr("Game totals as a table"));
+}
+
+void StatisticsFM::drawDistribution()
+{
+    const BestPlay none;
+    const TotalBands bands = BandsOfTotals(m_games, m_best ? *m_best : none, BandWidth, BandsTop);
+    QStringList names;
+    for (std::size_t band = 0; band < bands.player.size(); ++band) {
+        const std::size_t from = band * BandWidth;
+        names << (from == BandsTop ? tr("%1 and more").arg(from)
+                                   : QStringLiteral("%1–%2").arg(from).arg(from + BandWidth - 1));
+    }
+    QChart *chart = BandsChart(bands, names, m_best.has_value());
+
+    auto *table = new FigureTable({tr("Game total"), tr("Your games (%)"), tr("Best play (%)")}, this);
+    table->reset(int(names.size()), [names, bands](int row, int column) {
+        const auto band = std::size_t(row);
+        switch (column) {
+        case 0:
+            return names[row];
+        case 1:
+            return points(bands.player[band]);
+        }
+        return points(bands.bestPlay[band]);
+    });
+    fillPage(ui->LayoutDistribution, {chart}, table, tr("Spread of totals as a table"));
+}
+
+void StatisticsFM::drawRows()
+{
+    const BestPlay none;
+    const std::vector<RowAverage> lines = RowAverages(m_games, m_best ? *m_best : none);
+    QStringList names = m_source.rowNames();
+    names.resize(Row::Categories);
+    names << tr("Left bonus") << tr("Bonus Quorbel");
+    QChart *chart = RowsChart(lines, names, m_best.has_value());
+
+    auto *table = new FigureTable({tr("Row"), tr("Your average"), tr("Best play's average"), tr("Difference")}, this);
+    const bool haveBest = m_best.has_value();
+    table->reset(int(lines.size()), [names, lines, haveBest](int row, int column) {
+        const RowAverage &line = lines[std::size_t(row)];
+        switch (column) {
+        case 0:
+            return names[row];
+        case 1:
+            return points(line.player);
+        case 2:
+            return haveBest ? points(line.bestPlay) : QString();
+        }
+        return haveBest ? points(line.player - line.bestPlay) : QString();
+    });
+    fillPage(ui->LayoutRows, {chart}, table, tr("Average points per row as a table"));
+}
+
+void StatisticsFM::drawSkill()
+{
+    std::vector<std::size_t> advised;
+    std::vector<double> costs;
+    std::vector<double> luck;
+    for (std::size_t i = 0; i < m_games.size(); ++i) {
+        if (const std::optional<GameFigures> &figures = m_games[i].figures) {
+            advised.push_back(i);
+            costs.push_back(figures->choicesCost);
+            luck.push_back(figures->luck);
+        }
+    }
+    const std::vector<double> costTrend = MovingAverage(costs, AverageWindow);
+    const std::vector<double> luckTrend = MovingAverage(luck, AverageWindow);
+    std::vector<double> games;
+    for (std::size_t game : advised)
+        games.push_back(double(game + 1));
+    QChart *costChart = TrendChart(tr("Cost of your choices against best play (lower is better)"),
+                                   tr("Cost per game"), games, costs, costTrend);
+    QChart *luckChart = TrendChart(tr("Luck: what the dice gave or took"), tr("Luck per game"), games, luck, luckTrend);
+
+    auto *table = new FigureTable({tr("Game"), tr("Finished"), tr("Cost of your choices"), tr("Luck")}, this);
+    table->reset(int(advised.size()), [this, advised, costs, luck](int row, int column) {
+        const auto i = std::size_t(row);
+        switch (column) {
+        case 0:
+            return QString::number(advised[i] + 1);
+        case 1:
+            return dateOf(advised[i]);
+        case 2:
+            return points(costs[i]);
+        }
+        return points(luck[i]);
+    });
+    fillPage(ui->LayoutSkill, {costChart, luckChart}, table, tr("Cost of choices and luck as a table"));
+}
+
+void StatisticsFM::ButtonExportClick()
+{
+    const QString file = QFileDialog::getSaveFileName(this, tr("Export Games"),
+                                                      QDir::home().filePath(QStringLiteral("quorbel-games.csv")),
+                                                      tr("CSV files (*.csv);;All files (*)"));
+    if (!file.isEmpty())
+        exportTo(file);
+}
+
+bool StatisticsFM::exportTo(const QString &file)
+{
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly) && out.write(HistoryCsv(m_games)) >= 0 && out.commit())
+        return true;
+    QMessageBox::warning(this, tr("Export"),
+                         tr("The games could not be exported to %1.\n\n%2").arg(file, out.errorString()));
+    return false;
+}
+
+void StatisticsFM::ButtonClearClick()
+{
+    const QString question = tr("Forget all %1 games played? The statistics and the high-score table "
+                                "stay as they are.")
+                                 .arg(m_games.size());
+    if (QMessageBox::question(this, tr("Confirmation"), question) != QMessageBox::Yes)
+        return;
+    try {
+        m_source.clear();
+    } catch (const std::exception &error) {
+        QMessageBox::warning(this, tr("Statistics"),
+                             tr("The history could not be cleared.\n\n%1").arg(QString::fromLocal8Bit(error.what())));
+        return;
+    }
+    reload();
+}

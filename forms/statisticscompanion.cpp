@@ -1,0 +1,65 @@
+// Opens the Statistics window from the main window's command, loading its module the first time.
+#include "statisticscompanion.h"
+
+#include "bestplay.h"
+#include "gamesession.h"
+#include "guard.h"
+#include "programmodule.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+StatisticsCompanion::StatisticsCompanion(QWidget *mainWindow, GameSession &session, QAction *command,
+                                         QStringList rowCaptions)
+    : QObject(mainWindow)
+    , m_mainWindow(mainWindow)
+    , m_session(session)
+    , m_rowCaptions(std::move(rowCaptions))
+{
+    connect(command, &QAction::triggered, this, [this] { RunGuarded(m_mainWindow, [this] { show(); }); });
+    connect(&m_session, &GameSession::gameFinished, this,
+            [this] { RunGuarded(m_mainWindow, [this] { gameFinished(); }); });
+}
+
+QWidget *StatisticsCompanion::show()
+{
+    static const auto open = reinterpret_cast<ShowStatisticsFunction>(
+        ResolveProgramModule(StatisticsModuleFile, StatisticsModuleEntry));
+    if (!open) {
+        QMessageBox::warning(m_mainWindow, tr("Statistics"),
+                             tr("The Statistics window cannot be opened: its module (%1 in the folder "
+                                "\"modules\" beside the game) is missing or damaged.")
+                                 .arg(QString::fromLatin1(StatisticsModuleFile)));
+        return nullptr;
+    }
+    m_window = open(m_mainWindow, this);
+    return m_window;
+}
+
+void StatisticsCompanion::gameFinished()
+{
+    if (!m_window || !m_window->isVisible())
+        return;
+    // The module is loaded: the window came from it.
+    static const auto reload = reinterpret_cast<ReloadStatisticsFunction>(
+        ResolveProgramModule(StatisticsModuleFile, StatisticsReloadEntry));
+    if (reload)
+        reload(m_window);
+}
+
+HistoryRead StatisticsCompanion::read()
+{
+    return m_session.gameHistory();
+}
+
+void StatisticsCompanion::clear()
+{
+    m_session.clearGameHistory();
+}
+
+QString StatisticsCompanion::bestPlayFile() const
+{
+    return BestPlayFileIn(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+}

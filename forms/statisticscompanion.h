@@ -1,0 +1,40 @@
+// Opens the Statistics window from the main window's command, loading its module the first time.
+#pragma once
+
+#include "statisticsmodule.h"
+
+#include <QObject>
+#include <QPointer>
+
+class GameSession;
+class QAction;
+class QWidget;
+
+// The window and Qt Charts live in the module quorbel-statistics.so beside the program, so the
+// game starts without them; the window reaches the games played through this object.
+class StatisticsCompanion : public QObject, public HistorySource
+{
+    Q_OBJECT
+
+public:
+    // rowCaptions holds the sheet's caption of each row 1 to 13 at index row - 1.
+    StatisticsCompanion(QWidget *mainWindow, GameSession &session, QAction *command, QStringList rowCaptions);
+
+    // The window, opened or brought forward with the games read again; a missing module is
+    // reported and gives nullptr.
+    QWidget *show();
+
+    HistoryRead read() override;
+    void clear() override;
+    QString bestPlayFile() const override;
+    QStringList rowNames() const override { return m_rowCaptions; }
+
+private:
+    // A game that ends while the window is on show joins its charts at once.
+    void gameFinished();
+
+    QWidget *m_mainWindow;
+    QPointer<QWidget> m_window;
+    GameSession &m_session;
+    QStringList m_rowCaptions;
+};

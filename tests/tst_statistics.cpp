@@ -1,0 +1,316 @@
+// The Statistics window as the player meets it: opened from the Game menu through its module,
+// charts with their tables, the export, and clearing the history only when confirmed.
+#include "modalguard.h"
+#include "modalwatcher.h"
+
+#include "mainfm.h"
+#include "scriptedgame.h"
+#include "scriptedmainform.h"
+#include "statisticsfm.h"
+#include "statisticsmodule.h"
+#include "storefixture.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QChartView>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+#include <QToolButton>
+
+#include <stdexcept>
+
+namespace {
+
+// Games kept in memory, with a store that can be told to refuse.
+class MemorySource : public HistorySource
+{
+public:
+    HistoryRead read() override
+    {
+        ++reads;
+        return history;
+    }
+    void clear() override
+    {
+        if (refuse)
+            throw std::runtime_error("disk full");
+        history.games.clear();
+    }
+    QString bestPlayFile() const override { return QStringLiteral(QUORBEL_BEST_PLAY_FILE); }
+    QStringList rowNames() const override
+    {
+        QStringList names;
+        for (int row = 1; row <= Row::Categories; ++row)
+            names << QStringLiteral("Row %1").arg(row);
+        return names;
+    }
+
+    HistoryRead history;
+    bool refuse = false;
+    int reads = 0;
+};
+
+std::vector<GameRecord> gamesOf(int count)
+{
+    std::vector<GameRecord> games;
+    const Sheet sheet = bonusGame();
+    for (int i = 0; i < count; ++i) {
+        GameRecord game = RecordOf(sheet, QDateTime(QDate(2026, 1, 1), QTime(12, 0), QTimeZone::utc()).addDays(i));
+        if (i % 2 == 0)
+            game.figures = GameFigures{255.36, 10.0 + i, 24.64 - i};
+        games.push_back(game);
+    }
+    return games;
+}
+
+// The table of each page, in the order of the tabs; each page is drawn when first shown.
+QList<QTableView *> tablesOf(const QWidget &window)
+{
+    QList<QTableView *> tables;
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("TabCharts"));
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        tables << tabs->widget(i)->findChild<QTableView *>();
+    }
+    tabs->setCurrentIndex(0);
+    return tables;
+}
+
+QString cell(QTableView *table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
+
+} // namespace
+
+class TestStatistics : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void opensFromTheGameMenu();
+    void finishedGameJoinsTheOpenWindow();
+    void chartsAndTheirTables();
+    void withoutGamesOrBestPlay();
+    void damageIsReportedOnce();
+    void exportWritesCsv();
+    void clearOnlyWhenConfirmed_data();
+    void clearOnlyWhenConfirmed();
+
+private:
+    StoreFixture m_store;
+    MemorySource m_source;
+};
+
+void TestStatistics::init()
+{
+    m_store.setUp();
+    m_source = MemorySource();
+}
+
+void TestStatistics::cleanup()
+{
+    m_store.tearDown();
+}
+
+// Through the real module beside the program: the menu entry and its shortcut both open the
+// one window, and a finished game is there.
+void TestStatistics::opensFromTheGameMenu()
+{
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *menu = form.findChild<QMenu *>(QStringLiteral("MenuGame"));
+    QVERIFY(menu);
+    QAction *entry = menu->findChild<QAction *>(QStringLiteral("MenuStatistics"));
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), QStringLiteral("Statistics…\tCtrl+T"));
+    QVERIFY(!entry->icon().isNull());
+    const QList<QAction *> lines = menu->actions();
+    QCOMPARE(lines.indexOf(entry), lines.indexOf(menu->findChild<QAction *>(QStringLiteral("MenuHighScores"))) + 1);
+
+    entry->trigger();
+    QWidget *window = nullptr;
+    QTRY_VERIFY((window = form.findChild<QWidget *>(QStringLiteral("StatisticsFM"))) && window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Statistics"));
+    QVERIFY(window->findChild<QChartView *>());
+    window->close();
+    QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(window->isVisible());
+    QCOMPARE(form.findChildren<QWidget *>(QStringLiteral("StatisticsFM")).size(), 1);
+    QCOMPARE(tablesOf(*window)[0]->model()->rowCount(), 0);
+}
+
+// A game finished while the window is open joins it at once: thirteen rolls of 1 to 5 and
+// 6, each scored in the next row, then the summary answered.
+void TestStatistics::finishedGameJoinsTheOpenWindow()
+{
+    FixedDice *dice = nullptr;
+    RecordingPlayer *player = nullptr;
+    const std::unique_ptr<TMainForm> form = ScriptedMainForm(&dice, &player);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    // The window is the module's: its class is known here by name only.
+    QWidget *window = nullptr;
+    QTRY_VERIFY((window = form->findChild<QWidget *>(QStringLiteral("StatisticsFM"))) && window->isVisible());
+    QCOMPARE(tablesOf(*window)[0]->model()->rowCount(), 0);
+
+    const auto summary = whenModal<QDialog>([](QDialog *dialog) { dialog->accept(); });
+    const char *const rows[] = {"LabelDie1", "LabelDie2", "LabelDie3", "LabelDie4", "LabelDie5", "LabelDie6",
+                                "Label3Kind", "Label4Kind", "LabelFullHouse", "LabelSmStraight",
+                                "LabelLgStraight", "LabelQuorbel", "LabelChance"};
+    for (const char *row : rows) {
+        dice->script(std::array{1, 2, 3, 4, 6});
+        form->findChild<QPushButton *>(QStringLiteral("ButtonRoll"))->click();
+        QTest::mouseClick(form->findChild<QWidget *>(QLatin1String(row)), Qt::LeftButton);
+    }
+    QTRY_VERIFY(*summary);
+    const QList<QTableView *> tables = tablesOf(*window);
+    QCOMPARE(tables[0]->model()->rowCount(), 1);
+    QCOMPARE(cell(tables[0], 0, 2), QStringLiteral("62"));
+}
+
+void TestStatistics::chartsAndTheirTables()
+{
+    m_source.history.games = gamesOf(12);
+    StatisticsFM window(m_source, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QTableView *> tables = tablesOf(window);
+    QCOMPARE(tables.size(), 4);
+    for (QTableView *table : tables)
+        QVERIFY(!table->accessibleName().isEmpty());
+
+    // Every game with its 10-game average; the totals are all 280.
+    QCOMPARE(tables[0]->model()->rowCount(), 12);
+    QCOMPARE(cell(tables[0], 11, 2), QStringLiteral("280"));
+    QCOMPARE(cell(tables[0], 11, 3), QStringLiteral("280.00"));
+    // All games fall in the band of 275 to 299; best play's bands add up to 100 %.
+    QAbstractItemModel *bands = tables[1]->model();
+    double bestShare = 0;
+    for (int row = 0; row < bands->rowCount(); ++row) {
+        bestShare += bands->index(row, 2).data().toString().toDouble();
+        QCOMPARE(bands->index(row, 1).data().toString(), QString::fromLatin1(row == 11 ? "100.00" : "0.00"));
+    }
+    QCOMPARE(cell(tables[1], 11, 0), QStringLiteral("275–299"));
+    QCOMPARE(cell(tables[1], bands->rowCount() - 1, 0), QStringLiteral("500 and more"));
+    QVERIFY(qAbs(bestShare - 100) < 0.5);
+    // Rows, left bonus and bonus row, against best play; Chance lost 7 points and more.
+    QCOMPARE(tables[2]->model()->rowCount(), 15);
+    QCOMPARE(cell(tables[2], 12, 0), QStringLiteral("Row 13"));
+    QCOMPARE(cell(tables[2], 12, 1), QStringLiteral("15.00"));
+    QVERIFY(cell(tables[2], 12, 3).toDouble() < -6);
+    QCOMPARE(cell(tables[2], 14, 1), QStringLiteral("100.00"));
+    // Only the games the advisor followed have a cost and luck.
+    QCOMPARE(tables[3]->model()->rowCount(), 6);
+    QCOMPARE(cell(tables[3], 1, 0), QStringLiteral("3"));
+    QCOMPARE(cell(tables[3], 1, 2), QStringLiteral("12.00"));
+    QCOMPARE(cell(tables[3], 1, 3), QStringLiteral("22.64"));
+
+    const QString summary = window.findChild<QLabel *>(QStringLiteral("LabelSummary"))->text();
+    QVERIFY2(summary.contains(QStringLiteral("12 games recorded; average total 280.00.")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("Best play averages 255.")), qPrintable(summary));
+}
+
+void TestStatistics::withoutGamesOrBestPlay()
+{
+    class NoBestPlay : public MemorySource
+    {
+        QString bestPlayFile() const override { return QStringLiteral("/nonexistent/Quorbel.bestplay"); }
+    } source;
+    source.history.error = QStringLiteral("disk on fire");
+    // Empty charts still get axes of their own.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("NaN|invalid range")));
+    StatisticsFM window(source, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString summary = window.findChild<QLabel *>(QStringLiteral("LabelSummary"))->text();
+    QVERIFY2(summary.contains(QStringLiteral("disk on fire")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("Best play's figures are not available")), qPrintable(summary));
+    QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("ButtonExport"))->isEnabled());
+    QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("ButtonClear"))->isEnabled());
+    for (QTableView *table : tablesOf(window))
+        QVERIFY(table->model());
+    QCOMPARE(tablesOf(window)[2]->model()->index(0, 2).data().toString(), QString());
+}
+
+void TestStatistics::damageIsReportedOnce()
+{
+    m_source.history.games = gamesOf(2);
+    m_source.history.setAside = 3;
+    const auto seen = answerMessageBox(QMessageBox::Ok);
+    StatisticsFM window(m_source, nullptr);
+    window.show();
+    QTRY_VERIFY(seen->shown);
+    QVERIFY2(seen->text.contains(QStringLiteral("3 damaged game records were set aside")), qPrintable(seen->text));
+    QCOMPARE(seen->owner, &window);
+    QCOMPARE(window.gameCount(), 2);
+}
+
+void TestStatistics::exportWritesCsv()
+{
+    m_source.history.games = gamesOf(3);
+    StatisticsFM window(m_source, nullptr);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("games.csv"));
+    QVERIFY(window.exportTo(file));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines[0].startsWith("date,time,total,"));
+    QVERIFY(lines[1].startsWith("2026-01-01,"));
+
+    const auto seen = answerMessageBox(QMessageBox::Ok);
+    QVERIFY(!window.exportTo(folder.filePath(QStringLiteral("missing/games.csv"))));
+    QVERIFY(seen->shown);
+    QCOMPARE(seen->icon, QMessageBox::Warning);
+}
+
+void TestStatistics::clearOnlyWhenConfirmed_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<int>("left");
+    QTest::newRow("No keeps them") << QMessageBox::No << false << 4;
+    QTest::newRow("Yes forgets them") << QMessageBox::Yes << false << 0;
+    QTest::newRow("refused store keeps them") << QMessageBox::Yes << true << 4;
+}
+
+void TestStatistics::clearOnlyWhenConfirmed()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, refuse);
+    QFETCH(int, left);
+    m_source.history.games = gamesOf(4);
+    m_source.refuse = refuse;
+    StatisticsFM window(m_source, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto question = answerMessageBox(answer);
+    std::shared_ptr<SeenBox> failure;
+    if (refuse)
+        failure = answerMessageBox(QMessageBox::Ok);
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("ButtonClear")), Qt::LeftButton);
+    QVERIFY(question->shown);
+    QCOMPARE(question->title, QStringLiteral("Confirmation"));
+    QVERIFY2(question->text.contains(QStringLiteral("Forget all 4 games played?")), qPrintable(question->text));
+    if (refuse)
+        QVERIFY2(failure->shown && failure->text.contains(QStringLiteral("disk full")), qPrintable(failure->text));
+    QCOMPARE(int(m_source.history.games.size()), left);
+    QCOMPARE(window.gameCount(), left);
+}
+
+QTEST_MAIN(TestStatistics)
+#include "tst_statistics.moc"
