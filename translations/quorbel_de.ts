@@ -49,6 +49,21 @@
     </message>
 </context>
 <context>
+    <name>BestPlay</name>
+    <message>
+        <source>not a file of best play&apos;s figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line of best play&apos;s figures is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best play&apos;s figures are incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DiceView</name>
     <message>
         <source>one</source>
@@ -107,6 +122,13 @@
     <message>
         <source>turn %1</source>
         <translation>Runde %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>The store cannot be opened.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -310,6 +332,275 @@
     <message>
         <source>Bonus</source>
         <translation>Bonus</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsCharts</name>
+    <message>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average of the last 10 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best play&apos;s average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How your totals spread against best play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% of games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average points per row: where points are lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsCompanion</name>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished">Statistik</translation>
+    </message>
+    <message>
+        <source>The Statistics window cannot be opened: its module (%1 in the folder &quot;modules&quot; beside the game) is missing or damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsFM</name>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished">Statistik</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill and Luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <source>A damaged game record was set aside in the store (table games_played_aside).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 damaged game records were set aside in the store (table games_played_aside).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history of games played was damaged and has been kept aside in the store; games from now on start a new history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The games played could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No finished games are recorded yet. Every game you finish from now on appears here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 game recorded; average total %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 games recorded; average total %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your choices cost %1 points a game on average against best play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best play averages %1 points (standard error %2, from %3 games played by the advisor).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best play&apos;s figures are not available: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same figures are in the table below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished">Total</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game totals as a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your games (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best play (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spread of totals as a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus Quorbel</source>
+        <translation type="unfinished">Bonus-Quorbel</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best play&apos;s average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average points per row as a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost of your choices against best play (lower is better)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost per game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luck: what the dice gave or took</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luck per game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost of your choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost of choices and luck as a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The games could not be exported to %1.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget all %1 games played? The statistics and the high-score table stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation type="unfinished">Bestätigung</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.
+
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -796,6 +1087,14 @@
     <message>
         <source>%1 of %2 turns played</source>
         <translation>%1 von %2 Runden gespielt</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
