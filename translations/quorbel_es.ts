@@ -1092,10 +1092,6 @@
         <source>Statistics…</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TOptionsForm</name>
