@@ -1,6 +1,7 @@
 // What best play scores, worked out at build time from the advisor's table and shipped beside it.
 #include "bestplay.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -60,12 +61,12 @@ std::optional<BestPlay> ReadBestPlay(const QByteArray &text, QString *whyNot)
 {
     const auto fail = [whyNot](const char *why) -> std::optional<BestPlay> {
         if (whyNot)
-            *whyNot = QString::fromLatin1(why);
+            *whyNot = QCoreApplication::translate("BestPlay", why);
         return std::nullopt;
     };
     const QList<QByteArray> lines = text.split('\n');
     if (lines.isEmpty() || lines.first() != Magic)
-        return fail("not a file of best play's figures");
+        return fail(QT_TRANSLATE_NOOP("BestPlay", "not a file of best play's figures"));
     BestPlay figures;
     std::array<bool, Row::Categories> rowSeen{};
     bool totalSeen = false;
@@ -112,11 +113,11 @@ std::optional<BestPlay> ReadBestPlay(const QByteArray &text, QString *whyNot)
             ok = false;
         }
         if (!ok)
-            return fail("a line of best play's figures is damaged");
+            return fail(QT_TRANSLATE_NOOP("BestPlay", "a line of best play's figures is damaged"));
     }
     const bool allRows = std::all_of(rowSeen.begin(), rowSeen.end(), [](bool seen) { return seen; });
     if (!totalSeen || !leftSeen || !bonusSeen || !allRows || figures.games <= 0 || endedGames != figures.games)
-        return fail("best play's figures are incomplete");
+        return fail(QT_TRANSLATE_NOOP("BestPlay", "best play's figures are incomplete"));
     return figures;
 }
 

@@ -31,6 +31,8 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -157,6 +159,25 @@ QStringList misfits(QWidget *window)
         }
     }
     return found;
+}
+
+// The size a form is designed with: the first rectangle of its .ui file.
+QSize designedSize(const QString &uiFile)
+{
+    QFile file(uiFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QSize size;
+    QXmlStreamReader reader(&file);
+    while (reader.readNextStartElement() || !reader.atEnd()) {
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == u"width")
+            size.setWidth(reader.readElementText().toInt());
+        else if (reader.name() == u"height")
+            return {size.width(), reader.readElementText().toInt()};
+    }
+    return {};
 }
 
 // The messages of a translation source: context, source, translation and its type.
@@ -582,6 +603,30 @@ void TestLanguage::collectMisfits(const QString &language, QStringList &found)
     QTRY_VERIFY(advisor->isVisible());
     found << misfits(advisor);
     advisor->close();
+
+    // The statistics, from their module, on every page; a tab too narrow for its title
+    // would cut it short.
+    QTest::keyClick(main.get(), Qt::Key_T, Qt::ControlModifier);
+    QWidget *statistics = nullptr;
+    QTRY_VERIFY((statistics = main->findChild<QWidget *>(u"StatisticsFM"_qs)) && statistics->isVisible());
+    auto *pages = statistics->findChild<QTabWidget *>(u"TabCharts"_qs);
+    QVERIFY(pages);
+    const QTabBar *tabs = pages->tabBar();
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        found << misfits(statistics);
+        const QRect tab = tabs->tabRect(page);
+        if (!tabs->rect().contains(tab) || tabs->fontMetrics().horizontalAdvance(tabs->tabText(page)) > tab.width())
+            found << QStringLiteral("StatisticsFM: tab \"%1\" is cut short").arg(tabs->tabText(page));
+    }
+    // Its layout widens the window for a longer text rather than cut it: the texts fit
+    // when the window needs no more room than it is designed with.
+    const QSize designed = designedSize(SourceDir + QStringLiteral("/forms/statistics/StatisticsFM.ui"));
+    QVERIFY(designed.isValid());
+    const QSize needed = statistics->minimumSizeHint();
+    if (needed.width() > designed.width() || needed.height() > designed.height())
+        found << QStringLiteral("StatisticsFM needs more room than its designed size");
+    statistics->close();
 
     TConfigRec config = playedConfig();
     {

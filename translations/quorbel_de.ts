@@ -49,6 +49,21 @@
     </message>
 </context>
 <context>
+    <name>BestPlay</name>
+    <message>
+        <source>not a file of best play&apos;s figures</source>
+        <translation>keine Datei mit den Zahlen zum optimalen Spiel</translation>
+    </message>
+    <message>
+        <source>a line of best play&apos;s figures is damaged</source>
+        <translation>eine Zeile der Zahlen zum optimalen Spiel ist beschädigt</translation>
+    </message>
+    <message>
+        <source>best play&apos;s figures are incomplete</source>
+        <translation>die Zahlen zum optimalen Spiel sind unvollständig</translation>
+    </message>
+</context>
+<context>
     <name>DiceView</name>
     <message>
         <source>one</source>
@@ -107,6 +122,13 @@
     <message>
         <source>turn %1</source>
         <translation>Runde %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>The store cannot be opened.</source>
+        <translation>Der Registrierungsspeicher kann nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -310,6 +332,279 @@
     <message>
         <source>Bonus</source>
         <translation>Bonus</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsCharts</name>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Game totals</source>
+        <translation>Endsummen</translation>
+    </message>
+    <message>
+        <source>Game total</source>
+        <translation>Endsumme</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 games</source>
+        <translation>Durchschnitt der letzten 10 Spiele</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s average</source>
+        <translation>Durchschnitt bei optimalem Spiel</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Deine Spiele</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Optimales Spiel</translation>
+    </message>
+    <message>
+        <source>How your totals spread against best play</source>
+        <translation>Verteilung deiner Endsummen gegenüber optimalem Spiel</translation>
+    </message>
+    <message>
+        <source>% of games</source>
+        <translation>% der Spiele</translation>
+    </message>
+    <message>
+        <source>Your average</source>
+        <translation>Dein Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Average points per row: where points are lost</source>
+        <translation>Durchschnittliche Punkte je Zeile: wo Punkte verloren gehen</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsCompanion</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>The Statistics window cannot be opened: its module (%1 in the folder &quot;modules&quot; beside the game) is missing or damaged.</source>
+        <translation>Das Fenster „Statistik“ kann nicht geöffnet werden: Sein Modul (%1 im Ordner „modules“ neben dem Spiel) fehlt oder ist beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsFM</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Endsummen</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Verteilung</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Skill and Luck</source>
+        <translation>Können und Glück</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Verlauf löschen…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>A damaged game record was set aside in the store (table games_played_aside).</source>
+        <translation>Ein beschädigter Spieleintrag wurde im Registrierungsspeicher beiseitegelegt (Tabelle games_played_aside).</translation>
+    </message>
+    <message>
+        <source>%1 damaged game records were set aside in the store (table games_played_aside).</source>
+        <translation>%1 beschädigte Spieleinträge wurden im Registrierungsspeicher beiseitegelegt (Tabelle games_played_aside).</translation>
+    </message>
+    <message>
+        <source>The history of games played was damaged and has been kept aside in the store; games from now on start a new history.</source>
+        <translation>Der Verlauf der gespielten Spiele war beschädigt und wurde im Registrierungsspeicher beiseitegelegt; ab jetzt beginnt ein neuer Verlauf.</translation>
+    </message>
+    <message>
+        <source>The games played could not be read: %1</source>
+        <translation>Die gespielten Spiele konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>No finished games are recorded yet. Every game you finish from now on appears here.</source>
+        <translation>Noch sind keine beendeten Spiele aufgezeichnet. Jedes Spiel, das du ab jetzt beendest, erscheint hier.</translation>
+    </message>
+    <message>
+        <source>1 game recorded; average total %1.</source>
+        <translation>1 Spiel aufgezeichnet; durchschnittliche Endsumme %1.</translation>
+    </message>
+    <message>
+        <source>%1 games recorded; average total %2.</source>
+        <translation>%1 Spiele aufgezeichnet; durchschnittliche Endsumme %2.</translation>
+    </message>
+    <message>
+        <source>Your choices cost %1 points a game on average against best play.</source>
+        <translation>Deine Entscheidungen kosten dich gegenüber optimalem Spiel im Schnitt %1 Punkte je Spiel.</translation>
+    </message>
+    <message>
+        <source>Best play averages %1 points (standard error %2, from %3 games played by the advisor).</source>
+        <translation>Optimales Spiel erzielt im Schnitt %1 Punkte (Standardfehler %2, aus %3 vom Berater gespielten Spielen).</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s figures are not available: %1</source>
+        <translation>Die Zahlen zum optimalen Spiel sind nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>The same figures are in the table below.</source>
+        <translation>Dieselben Zahlen stehen in der Tabelle darunter.</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 games</source>
+        <translation>Durchschnitt der letzten 10 Spiele</translation>
+    </message>
+    <message>
+        <source>Game totals as a table</source>
+        <translation>Endsummen als Tabelle</translation>
+    </message>
+    <message>
+        <source>%1 and more</source>
+        <translation>%1 und mehr</translation>
+    </message>
+    <message>
+        <source>Game total</source>
+        <translation>Endsumme</translation>
+    </message>
+    <message>
+        <source>Your games (%)</source>
+        <translation>Deine Spiele (%)</translation>
+    </message>
+    <message>
+        <source>Best play (%)</source>
+        <translation>Optimales Spiel (%)</translation>
+    </message>
+    <message>
+        <source>Spread of totals as a table</source>
+        <translation>Verteilung der Endsummen als Tabelle</translation>
+    </message>
+    <message>
+        <source>Left bonus</source>
+        <translation>Bonus des linken Teils</translation>
+    </message>
+    <message>
+        <source>Bonus Quorbel</source>
+        <translation>Bonus-Quorbel</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Your average</source>
+        <translation>Dein Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s average</source>
+        <translation>Durchschnitt bei optimalem Spiel</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Average points per row as a table</source>
+        <translation>Durchschnittliche Punkte je Zeile als Tabelle</translation>
+    </message>
+    <message>
+        <source>Cost of your choices against best play (lower is better)</source>
+        <translation>Kosten deiner Entscheidungen gegenüber optimalem Spiel (weniger ist besser)</translation>
+    </message>
+    <message>
+        <source>Cost per game</source>
+        <translation>Kosten je Spiel</translation>
+    </message>
+    <message>
+        <source>Luck: what the dice gave or took</source>
+        <translation>Glück: was die Würfel gaben oder nahmen</translation>
+    </message>
+    <message>
+        <source>Luck per game</source>
+        <translation>Glück je Spiel</translation>
+    </message>
+    <message>
+        <source>Cost of your choices</source>
+        <translation>Kosten deiner Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>Cost of choices and luck as a table</source>
+        <translation>Kosten der Entscheidungen und Glück als Tabelle</translation>
+    </message>
+    <message>
+        <source>Export Games</source>
+        <translation>Spiele exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>The games could not be exported to %1.
+
+%2</source>
+        <translation>Die Spiele konnten nicht nach %1 exportiert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Forget all %1 games played? The statistics and the high-score table stay as they are.</source>
+        <translation>Alle %1 gespielten Spiele vergessen? Die Statistik und die Bestenliste bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.
+
+%1</source>
+        <translation>Der Verlauf konnte nicht gelöscht werden.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -796,6 +1091,10 @@
     <message>
         <source>%1 of %2 turns played</source>
         <translation>%1 von %2 Runden gespielt</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation>Statistik…</translation>
     </message>
 </context>
 <context>

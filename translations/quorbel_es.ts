@@ -49,6 +49,21 @@
     </message>
 </context>
 <context>
+    <name>BestPlay</name>
+    <message>
+        <source>not a file of best play&apos;s figures</source>
+        <translation>no es un archivo de cifras del juego óptimo</translation>
+    </message>
+    <message>
+        <source>a line of best play&apos;s figures is damaged</source>
+        <translation>una línea de las cifras del juego óptimo está dañada</translation>
+    </message>
+    <message>
+        <source>best play&apos;s figures are incomplete</source>
+        <translation>las cifras del juego óptimo están incompletas</translation>
+    </message>
+</context>
+<context>
     <name>DiceView</name>
     <message>
         <source>one</source>
@@ -107,6 +122,13 @@
     <message>
         <source>turn %1</source>
         <translation>turno %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>The store cannot be opened.</source>
+        <translation>No se puede abrir el registro.</translation>
     </message>
 </context>
 <context>
@@ -310,6 +332,279 @@
     <message>
         <source>Bonus</source>
         <translation>Bono</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsCharts</name>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Game totals</source>
+        <translation>Totales finales</translation>
+    </message>
+    <message>
+        <source>Game total</source>
+        <translation>Total final</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 games</source>
+        <translation>Media de las últimas 10 partidas</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s average</source>
+        <translation>Media del juego óptimo</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Tus partidas</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Juego óptimo</translation>
+    </message>
+    <message>
+        <source>How your totals spread against best play</source>
+        <translation>Cómo se reparten tus totales frente al juego óptimo</translation>
+    </message>
+    <message>
+        <source>% of games</source>
+        <translation>% de partidas</translation>
+    </message>
+    <message>
+        <source>Your average</source>
+        <translation>Tu media</translation>
+    </message>
+    <message>
+        <source>Average points per row: where points are lost</source>
+        <translation>Puntos medios por fila: dónde se pierden puntos</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsCompanion</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>The Statistics window cannot be opened: its module (%1 in the folder &quot;modules&quot; beside the game) is missing or damaged.</source>
+        <translation>No se puede abrir la ventana Estadísticas: su módulo (%1 en la carpeta «modules» junto al juego) falta o está dañado.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsFM</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Distribución</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Skill and Luck</source>
+        <translation>Habilidad y azar</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Borrar historial…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>A damaged game record was set aside in the store (table games_played_aside).</source>
+        <translation>Se ha apartado en el registro una partida guardada dañada (tabla games_played_aside).</translation>
+    </message>
+    <message>
+        <source>%1 damaged game records were set aside in the store (table games_played_aside).</source>
+        <translation>Se han apartado en el registro %1 partidas guardadas dañadas (tabla games_played_aside).</translation>
+    </message>
+    <message>
+        <source>The history of games played was damaged and has been kept aside in the store; games from now on start a new history.</source>
+        <translation>El historial de partidas jugadas estaba dañado y se ha apartado en el registro; las partidas que juegues a partir de ahora empiezan un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>The games played could not be read: %1</source>
+        <translation>No se pudieron leer las partidas jugadas: %1</translation>
+    </message>
+    <message>
+        <source>No finished games are recorded yet. Every game you finish from now on appears here.</source>
+        <translation>Aún no hay partidas terminadas registradas. Cada partida que termines a partir de ahora aparecerá aquí.</translation>
+    </message>
+    <message>
+        <source>1 game recorded; average total %1.</source>
+        <translation>1 partida registrada; total final medio %1.</translation>
+    </message>
+    <message>
+        <source>%1 games recorded; average total %2.</source>
+        <translation>%1 partidas registradas; total final medio %2.</translation>
+    </message>
+    <message>
+        <source>Your choices cost %1 points a game on average against best play.</source>
+        <translation>Frente al juego óptimo, tus decisiones te cuestan de media %1 puntos por partida.</translation>
+    </message>
+    <message>
+        <source>Best play averages %1 points (standard error %2, from %3 games played by the advisor).</source>
+        <translation>El juego óptimo logra de media %1 puntos (error estándar %2, en %3 partidas jugadas por el consejero).</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s figures are not available: %1</source>
+        <translation>Las cifras del juego óptimo no están disponibles: %1</translation>
+    </message>
+    <message>
+        <source>The same figures are in the table below.</source>
+        <translation>Las mismas cifras están en la tabla de abajo.</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 games</source>
+        <translation>Media de las últimas 10 partidas</translation>
+    </message>
+    <message>
+        <source>Game totals as a table</source>
+        <translation>Totales finales en forma de tabla</translation>
+    </message>
+    <message>
+        <source>%1 and more</source>
+        <translation>%1 o más</translation>
+    </message>
+    <message>
+        <source>Game total</source>
+        <translation>Total final</translation>
+    </message>
+    <message>
+        <source>Your games (%)</source>
+        <translation>Tus partidas (%)</translation>
+    </message>
+    <message>
+        <source>Best play (%)</source>
+        <translation>Juego óptimo (%)</translation>
+    </message>
+    <message>
+        <source>Spread of totals as a table</source>
+        <translation>Distribución de los totales en forma de tabla</translation>
+    </message>
+    <message>
+        <source>Left bonus</source>
+        <translation>Bono de la parte izquierda</translation>
+    </message>
+    <message>
+        <source>Bonus Quorbel</source>
+        <translation>Quorbel extra</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Your average</source>
+        <translation>Tu media</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s average</source>
+        <translation>Media del juego óptimo</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Average points per row as a table</source>
+        <translation>Puntos medios por fila en forma de tabla</translation>
+    </message>
+    <message>
+        <source>Cost of your choices against best play (lower is better)</source>
+        <translation>Coste de tus decisiones frente al juego óptimo (cuanto menos, mejor)</translation>
+    </message>
+    <message>
+        <source>Cost per game</source>
+        <translation>Coste por partida</translation>
+    </message>
+    <message>
+        <source>Luck: what the dice gave or took</source>
+        <translation>Azar: lo que los dados dieron o quitaron</translation>
+    </message>
+    <message>
+        <source>Luck per game</source>
+        <translation>Azar por partida</translation>
+    </message>
+    <message>
+        <source>Cost of your choices</source>
+        <translation>Coste de tus decisiones</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Azar</translation>
+    </message>
+    <message>
+        <source>Cost of choices and luck as a table</source>
+        <translation>Coste de las decisiones y azar en forma de tabla</translation>
+    </message>
+    <message>
+        <source>Export Games</source>
+        <translation>Exportar partidas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportación</translation>
+    </message>
+    <message>
+        <source>The games could not be exported to %1.
+
+%2</source>
+        <translation>No se pudieron exportar las partidas a %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Forget all %1 games played? The statistics and the high-score table stay as they are.</source>
+        <translation>¿Olvidar las %1 partidas jugadas? Las estadísticas y la tabla de récords no cambian.</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.
+
+%1</source>
+        <translation>No se pudo borrar el historial.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -796,6 +1091,10 @@
     <message>
         <source>%1 of %2 turns played</source>
         <translation>%1 de %2 turnos jugados</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation>Estadísticas…</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,21 @@
     </message>
 </context>
 <context>
+    <name>BestPlay</name>
+    <message>
+        <source>not a file of best play&apos;s figures</source>
+        <translation>ce n&apos;est pas un fichier de chiffres du jeu optimal</translation>
+    </message>
+    <message>
+        <source>a line of best play&apos;s figures is damaged</source>
+        <translation>une ligne des chiffres du jeu optimal est endommagée</translation>
+    </message>
+    <message>
+        <source>best play&apos;s figures are incomplete</source>
+        <translation>les chiffres du jeu optimal sont incomplets</translation>
+    </message>
+</context>
+<context>
     <name>DiceView</name>
     <message>
         <source>one</source>
@@ -107,6 +122,13 @@
     <message>
         <source>turn %1</source>
         <translation>tour %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>The store cannot be opened.</source>
+        <translation>Le registre ne peut pas être ouvert.</translation>
     </message>
 </context>
 <context>
@@ -310,6 +332,279 @@
     <message>
         <source>Bonus</source>
         <translation>Bonus</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsCharts</name>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Game totals</source>
+        <translation>Totaux finaux</translation>
+    </message>
+    <message>
+        <source>Game total</source>
+        <translation>Total final</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 games</source>
+        <translation>Moyenne des 10 dernières parties</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s average</source>
+        <translation>Moyenne du jeu optimal</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Vos parties</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Jeu optimal</translation>
+    </message>
+    <message>
+        <source>How your totals spread against best play</source>
+        <translation>Répartition de vos totaux face au jeu optimal</translation>
+    </message>
+    <message>
+        <source>% of games</source>
+        <translation>% des parties</translation>
+    </message>
+    <message>
+        <source>Your average</source>
+        <translation>Votre moyenne</translation>
+    </message>
+    <message>
+        <source>Average points per row: where points are lost</source>
+        <translation>Points moyens par ligne&#xa0;: où les points se perdent</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsCompanion</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>The Statistics window cannot be opened: its module (%1 in the folder &quot;modules&quot; beside the game) is missing or damaged.</source>
+        <translation>La fenêtre Statistiques ne peut pas être ouverte&#xa0;: son module (%1 dans le dossier «&#xa0;modules&#xa0;» à côté du jeu) est absent ou endommagé.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsFM</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaux</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Répartition</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Skill and Luck</source>
+        <translation>Talent et hasard</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <translation>Effacer l&apos;historique…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>A damaged game record was set aside in the store (table games_played_aside).</source>
+        <translation>Une partie enregistrée endommagée a été mise de côté dans le registre (table games_played_aside).</translation>
+    </message>
+    <message>
+        <source>%1 damaged game records were set aside in the store (table games_played_aside).</source>
+        <translation>%1 parties enregistrées endommagées ont été mises de côté dans le registre (table games_played_aside).</translation>
+    </message>
+    <message>
+        <source>The history of games played was damaged and has been kept aside in the store; games from now on start a new history.</source>
+        <translation>L&apos;historique des parties jouées était endommagé et a été mis de côté dans le registre&#xa0;; les parties à venir commencent un nouvel historique.</translation>
+    </message>
+    <message>
+        <source>The games played could not be read: %1</source>
+        <translation>Les parties jouées n&apos;ont pas pu être lues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No finished games are recorded yet. Every game you finish from now on appears here.</source>
+        <translation>Aucune partie terminée n&apos;est encore enregistrée. Chaque partie que vous terminerez désormais apparaîtra ici.</translation>
+    </message>
+    <message>
+        <source>1 game recorded; average total %1.</source>
+        <translation>1 partie enregistrée&#xa0;; total final moyen %1.</translation>
+    </message>
+    <message>
+        <source>%1 games recorded; average total %2.</source>
+        <translation>%1 parties enregistrées&#xa0;; total final moyen %2.</translation>
+    </message>
+    <message>
+        <source>Your choices cost %1 points a game on average against best play.</source>
+        <translation>Face au jeu optimal, vos choix vous coûtent en moyenne %1 points par partie.</translation>
+    </message>
+    <message>
+        <source>Best play averages %1 points (standard error %2, from %3 games played by the advisor).</source>
+        <translation>Le jeu optimal fait en moyenne %1 points (erreur type %2, sur %3 parties jouées par le conseiller).</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s figures are not available: %1</source>
+        <translation>Les chiffres du jeu optimal ne sont pas disponibles&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The same figures are in the table below.</source>
+        <translation>Les mêmes chiffres figurent dans le tableau ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Average of the last 10 games</source>
+        <translation>Moyenne des 10 dernières parties</translation>
+    </message>
+    <message>
+        <source>Game totals as a table</source>
+        <translation>Totaux finaux sous forme de tableau</translation>
+    </message>
+    <message>
+        <source>%1 and more</source>
+        <translation>%1 et plus</translation>
+    </message>
+    <message>
+        <source>Game total</source>
+        <translation>Total final</translation>
+    </message>
+    <message>
+        <source>Your games (%)</source>
+        <translation>Vos parties (%)</translation>
+    </message>
+    <message>
+        <source>Best play (%)</source>
+        <translation>Jeu optimal (%)</translation>
+    </message>
+    <message>
+        <source>Spread of totals as a table</source>
+        <translation>Répartition des totaux sous forme de tableau</translation>
+    </message>
+    <message>
+        <source>Left bonus</source>
+        <translation>Bonus de la partie gauche</translation>
+    </message>
+    <message>
+        <source>Bonus Quorbel</source>
+        <translation>Quorbel bonus</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Your average</source>
+        <translation>Votre moyenne</translation>
+    </message>
+    <message>
+        <source>Best play&apos;s average</source>
+        <translation>Moyenne du jeu optimal</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Average points per row as a table</source>
+        <translation>Points moyens par ligne sous forme de tableau</translation>
+    </message>
+    <message>
+        <source>Cost of your choices against best play (lower is better)</source>
+        <translation>Coût de vos choix face au jeu optimal (plus il est bas, mieux c&apos;est)</translation>
+    </message>
+    <message>
+        <source>Cost per game</source>
+        <translation>Coût par partie</translation>
+    </message>
+    <message>
+        <source>Luck: what the dice gave or took</source>
+        <translation>Hasard&#xa0;: ce que les dés ont donné ou repris</translation>
+    </message>
+    <message>
+        <source>Luck per game</source>
+        <translation>Hasard par partie</translation>
+    </message>
+    <message>
+        <source>Cost of your choices</source>
+        <translation>Coût de vos choix</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Hasard</translation>
+    </message>
+    <message>
+        <source>Cost of choices and luck as a table</source>
+        <translation>Coût des choix et hasard sous forme de tableau</translation>
+    </message>
+    <message>
+        <source>Export Games</source>
+        <translation>Exporter les parties</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <source>The games could not be exported to %1.
+
+%2</source>
+        <translation>Les parties n&apos;ont pas pu être exportées vers %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Forget all %1 games played? The statistics and the high-score table stay as they are.</source>
+        <translation>Oublier les %1 parties jouées&#xa0;? Les statistiques et le tableau des meilleurs scores restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.
+
+%1</source>
+        <translation>L&apos;historique n&apos;a pas pu être effacé.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -796,6 +1091,10 @@
     <message>
         <source>%1 of %2 turns played</source>
         <translation>%1 tours joués sur %2</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation>Statistiques…</translation>
     </message>
 </context>
 <context>
