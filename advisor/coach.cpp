@@ -2,20 +2,13 @@
 #include "coach.h"
 
 #include "advicetable.h"
+#include "bestmoves.h"
 #include "sheet.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace {
-
-std::array<int, DiceCount> facesOf(const Sheet &game)
-{
-    std::array<int, DiceCount> faces{};
-    for (int die = 1; die <= DiceCount; ++die)
-        faces[die - 1] = game.Die(die);
-    return faces;
-}
 
 bool sameChoice(const Choice &a, const Choice &b)
 {
@@ -68,23 +61,6 @@ const Decision *TurnReview::costliest() const
     return it == decisions.end() || it->cost <= 0 ? nullptr : &*it;
 }
 
-std::array<bool, DiceCount> HoldsForKeep(const Sheet &game, const Choice &keep)
-{
-    std::array<int, 7> wanted{};
-    for (int i = 0; i < keep.keepCount; ++i)
-        ++wanted[keep.keep[i]];
-    std::array<bool, DiceCount> hold{};
-    for (bool heldFirst : {true, false}) {
-        for (int die = 1; die <= DiceCount; ++die) {
-            if (!hold[die - 1] && game.IsHeld(die) == heldFirst && wanted[game.Die(die)] > 0) {
-                --wanted[game.Die(die)];
-                hold[die - 1] = true;
-            }
-        }
-    }
-    return hold;
-}
-
 Coach::Coach(const AdviceTable &table)
     : m_table(table)
 {}
@@ -123,7 +99,7 @@ Moment Coach::moment(const Sheet &game) const
         now.expectedFinal = onSheet + advice.beforeFirstRoll();
         return now;
     }
-    now.choices = advice.choices(facesOf(game), static_cast<int>(game.RollNumber()));
+    now.choices = advice.choices(FacesOf(game), static_cast<int>(game.RollNumber()));
     for (Choice &choice : now.choices)
         choice.value += onSheet;
     now.expectedFinal = now.choices.empty() ? onSheet : now.choices.front().value;
@@ -141,7 +117,7 @@ TurnChances Coach::outlook(const Sheet &game, const Choice &choice) const
 {
     if (game.IsOver() || game.RollNumber() == 0)
         return {};
-    return adviceFor(game).outlook(choice, facesOf(game), static_cast<int>(game.RollNumber()));
+    return adviceFor(game).outlook(choice, FacesOf(game), static_cast<int>(game.RollNumber()));
 }
 
 TurnChances Coach::bestOutlook(const Sheet &game) const
@@ -153,7 +129,7 @@ TurnChances Coach::bestOutlook(const Sheet &game) const
         start.lane[0] = m_table.bonusChanceBetweenTurns(SheetOf(game));
         return start;
     }
-    return adviceFor(game).bestOutlook(facesOf(game), static_cast<int>(game.RollNumber()));
+    return adviceFor(game).bestOutlook(FacesOf(game), static_cast<int>(game.RollNumber()));
 }
 
 void Coach::newGame(const Sheet &game)

@@ -66,9 +66,6 @@ struct Review
     int costliestTurn = -1;
 };
 
-// Which dice to hold, die 1 to 5 at index 0 to 4, so that exactly the keep's faces are held;
-// dice already held keep their hold where they can.
-std::array<bool, DiceCount> HoldsForKeep(const Sheet &game, const Choice &keep);
 
 class Coach
 {

@@ -2,6 +2,7 @@
 // choices, the memory added by the table and while advising, and a long run of games played by its best moves
 // through the engine, whose mean must agree with the table's value of a game.
 #include "advicetable.h"
+#include "bestmoves.h"
 #include "moves.h"
 #include "randomsource.h"
 #include "sheetsolver.h"
@@ -71,47 +72,16 @@ void resetPeak()
         clearRefs.write("5");
 }
 
-std::array<int, DiceCount> diceOf(const Sheet &game)
-{
-    std::array<int, DiceCount> dice{};
-    for (int die = 1; die <= DiceCount; ++die)
-        dice[std::size_t(die - 1)] = game.Die(die);
-    return dice;
-}
-
-// Holds one die for each face kept, releases the others.
-void holdKeep(Sheet &game, const Choice &keep)
-{
-    std::vector<int> faces(keep.keep.begin(), keep.keep.begin() + keep.keepCount);
-    for (int die = 1; die <= DiceCount; ++die) {
-        const auto found = std::find(faces.begin(), faces.end(), game.Die(die));
-        game = *Hold(game, die, found != faces.end());
-        if (found != faces.end())
-            faces.erase(found);
-    }
-}
-
 // One game by the advisor's best moves; the sheets met at each turn's start go to `sheets`
 // while it has room, so that it never grows.
 int playGame(Sheet &game, const AdviceTable &table, RandomSource &dice, std::vector<AdvisorSheet> &sheets)
 {
     game = Sheet();
-    const auto roll = [&] { game = Roll(game, DrawFaces(game, dice, [](int) {}))->sheet; };
     while (!game.IsOver()) {
         const AdvisorSheet sheet = SheetOf(game);
         if (sheets.size() < sheets.capacity())
             sheets.push_back(sheet);
-        const TurnAdvice advice(table, sheet);
-        roll();
-        for (;;) {
-            const Choice best = advice.choices(diceOf(game), int(game.RollNumber())).front();
-            if (best.kind == Choice::Kind::Score) {
-                game = *Score(game, best.row);
-                break;
-            }
-            holdKeep(game, best);
-            roll();
-        }
+        game = PlayTurnByBestMoves(game, TurnAdvice(table, sheet), dice);
     }
     return game.GameTotal();
 }

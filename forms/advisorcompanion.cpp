@@ -2,7 +2,7 @@
 #include "advisorcompanion.h"
 
 #include "advisorfm.h"
-#include "coach.h"
+#include "bestmoves.h"
 #include "gamesession.h"
 #include "guard.h"
 #include "label.h"

@@ -2,6 +2,7 @@
 // the score sheet, without the advisor's window.
 #include "hintmark.h"
 
+#include "bestmoves.h"
 #include "coach.h"
 #include "dieimage.h"
 #include "gamesession.h"

@@ -1,5 +1,6 @@
 // The build's maker of best play's figures: many games played by the advisor's best moves.
 #include "advicetable.h"
+#include "bestmoves.h"
 #include "bestplay.h"
 #include "moves.h"
 #include "randomsource.h"
@@ -57,40 +58,9 @@ struct PlayedGame
     GameDice dice;
 };
 
-std::array<int, DiceCount> diceOf(const Sheet &game)
-{
-    std::array<int, DiceCount> dice{};
-    for (int die = 1; die <= DiceCount; ++die)
-        dice[std::size_t(die - 1)] = game.Die(die);
-    return dice;
-}
-
-// Holds one die for each face kept and releases the others.
-Sheet holdKeep(Sheet game, const Choice &keep)
-{
-    std::vector<int> faces(keep.keep.begin(), keep.keep.begin() + keep.keepCount);
-    for (int die = 1; die <= DiceCount; ++die) {
-        const auto found = std::find(faces.begin(), faces.end(), game.Die(die));
-        game = *Hold(game, die, found != faces.end());
-        if (found != faces.end())
-            faces.erase(found);
-    }
-    return game;
-}
-
 void playTurn(PlayedGame &game, const TurnAdvice &advice)
 {
-    const auto roll = [&game] { game.sheet = Roll(game.sheet, DrawFaces(game.sheet, game.dice, [](int) {}))->sheet; };
-    roll();
-    for (;;) {
-        const Choice best = advice.choices(diceOf(game.sheet), int(game.sheet.RollNumber())).front();
-        if (best.kind == Choice::Kind::Score) {
-            game.sheet = *Score(game.sheet, best.row);
-            return;
-        }
-        game.sheet = holdKeep(game.sheet, best);
-        roll();
-    }
+    game.sheet = PlayTurnByBestMoves(game.sheet, advice, game.dice);
 }
 
 // Turn by turn, the games on the same sheet share one solved turn: early turns meet few sheets,
