@@ -71,10 +71,11 @@ const TurnAdvice &Coach::adviceFor(const Sheet &game) const
 {
     const AdvisorSheet sheet = SheetOf(game);
     const std::size_t index = SheetLayout::indexOf(sheet);
-    if (!m_advice || index != m_adviceSheet) {
+    if (!m_advice)
         m_advice = std::make_unique<TurnAdvice>(m_table, sheet);
-        m_adviceSheet = index;
-    }
+    else if (index != m_adviceSheet)
+        m_advice->solveFor(sheet);
+    m_adviceSheet = index;
     return *m_advice;
 }
 

@@ -48,7 +48,7 @@ void solveTasks(AdviceRules rules, const std::vector<Task> &tasks, std::atomic<s
                 solved.bonusChances[index] = 1;
             } else if (left >= bonusFrom && left <= bonusTo) {
                 outlook.solve(solver, left, rules, solved.bonusChances.data(), usedMask, active, left);
-                outlook.solveTwoRollsLeft();
+                outlook.solveWholeTurn();
                 solved.bonusChances[index] = outlook.beforeFirstRoll().lane[0];
             }
         }

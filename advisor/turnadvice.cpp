@@ -23,13 +23,18 @@ int rollOf(const std::array<int, DiceCount> &dice)
 
 TurnAdvice::TurnAdvice(const AdviceTable &table, const AdvisorSheet &sheet)
     : m_table(&table)
-    , m_place(SheetLayout::placeOf(sheet))
     , m_solver(table.rules(), 1)
-    , m_full(m_place.usedMask == SheetLayout::FullMask)
 {
-    if (m_full)
-        return;
-    m_solver.solve(table.values(), m_place.usedMask, m_place.bonusRowActive, m_place.leftSum, 1);
+    solveFor(sheet);
+}
+
+void TurnAdvice::solveFor(const AdvisorSheet &sheet)
+{
+    m_place = SheetLayout::placeOf(sheet);
+    m_full = m_place.usedMask == SheetLayout::FullMask;
+    m_outlookSolved = false;
+    if (!m_full)
+        m_solver.solve(m_table->values(), m_place.usedMask, m_place.bonusRowActive, m_place.leftSum, 1);
 }
 
 TurnAdvice::~TurnAdvice() = default;
@@ -37,13 +42,15 @@ TurnAdvice::TurnAdvice(TurnAdvice &&) noexcept = default;
 
 const TurnOutlook<Row::Categories + 1> &TurnAdvice::turnOutlook(int rollNumber) const
 {
-    if (!m_outlook) {
+    if (!m_outlook)
         m_outlook = std::make_unique<TurnOutlook<Row::Categories + 1>>();
+    if (!m_outlookSolved) {
         m_outlook->solve(m_solver, 0, m_table->rules(), m_table->bonusChances(), m_place.usedMask,
                          m_place.bonusRowActive, m_place.leftSum);
+        m_outlookSolved = true;
     }
-    if (rollNumber < 2 && !m_outlook->twoRollsLeftSolved())
-        m_outlook->solveTwoRollsLeft();
+    if (rollNumber == 0 && !m_outlook->wholeTurnSolved())
+        m_outlook->solveWholeTurn();
     return *m_outlook;
 }
 

@@ -38,6 +38,10 @@ public:
     ~TurnAdvice();
     TurnAdvice(TurnAdvice &&) noexcept;
 
+    // Solves the turn of `sheet` in place of the one before, in the same memory: a new turn
+    // then touches no fresh pages, whose first touch costs more than the work.
+    void solveFor(const AdvisorSheet &sheet);
+
     // Expected points still to come before the turn's first roll.
     double beforeFirstRoll() const;
     // After roll 1 or 2: every distinct keep (no dice to all five) and every open row; after
@@ -57,12 +61,13 @@ public:
 
 private:
     // Worked out when first asked for, since most moments need only the values, and back to
-    // the turn's start only when a moment before roll 2 asks.
+    // the turn's start only when asked about the turn before its first roll.
     const TurnOutlook<Row::Categories + 1> &turnOutlook(int rollNumber) const;
 
     const AdviceTable *m_table;
     SheetLayout::Place m_place;
     TurnSolver<double> m_solver;
-    bool m_full;
+    bool m_full = false;
     mutable std::unique_ptr<TurnOutlook<Row::Categories + 1>> m_outlook;
+    mutable bool m_outlookSolved = false;
 };

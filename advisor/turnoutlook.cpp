@@ -1,20 +1,18 @@
-// Following best play through a solved turn, from its last roll back: each keep's chances are
-// the mean of the chances of the dice it can become, and each moment's are those of the
-// choice best play makes there.
+// Following best play through a solved turn to the dice it ends with: forward from one keep
+// for a moment's question, backward over every keep for the turn's start.
 #include "turnoutlook.h"
-
-#include "dicesets.h"
 
 #include <algorithm>
 #include <cstring>
 
 template<int Lanes>
 TurnOutlook<Lanes>::TurnOutlook()
+    : m_endingRow(DiceSets::Rolls)
+    , m_endingBonus(DiceSets::Rolls)
 {
     for (std::size_t level = 0; level < 2; ++level) {
         m_keepValue[level].resize(DiceSets::Keeps);
         m_bestKeep[level].resize(DiceSets::Keeps);
-        m_keepChances[level].resize(DiceSets::Keeps);
     }
 }
 
@@ -36,52 +34,139 @@ void TurnOutlook<Lanes>::solve(const TurnSolver<Lane> &solver, int lane, AdviceR
         for (int keep = 0; keep < DiceSets::Keeps; ++keep)
             m_keepValue[std::size_t(rollsLeft - 1)][std::size_t(keep)] = solver.keepValue(rollsLeft, keep, lane);
     }
-    // With no roll left the dice go to best play's row: the first in sheet order whose value
-    // is the best's, which is what keeping all five with one roll to come is worth.
+    // The sheet a scoring leaves depends on the row and its offer's kind alone, so each left
+    // bonus chance is read once: reads spread across the large table would otherwise be what
+    // the outlook waits on.
+    std::array<std::array<double, FutureKinds>, Row::Categories + 1> bonusAfter;
+    std::array<std::array<bool, FutureKinds>, Row::Categories + 1> known{};
     for (int roll = 0; roll < DiceSets::Rolls; ++roll) {
-        const double best = keepValueOf(1, roll);
-        int row = 1;
-        while (!solver.isOpen(row) || solver.scoreValue(roll, row, lane) < best - TieTolerance)
-            ++row;
-        m_keepChances[0][std::size_t(roll)] = scoring(roll, row);
+        const int row = solver.bestRow(roll, lane);
+        const int kind = FutureKind(row, OffersOfRoll(roll, m_bonusRowActive).offer[row]);
+        if (!known[std::size_t(row)][std::size_t(kind)]) {
+            bonusAfter[std::size_t(row)][std::size_t(kind)] = scoring(roll, row).lane[0];
+            known[std::size_t(row)][std::size_t(kind)] = true;
+        }
+        m_endingRow[std::size_t(roll)] = row;
+        m_endingBonus[std::size_t(roll)] = bonusAfter[std::size_t(row)][std::size_t(kind)];
     }
     findBestKeeps(1);
-    averageKeeps(m_keepChances[0]);
-    m_twoRollsLeftSolved = false;
+    m_wholeTurnSolved = false;
 }
 
 template<int Lanes>
-void TurnOutlook<Lanes>::solveTwoRollsLeft()
+void TurnOutlook<Lanes>::solveWholeTurn()
 {
+    m_keepChances[0].resize(DiceSets::Keeps);
+    for (int roll = 0; roll < DiceSets::Rolls; ++roll)
+        m_keepChances[0][std::size_t(roll)] = ending(roll);
+    averageKeeps(m_keepChances[0]);
     findBestKeeps(2);
+    m_keepChances[1].resize(DiceSets::Keeps);
     // Keeping all five with two rolls to come shows the same dice after roll 2.
     for (int roll = 0; roll < DiceSets::Rolls; ++roll)
         m_keepChances[1][std::size_t(roll)] = played(roll, 2);
     averageKeeps(m_keepChances[1]);
-    m_twoRollsLeftSolved = true;
+    m_wholeTurnSolved = true;
 }
 
 template<int Lanes>
+int TurnOutlook<Lanes>::bestWithin(int keep, int rollsLeft, const int *best) const
+{
+    int chosen = keep;
+    double value = keepValueOf(rollsLeft, keep);
+    for (uint16_t smaller : DiceSets::instance().smallerKeeps(keep)) {
+        const int candidate = best[smaller];
+        const double candidateValue = keepValueOf(rollsLeft, candidate);
+        if (candidateValue > value + TieTolerance || (candidateValue >= value - TieTolerance && candidate < chosen)) {
+            chosen = candidate;
+            value = candidateValue;
+        }
+    }
+    return chosen;
+}
+
+// The keeps one die smaller than a set have higher numbers, so going down from the empty
+// keep finds theirs first.
+template<int Lanes>
 void TurnOutlook<Lanes>::findBestKeeps(int rollsLeft)
 {
-    const DiceSets &sets = DiceSets::instance();
     std::vector<int> &best = m_bestKeep[std::size_t(rollsLeft - 1)];
-    // The best keep within a set is the set itself or the best within one of the sets one die
-    // smaller, which all have higher numbers.
-    for (int keep = DiceSets::EmptyKeep; keep >= 0; --keep) {
-        int chosen = keep;
-        double value = keepValueOf(rollsLeft, keep);
-        for (uint16_t smaller : sets.smallerKeeps(keep)) {
-            const int candidate = best[smaller];
-            const double candidateValue = keepValueOf(rollsLeft, candidate);
-            if (candidateValue > value + TieTolerance
-                || (candidateValue >= value - TieTolerance && candidate < chosen)) {
-                chosen = candidate;
-                value = candidateValue;
+    for (int keep = DiceSets::EmptyKeep; keep >= 0; --keep)
+        best[std::size_t(keep)] = bestWithin(keep, rollsLeft, best.data());
+}
+
+template<int Lanes>
+int TurnOutlook<Lanes>::bestKeepOf(int roll, int rollsLeft) const
+{
+    // Only the entries of the roll's own keeps are filled and read.
+    std::array<int, DiceSets::Keeps> best;
+    const std::span<const uint16_t> inside = DiceSets::instance().subKeeps(roll);
+    for (auto keep = inside.rbegin(); keep != inside.rend(); ++keep)
+        best[*keep] = bestWithin(*keep, rollsLeft, best.data());
+    return best[std::size_t(roll)];
+}
+
+template<int Lanes>
+void TurnOutlook<Lanes>::rollDice(Spread &chance)
+{
+    const DiceSets &sets = DiceSets::instance();
+    // A keep's larger sets have lower numbers, so going down from the empty keep passes each
+    // set after everything that flows into it.
+    for (int keep = DiceSets::EmptyKeep; keep >= DiceSets::Rolls; --keep) {
+        const double share = chance[std::size_t(keep)] / 6.0;
+        if (share == 0)
+            continue;
+        for (int face = 1; face <= 6; ++face)
+            chance[std::size_t(sets.withFace(keep, face))] += share;
+        chance[std::size_t(keep)] = 0;
+    }
+}
+
+template<int Lanes>
+Chances<Lanes> TurnOutlook<Lanes>::endingOf(const Spread &chance) const
+{
+    Chances<Lanes> chances;
+    for (int roll = 0; roll < DiceSets::Rolls; ++roll) {
+        const double each = chance[std::size_t(roll)];
+        if (each == 0)
+            continue;
+        if constexpr (Lanes > 1)
+            chances.lane[std::size_t(m_laneOf[std::size_t(m_endingRow[std::size_t(roll)])])] += each;
+        chances.lane[0] += each * m_endingBonus[std::size_t(roll)];
+    }
+    return chances;
+}
+
+template<int Lanes>
+Chances<Lanes> TurnOutlook<Lanes>::ofKeep(int keep, int rollsLeft) const
+{
+    Spread chance{};
+    chance[std::size_t(keep)] = 1;
+    rollDice(chance);
+    if (rollsLeft == 2) {
+        // After roll 2 best play keeps again or scores what it has.
+        for (int roll = 0; roll < DiceSets::Rolls; ++roll) {
+            const int best = m_bestKeep[0][std::size_t(roll)];
+            if (chance[std::size_t(roll)] != 0 && keeps(roll, 1, best)) {
+                chance[std::size_t(best)] += chance[std::size_t(roll)];
+                chance[std::size_t(roll)] = 0;
             }
         }
-        best[std::size_t(keep)] = chosen;
+        rollDice(chance);
     }
+    return spread(endingOf(chance));
+}
+
+template<int Lanes>
+Chances<Lanes> TurnOutlook<Lanes>::atRoll(int roll, int rollNumber) const
+{
+    if (rollNumber < MaxRolls) {
+        const int rollsLeft = MaxRolls - rollNumber;
+        const int best = rollsLeft == 1 ? m_bestKeep[0][std::size_t(roll)] : bestKeepOf(roll, rollsLeft);
+        if (keeps(roll, rollsLeft, best))
+            return ofKeep(best, rollsLeft);
+    }
+    return spread(ending(roll));
 }
 
 template<int Lanes>
@@ -155,6 +240,16 @@ Chances<Lanes> TurnOutlook<Lanes>::scoring(int roll, int row) const
     return chances;
 }
 
+template<int Lanes>
+Chances<Lanes> TurnOutlook<Lanes>::ending(int roll) const
+{
+    Chances<Lanes> chances;
+    if constexpr (Lanes > 1)
+        chances.lane[std::size_t(m_laneOf[std::size_t(m_endingRow[std::size_t(roll)])])] = 1;
+    chances.lane[0] = m_endingBonus[std::size_t(roll)];
+    return chances;
+}
+
 // Scoring comes first among equals; scoring in best play's row is keeping all five with one
 // roll to come.
 template<int Lanes>
@@ -163,10 +258,9 @@ const Chances<Lanes> &TurnOutlook<Lanes>::played(int roll, int rollNumber) const
     const std::size_t dice = std::size_t(roll);
     if (rollNumber >= MaxRolls)
         return m_keepChances[0][dice];
-    const int rollsLeft = MaxRolls - rollNumber;
-    if (keeps(roll, rollsLeft))
-        return m_keepChances[std::size_t(rollsLeft - 1)][std::size_t(m_bestKeep[std::size_t(rollsLeft - 1)][dice])];
-    return m_keepChances[0][dice];
+    const std::size_t level = std::size_t(MaxRolls - rollNumber - 1);
+    const int best = m_bestKeep[level][dice];
+    return keeps(roll, int(level) + 1, best) ? m_keepChances[level][std::size_t(best)] : m_keepChances[0][dice];
 }
 
 template<int Lanes>

@@ -5,6 +5,7 @@
 #include "sheet.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 // The offers of every roll, with the bonus row idle and active, worked out once by the
@@ -53,6 +54,7 @@ TurnSolver<Lane>::TurnSolver(AdviceRules rules, int maxBlocks)
     , m_twoRollsLeft(std::size_t(DiceSets::Keeps * maxBlocks))
     , m_firstRoll(std::size_t(DiceSets::Keeps * maxBlocks))
     , m_start(std::size_t(maxBlocks))
+    , m_bestRow(Width == 1 ? DiceSets::Rolls : 0)
 {
 }
 
@@ -66,35 +68,31 @@ double TurnSolver<Lane>::element(const std::vector<Lane> &lanes, int lane)
 }
 
 template<typename Lane>
-int TurnSolver<Lane>::futureKind(int row, int offer)
+double TurnSolver<Lane>::scoreValue(const RollOffers &offers, int row, int lane) const
 {
-    if (row <= Row::Six)
-        return offer / row;
-    return row == Row::Quorbel && offer != 0 ? 1 : 0;
-}
-
-template<typename Lane>
-double TurnSolver<Lane>::keepValue(int rollsLeft, int keep, int lane) const
-{
-    const auto &keeps = rollsLeft == 1 ? m_oneRollLeft : m_twoRollsLeft;
-    const int block = lane / Width;
-    if constexpr (Width == 1)
-        return keeps[std::size_t(keep * m_maxBlocks + block)];
-    else
-        return keeps[std::size_t(keep * m_maxBlocks + block)][lane % Width];
-}
-
-template<typename Lane>
-double TurnSolver<Lane>::scoreValue(int roll, int row, int lane) const
-{
-    const RollOffers &offers = OffersOfRoll(roll, m_offersActive);
     const int offer = offers.offer[row];
     const int block = lane / Width;
-    const std::size_t future = std::size_t(futureOf(row, futureKind(row, offer)) + block);
+    const std::size_t future = std::size_t(futureOf(row, FutureKind(row, offer)) + block);
     if constexpr (Width == 1)
         return gainOf(offers, row) + m_future[future];
     else
         return gainOf(offers, row) + m_future[future][lane % Width];
+}
+
+template<typename Lane>
+int TurnSolver<Lane>::bestRow(int roll, int lane) const
+{
+    if constexpr (Width == 1) {
+        return m_bestRow[std::size_t(roll)];
+    } else {
+        const RollOffers &offers = OffersOfRoll(roll, m_offersActive);
+        // Keeping all five with one roll to come is worth what the best row is.
+        const double best = keepValue(1, roll, lane);
+        int row = 1;
+        while (!isOpen(row) || scoreValue(offers, row, lane) < best - TieTolerance)
+            ++row;
+        return row;
+    }
 }
 
 template<typename Lane>
@@ -156,17 +154,33 @@ void TurnSolver<Lane>::solveFutures(const double *table, bool bonusRowActive, in
 template<typename Lane>
 void TurnSolver<Lane>::solveFinalRolls(bool offersActive)
 {
+    // Each lane's best is kept in a register while the rows are compared: through memory,
+    // every comparison would wait for the one before it.
+    std::array<double, Row::Categories> gains{};
+    std::array<const Lane *, Row::Categories> futures{};
+    std::array<uint8_t, Row::Categories> rows{};
     for (int roll = 0; roll < DiceSets::Rolls; ++roll) {
         const RollOffers &offers = OffersOfRoll(roll, offersActive);
-        Lane *best = &m_oneRollLeft[std::size_t(roll * m_maxBlocks)];
-        std::fill_n(best, m_blocks, Lane{} - std::numeric_limits<double>::infinity());
+        std::size_t open = 0;
         for (int row = 1; row <= Row::Categories; ++row) {
             if (!isOpen(row))
                 continue;
-            const double gain = gainOf(offers, row);
-            const Lane *future = &m_future[std::size_t(futureOf(row, futureKind(row, offers.offer[row])))];
-            for (int block = 0; block < m_blocks; ++block)
-                keepLarger(best[block], gain + future[block]);
+            gains[open] = gainOf(offers, row);
+            rows[open] = uint8_t(row);
+            futures[open++] = &m_future[std::size_t(futureOf(row, FutureKind(row, offers.offer[row])))];
+        }
+        Lane *best = &m_oneRollLeft[std::size_t(roll * m_maxBlocks)];
+        for (int block = 0; block < m_blocks; ++block) {
+            Lane value = Lane{} - std::numeric_limits<double>::infinity();
+            for (std::size_t row = 0; row < open; ++row)
+                keepLarger(value, gains[row] + futures[row][block]);
+            best[block] = value;
+        }
+        if constexpr (Width == 1) {
+            std::size_t row = 0;
+            while (gains[row] + futures[row][0] < best[0] - TieTolerance)
+                ++row;
+            m_bestRow[std::size_t(roll)] = rows[row];
         }
     }
 }
@@ -178,15 +192,16 @@ void TurnSolver<Lane>::averageKeeps(std::vector<Lane> &keeps) const
 {
     const DiceSets &sets = DiceSets::instance();
     for (int keep = DiceSets::Rolls; keep < DiceSets::Keeps; ++keep) {
+        std::array<const Lane *, 6> larger{};
+        for (int face = 1; face <= 6; ++face)
+            larger[std::size_t(face - 1)] = &keeps[std::size_t(sets.withFace(keep, face) * m_maxBlocks)];
         Lane *value = &keeps[std::size_t(keep * m_maxBlocks)];
-        std::fill_n(value, m_blocks, Lane{});
-        for (int face = 1; face <= 6; ++face) {
-            const Lane *larger = &keeps[std::size_t(sets.withFace(keep, face) * m_maxBlocks)];
-            for (int block = 0; block < m_blocks; ++block)
-                value[block] += larger[block];
+        for (int block = 0; block < m_blocks; ++block) {
+            Lane sum{};
+            for (const Lane *each : larger)
+                sum += each[block];
+            value[block] = sum / 6.0;
         }
-        for (int block = 0; block < m_blocks; ++block)
-            value[block] /= 6.0;
     }
 }
 
@@ -200,12 +215,14 @@ void TurnSolver<Lane>::bestKeeps(const std::vector<Lane> &keeps, std::vector<Lan
 {
     const DiceSets &sets = DiceSets::instance();
     for (int keep = DiceSets::EmptyKeep; keep >= 0; --keep) {
+        const std::span<const uint16_t> smaller = sets.smallerKeeps(keep);
+        const Lane *own = &keeps[std::size_t(keep * m_maxBlocks)];
         Lane *value = &best[std::size_t(keep * m_maxBlocks)];
-        std::copy_n(&keeps[std::size_t(keep * m_maxBlocks)], m_blocks, value);
-        for (uint16_t smaller : sets.smallerKeeps(keep)) {
-            const Lane *other = &best[std::size_t(smaller * m_maxBlocks)];
-            for (int block = 0; block < m_blocks; ++block)
-                keepLarger(value[block], other[block]);
+        for (int block = 0; block < m_blocks; ++block) {
+            Lane most = own[block];
+            for (uint16_t other : smaller)
+                keepLarger(most, best[std::size_t(other * m_maxBlocks + block)]);
+            value[block] = most;
         }
     }
 }

@@ -185,9 +185,11 @@ int main(int argc, char *argv[])
             shown += turn.outlook(choices[std::min<std::size_t>(5, choices.size() - 1)], roll, rollNumber).lane[0];
         return shown;
     };
+    // The coach solves each new turn in the memory of the turn before, as here.
+    TurnAdvice turn(*table, sheets.back());
     for (std::size_t t = 0; t < std::min<std::size_t>(turns, 5000); ++t) {
         double momentStart = threadSeconds();
-        const TurnAdvice turn(*table, sheets[t]);
+        turn.solveFor(sheets[t]);
         checksum += turn.beforeFirstRoll() + table->bonusChanceBetweenTurns(sheets[t]);
         shownSeconds[0].push_back(threadSeconds() - momentStart);
         for (int rollNumber = 1; rollNumber <= MaxRolls; ++rollNumber) {

@@ -88,6 +88,8 @@ private slots:
     void referenceFigures();
     void startIsMeanOfFirstRolls_data();
     void startIsMeanOfFirstRolls();
+    void solvedAgainForAnotherSheet_data();
+    void solvedAgainForAnotherSheet();
     void choicesOfAMoment_data();
     void choicesOfAMoment();
     void sheetOfAGame();
@@ -232,6 +234,49 @@ void TestAdvisor::startIsMeanOfFirstRolls()
     QVERIFY(std::abs(rows - 1) < Exact);
     QVERIFY(std::abs(start.lane[0] - chances.lane[0]) < Exact);
     QVERIFY(std::abs(table->bonusChanceBetweenTurns(sheet) - start.lane[0]) < Exact);
+}
+
+void TestAdvisor::solvedAgainForAnotherSheet_data()
+{
+    QTest::addColumn<AdvisorSheet>("before");
+    QTest::addColumn<AdvisorSheet>("sheet");
+    const AdvisorSheet midGame = sheetWithOpen({2, 3, 8, 13}, 48, true);
+    QTest::newRow("fewer rows open") << AdvisorSheet{} << midGame;
+    QTest::newRow("more rows open") << midGame << AdvisorSheet{};
+}
+
+// The coach solves each turn in the memory of the turn before: nothing of the sheet before may
+// show in the values or the chances, whatever was asked of it.
+void TestAdvisor::solvedAgainForAnotherSheet()
+{
+    QFETCH(AdvisorSheet, before);
+    QFETCH(AdvisorSheet, sheet);
+    const auto table = loadedTable(QStringLiteral(QUORBEL_ADVICE_FILE), AdviceRules::WithBonusRow);
+    QVERIFY(table);
+    TurnAdvice reused(*table, before);
+    reused.bestOutlook({}, 0);
+    reused.bestOutlook({1, 1, 2, 5, 6}, 1);
+    reused.solveFor(sheet);
+    const TurnAdvice fresh(*table, sheet);
+
+    QCOMPARE(reused.beforeFirstRoll(), fresh.beforeFirstRoll());
+    QCOMPARE(reused.bestOutlook({}, 0).lane, fresh.bestOutlook({}, 0).lane);
+    const DiceSets &sets = DiceSets::instance();
+    for (int roll = 0; roll < DiceSets::Rolls; ++roll) {
+        const DiceFaces faces = sets.faces(roll);
+        const Dice dice{faces[0], faces[1], faces[2], faces[3], faces[4]};
+        for (int rollNumber = 1; rollNumber <= MaxRolls; ++rollNumber) {
+            const auto choices = reused.choices(dice, rollNumber);
+            const auto expected = fresh.choices(dice, rollNumber);
+            QCOMPARE(choices.size(), expected.size());
+            for (std::size_t i = 0; i < choices.size(); ++i) {
+                QCOMPARE(choices[i].value, expected[i].value);
+                QCOMPARE(reused.outlook(choices[i], dice, rollNumber).lane,
+                         fresh.outlook(expected[i], dice, rollNumber).lane);
+            }
+            QCOMPARE(reused.bestOutlook(dice, rollNumber).lane, fresh.bestOutlook(dice, rollNumber).lane);
+        }
+    }
 }
 
 void TestAdvisor::choicesOfAMoment_data()
