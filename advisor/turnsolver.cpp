@@ -112,10 +112,10 @@ void TurnSolver<Lane>::solve(const double *table, int usedMask, bool bonusRowAct
     averageKeeps(m_twoRollsLeft);
     bestKeeps(m_twoRollsLeft, m_firstRoll);
     const DiceSets &sets = DiceSets::instance();
-    std::fill_n(m_start.begin(), m_blocks, Lane{});
+    std::fill_n(m_start.begin(), this->blocks(), Lane{});
     for (int roll = 0; roll < DiceSets::Rolls; ++roll) {
-        for (int block = 0; block < m_blocks; ++block)
-            m_start[std::size_t(block)] += sets.probability(roll) * m_firstRoll[std::size_t(roll * m_maxBlocks + block)];
+        for (int block = 0; block < this->blocks(); ++block)
+            m_start[std::size_t(block)] += sets.probability(roll) * m_firstRoll[std::size_t(roll * stride() + block)];
     }
 }
 
@@ -132,7 +132,7 @@ void TurnSolver<Lane>::solveFutures(const double *table, bool bonusRowActive, in
             const bool nextActive = row == Row::Quorbel ? m_rules == AdviceRules::WithBonusRow
                                                               && Sheet::BonusLookFor(true, kind * QuorbelPoints) == BonusLook::Active
                                                         : bonusRowActive;
-            for (int block = 0; block < m_blocks; ++block) {
+            for (int block = 0; block < blocks(); ++block) {
                 Lane &future = m_future[std::size_t(futureOf(row, kind) + block)];
                 for (int i = 0; i < Width; ++i) {
                     const int left = std::min(firstLeft + block * Width + i, LeftBonusThreshold);
@@ -169,8 +169,8 @@ void TurnSolver<Lane>::solveFinalRolls(bool offersActive)
             rows[open] = uint8_t(row);
             futures[open++] = &m_future[std::size_t(futureOf(row, FutureKind(row, offers.offer[row])))];
         }
-        Lane *best = &m_oneRollLeft[std::size_t(roll * m_maxBlocks)];
-        for (int block = 0; block < m_blocks; ++block) {
+        Lane *best = &m_oneRollLeft[std::size_t(roll * stride())];
+        for (int block = 0; block < blocks(); ++block) {
             Lane value = Lane{} - std::numeric_limits<double>::infinity();
             for (std::size_t row = 0; row < open; ++row)
                 keepLarger(value, gains[row] + futures[row][block]);
@@ -194,9 +194,9 @@ void TurnSolver<Lane>::averageKeeps(std::vector<Lane> &keeps) const
     for (int keep = DiceSets::Rolls; keep < DiceSets::Keeps; ++keep) {
         std::array<const Lane *, 6> larger{};
         for (int face = 1; face <= 6; ++face)
-            larger[std::size_t(face - 1)] = &keeps[std::size_t(sets.withFace(keep, face) * m_maxBlocks)];
-        Lane *value = &keeps[std::size_t(keep * m_maxBlocks)];
-        for (int block = 0; block < m_blocks; ++block) {
+            larger[std::size_t(face - 1)] = &keeps[std::size_t(sets.withFace(keep, face) * stride())];
+        Lane *value = &keeps[std::size_t(keep * stride())];
+        for (int block = 0; block < blocks(); ++block) {
             Lane sum{};
             for (const Lane *each : larger)
                 sum += each[block];
@@ -216,12 +216,12 @@ void TurnSolver<Lane>::bestKeeps(const std::vector<Lane> &keeps, std::vector<Lan
     const DiceSets &sets = DiceSets::instance();
     for (int keep = DiceSets::EmptyKeep; keep >= 0; --keep) {
         const std::span<const uint16_t> smaller = sets.smallerKeeps(keep);
-        const Lane *own = &keeps[std::size_t(keep * m_maxBlocks)];
-        Lane *value = &best[std::size_t(keep * m_maxBlocks)];
-        for (int block = 0; block < m_blocks; ++block) {
+        const Lane *own = &keeps[std::size_t(keep * stride())];
+        Lane *value = &best[std::size_t(keep * stride())];
+        for (int block = 0; block < blocks(); ++block) {
             Lane most = own[block];
             for (uint16_t other : smaller)
-                keepLarger(most, best[std::size_t(other * m_maxBlocks + block)]);
+                keepLarger(most, best[std::size_t(other * stride() + block)]);
             value[block] = most;
         }
     }

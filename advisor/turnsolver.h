@@ -48,6 +48,7 @@ class TurnSolver
 public:
     static constexpr int Width = sizeof(Lane) / sizeof(double);
 
+    // With double lanes, one left sum: maxBlocks and the blocks solved are 1.
     TurnSolver(AdviceRules rules, int maxBlocks);
 
     // Solves the turn of the sheet with the rows of `usedMask` used (not all of them) for the
@@ -63,7 +64,7 @@ public:
     {
         const auto &keeps = rollsLeft == 1 ? m_oneRollLeft : m_twoRollsLeft;
         if constexpr (Width == 1)
-            return keeps[std::size_t(keep * m_maxBlocks + lane)];
+            return keeps[std::size_t(keep + lane)];
         else
             return keeps[std::size_t(keep * m_maxBlocks + lane / Width)][lane % Width];
     }
@@ -80,7 +81,10 @@ public:
 private:
     static double element(const std::vector<Lane> &lanes, int lane);
     // The futures of a row, one per kind of offer.
-    int futureOf(int row, int kind) const { return (row * FutureKinds + kind) * m_maxBlocks; }
+    int futureOf(int row, int kind) const { return (row * FutureKinds + kind) * stride(); }
+    // One left sum is one block, which the compiler then knows, and drops the loops over blocks.
+    int stride() const { return Width == 1 ? 1 : m_maxBlocks; }
+    int blocks() const { return Width == 1 ? 1 : m_blocks; }
     double scoreValue(const RollOffers &offers, int row, int lane) const;
     void solveFutures(const double *table, bool bonusRowActive, int firstLeft);
     void solveFinalRolls(bool offersActive);
