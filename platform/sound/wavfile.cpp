@@ -22,23 +22,34 @@ QByteArray littleEndian32(qint64 value)
     return bytes;
 }
 
-// Chunks start on even offsets, so an odd body is followed by one pad byte.
-QByteArray chunkBytes(const char *id, const QByteArray &body)
-{
-    QByteArray bytes = QByteArray(id, 4) + littleEndian32(body.size()) + body;
-    if (body.size() & 1)
-        bytes.append('\0');
-    return bytes;
-}
-
-std::optional<QByteArray> readBody(QIODevice &device, const Chunk &chunk)
+// Appends the chunk `id` with the body of `chunk`, read straight into its place. Chunks
+// start on even offsets, so an odd body is followed by one pad byte.
+bool appendChunk(QByteArray &out, const char *id, QIODevice &device, const Chunk &chunk)
 {
     if (!device.seek(chunk.body))
+        return false;
+    out += QByteArray(id, 4) + littleEndian32(chunk.size);
+    const qsizetype at = out.size();
+    out.resize(at + chunk.size);
+    if (device.read(out.data() + at, chunk.size) != chunk.size)
+        return false;
+    if (chunk.size & 1)
+        out.append('\0');
+    return true;
+}
+
+// The plain file in one buffer of its final size: a cue's loader then holds one copy of
+// the sound at a time, not one per step of putting the file together.
+std::optional<QByteArray> plainWav(QIODevice &device, const Chunk &format, const Chunk &sound)
+{
+    const qint64 formatBytes = 8 + format.size + (format.size & 1);
+    const qint64 soundBytes = 8 + sound.size + (sound.size & 1);
+    QByteArray plain;
+    plain.reserve(12 + formatBytes + soundBytes);
+    plain += QByteArray("RIFF") + littleEndian32(4 + formatBytes + soundBytes) + QByteArray("WAVE");
+    if (!appendChunk(plain, "fmt ", device, format) || !appendChunk(plain, "data", device, sound))
         return std::nullopt;
-    QByteArray body = device.read(chunk.size);
-    if (body.size() != chunk.size)
-        return std::nullopt;
-    return body;
+    return plain;
 }
 
 } // namespace
@@ -72,12 +83,7 @@ std::optional<QByteArray> PlainWav(QIODevice &device)
         } else if (id == "data") {
             if (!format)
                 return std::nullopt;
-            const std::optional<QByteArray> description = readBody(device, *format);
-            const std::optional<QByteArray> sound = readBody(device, chunk);
-            if (!description || !sound)
-                return std::nullopt;
-            const QByteArray chunksBytes = chunkBytes("fmt ", *description) + chunkBytes("data", *sound);
-            return QByteArray("RIFF") + littleEndian32(4 + chunksBytes.size()) + QByteArray("WAVE") + chunksBytes;
+            return plainWav(device, *format, chunk);
         }
         at = chunk.body + chunk.size + (chunk.size & 1);
     }
