@@ -2,7 +2,6 @@
 // for a moment's question, backward over every keep for the turn's start.
 #include "turnoutlook.h"
 
-#include <algorithm>
 #include <cstring>
 
 template<int Lanes>
