@@ -137,8 +137,6 @@ void Coach::newGame(const Sheet &game)
 {
     m_verdict.reset();
     m_expected = {moment(game).expectedFinal};
-    m_scoringCosts.clear();
-    m_keepCosts = 0;
     m_turns.clear();
     m_turnKeeps.clear();
 }
@@ -151,7 +149,6 @@ void Coach::rolled(const Sheet &before)
     if (before.RollNumber() > 0) {
         const Decision keep = decisionOf(static_cast<int>(before.RollNumber()), moment(before).choices,
                                          heldKeep(before));
-        m_keepCosts += keep.cost;
         m_turnKeeps.push_back(keep);
     }
 }
@@ -164,7 +161,6 @@ void Coach::scored(const Sheet &before, int row, const Sheet &after)
     const double cost = costOf(then.choices, taken);
     if (!then.choices.empty())
         m_verdict = Verdict{row, then.choices.front(), cost};
-    m_scoringCosts.push_back(cost);
     m_expected.push_back(moment(after).expectedFinal);
     TurnReview turn{row, after.Value(row), std::move(m_turnKeeps)};
     turn.decisions.push_back(decisionOf(static_cast<int>(before.RollNumber()), then.choices, taken));
@@ -177,8 +173,6 @@ void Coach::scored(const Sheet &before, int row, const Sheet &after)
 void Coach::undone()
 {
     m_verdict.reset();
-    if (!m_scoringCosts.empty())
-        m_scoringCosts.pop_back();
     if (m_expected.size() > 1)
         m_expected.pop_back();
     // The turn goes on: its keeps stand, its scoring is taken back.
@@ -195,7 +189,8 @@ void Coach::gameFinished(const Sheet &finished)
     Review review;
     review.finalTotal = finished.GameTotal();
     review.expectedAfterTurn = m_expected;
-    review.choicesCost = std::accumulate(m_scoringCosts.begin(), m_scoringCosts.end(), m_keepCosts);
+    review.choicesCost = std::accumulate(m_turns.begin(), m_turns.end(), 0.0,
+                                         [](double sum, const TurnReview &turn) { return sum + turn.cost(); });
     const double atStart = m_expected.empty() ? 0.0 : m_expected.front();
     review.luck = finished.GameTotal() - atStart + review.choicesCost;
     review.turns = m_turns;

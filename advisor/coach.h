@@ -101,11 +101,10 @@ private:
     std::optional<Verdict> m_verdict;
     std::optional<Review> m_review;
     // The game being followed: the expected final total at its start and after each
-    // scoring, and the cost of each scoring (an undo takes the last one back).
+    // scoring (an undo takes the last one back).
     std::vector<double> m_expected;
-    std::vector<double> m_scoringCosts;
-    double m_keepCosts = 0;
-    // The turns scored so far, and the keeps of the turn under way.
+    // The turns scored so far, each with what its decisions cost, and the keeps of the turn
+    // under way.
     std::vector<TurnReview> m_turns;
     std::vector<Decision> m_turnKeeps;
 };

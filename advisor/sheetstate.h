@@ -20,8 +20,7 @@ struct AdvisorSheet
     bool bonusRowActive = false;
 };
 
-// The used rows, left sum and bonus row of the game now (in gamesheet.cpp, so that the
-// solver needs no Sheet).
+// The used rows, left sum and bonus row of the game now.
 AdvisorSheet SheetOf(const Sheet &game);
 
 // The between-turn values of all sheets, one per used rows, left sum and bonus row. Above

@@ -125,12 +125,9 @@ std::vector<Choice> TurnAdvice::choices(const std::array<int, DiceCount> &dice, 
     const double top = std::max_element(list.begin(), list.end(), [](const Choice &a, const Choice &b) {
                            return a.value < b.value;
                        })->value;
-    const Choice pick = *std::find_if(list.begin(), list.end(),
-                                      [top](const Choice &c) { return c.value >= top - TieTolerance; });
-    std::stable_sort(list.begin(), list.end(), [](const Choice &a, const Choice &b) { return a.value > b.value; });
-    const auto picked = std::find_if(list.begin(), list.end(), [&pick](const Choice &c) {
-        return c.kind == pick.kind && c.row == pick.row && c.keepCount == pick.keepCount && c.keep == pick.keep;
-    });
-    std::rotate(list.begin(), picked, picked + 1);
+    const auto pick = std::find_if(list.begin(), list.end(),
+                                   [top](const Choice &c) { return c.value >= top - TieTolerance; });
+    std::rotate(list.begin(), pick, pick + 1);
+    std::stable_sort(list.begin() + 1, list.end(), [](const Choice &a, const Choice &b) { return a.value > b.value; });
     return list;
 }

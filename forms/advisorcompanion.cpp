@@ -71,8 +71,6 @@ void AdvisorCompanion::gameClosing()
 // Holds exactly the keep's faces, dice already held keeping their hold where they can.
 void AdvisorCompanion::keepChosen(const Choice &keep)
 {
-    if (!m_session.sheet().DiceEnabled())
-        return;
     const std::array<bool, DiceCount> hold = HoldsForKeep(m_session.sheet(), keep);
     for (int die = 1; die <= DiceCount; ++die)
         m_session.setHeld(die, hold[die - 1]);

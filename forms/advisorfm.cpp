@@ -329,13 +329,9 @@ void TAdvisorForm::fitToContent()
 
 void TAdvisorForm::TreeChoicesActivated(int index)
 {
-    const Coach *coach = m_session.coach();
-    if (!coach)
+    if (index < 0 || index >= int(m_choices.size()))
         return;
-    const Moment now = coach->moment(m_session.sheet());
-    if (index < 0 || index >= int(now.choices.size()))
-        return;
-    const Choice &choice = now.choices[std::size_t(index)];
+    const Choice &choice = m_choices[std::size_t(index)];
     if (choice.kind == Choice::Kind::Score) {
         emit rowChosen(choice.row);
         return;

@@ -94,19 +94,11 @@ public:
     // Scoring the dice in the row: the offer, the bonus points it brings and the rest.
     double scoring(const AdvisorSheet &sheet, const Faces &dice, int row)
     {
-        const bool withBonusRow = m_rules == AdviceRules::WithBonusRow;
-        const RollOffers offers = OffersFor(dice.face, withBonusRow && sheet.bonusRowActive);
-        const int offer = offers.offer[row];
-        double points = offer + (offers.bonusQuorbel ? BonusQuorbelPoints : 0);
-        AdvisorSheet next = sheet;
-        next.used[row] = true;
-        if (row <= Row::Six) {
-            next.leftSum += offer;
-            if (sheet.leftSum < LeftBonusThreshold && next.leftSum >= LeftBonusThreshold)
-                points += LeftBonusPoints;
-        }
-        if (row == Row::Quorbel)
-            next.bonusRowActive = withBonusRow && offer == 50;
+        const RollOffers offers = offersFor(sheet, dice);
+        const AdvisorSheet next = afterScoring(sheet, offers, row);
+        double points = offers.offer[row] + (offers.bonusQuorbel ? BonusQuorbelPoints : 0);
+        if (sheet.leftSum < LeftBonusThreshold && next.leftSum >= LeftBonusThreshold)
+            points += LeftBonusPoints;
         return points + betweenTurns(next);
     }
 
@@ -166,16 +158,7 @@ public:
 
     Outlook outlookOfScoring(const AdvisorSheet &sheet, const Faces &dice, int row)
     {
-        DiceFaces faces{};
-        std::copy(dice.face.begin(), dice.face.end(), faces.begin());
-        const bool withBonusRow = m_rules == AdviceRules::WithBonusRow;
-        const int offer = OffersFor(faces, withBonusRow && sheet.bonusRowActive).offer[row];
-        AdvisorSheet next = sheet;
-        next.used[row] = true;
-        if (row <= Row::Six)
-            next.leftSum += offer;
-        if (row == Row::Quorbel)
-            next.bonusRowActive = withBonusRow && offer == 50;
+        const AdvisorSheet next = afterScoring(sheet, offersFor(sheet, dice), row);
         Outlook outlook{};
         outlook[std::size_t(row)] = 1;
         outlook[0] = bonusBetweenTurns(next);
@@ -193,6 +176,23 @@ public:
     }
 
 private:
+    RollOffers offersFor(const AdvisorSheet &sheet, const Faces &dice) const
+    {
+        return OffersFor(dice.face, m_rules == AdviceRules::WithBonusRow && sheet.bonusRowActive);
+    }
+
+    // The sheet the next turn starts from once `row` takes its offer.
+    AdvisorSheet afterScoring(const AdvisorSheet &sheet, const RollOffers &offers, int row) const
+    {
+        AdvisorSheet next = sheet;
+        next.used[row] = true;
+        if (row <= Row::Six)
+            next.leftSum += offers.offer[row];
+        if (row == Row::Quorbel)
+            next.bonusRowActive = m_rules == AdviceRules::WithBonusRow && offers.offer[row] == 50;
+        return next;
+    }
+
     // The faces in any order give the same code: how many show each face, in base 6.
     static constexpr int Codes = 6 * 6 * 6 * 6 * 6 * 6;
     static std::size_t codeOf(const Faces &dice)

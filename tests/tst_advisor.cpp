@@ -2,6 +2,7 @@
 // the files the build solves, the turn's start against its first rolls, scored turns against
 // the game's totals, refused files, and a loaded table whose file changes under it.
 #include "advicetable.h"
+#include "bestmoves.h"
 #include "bruteforce.h"
 #include "dicesets.h"
 #include "fixeddice.h"
@@ -407,10 +408,7 @@ void TestAdvisor::turnAgreesWithTheGame()
             t.hold(die, die <= held);
         QVERIFY(t.roll(faces));
     }
-    Dice dice{};
-    for (int die = 1; die <= DiceCount; ++die)
-        dice[std::size_t(die - 1)] = t.sheet.Die(die);
-    const auto choices = advice.choices(dice, int(t.sheet.RollNumber()));
+    const auto choices = advice.choices(FacesOf(t.sheet), int(t.sheet.RollNumber()));
     const auto scoring = std::find_if(choices.begin(), choices.end(), [&turn](const Choice &choice) {
         return choice.kind == Choice::Kind::Score && choice.row == turn.row;
     });
