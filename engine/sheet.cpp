@@ -2,7 +2,6 @@
 #include "sheet.h"
 
 #include <algorithm>
-#include <numeric>
 
 Sheet::Sheet()
 {
@@ -46,6 +45,12 @@ int32_t Sheet::LeftSum() const
     for (int row = Row::Ace; row <= Row::Six; ++row)
         sum += m_used[row] ? m_values[row] : 0;
     return sum;
+}
+
+bool Sheet::LeftBonusOpen() const
+{
+    return PointsShortOfLeftBonus() > 0
+           && std::any_of(m_used.begin() + Row::Ace, m_used.begin() + Row::Six + 1, [](bool used) { return !used; });
 }
 
 int32_t Sheet::RightSum() const

@@ -4,6 +4,7 @@
 #include "offers.h"
 #include "sheetrows.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -50,6 +51,10 @@ public:
     int32_t LeftSum() const;
     int32_t LeftBonus() const { return LeftBonusFor(LeftSum()); }
     int32_t LeftTotal() const { return LeftSum() + LeftBonus(); }
+    // The points the left rows still lack for the bonus, 0 once it is reached; and whether
+    // it can still be reached, a left row being open.
+    int32_t PointsShortOfLeftBonus() const { return std::max(0, LeftBonusThreshold - LeftSum()); }
+    bool LeftBonusOpen() const;
     int32_t RightSum() const;
     int32_t GameTotal() const { return BonusQuorbel() + LeftTotal() + RightSum(); }
 

@@ -211,18 +211,6 @@ void TAdvisorForm::showChoices(const std::vector<Choice> &choices, int currentHo
     widenToLines(tree);
 }
 
-bool TAdvisorForm::bonusInPlay() const
-{
-    const Sheet &game = m_session.sheet();
-    if (game.LeftSum() >= LeftBonusThreshold)
-        return false;
-    for (int row = Row::Ace; row <= Row::Six; ++row) {
-        if (!game.IsUsed(row))
-            return true;
-    }
-    return false;
-}
-
 QString TAdvisorForm::likelyRows(const TurnChances &chances) const
 {
     std::vector<std::pair<double, int>> likely;
@@ -245,7 +233,7 @@ void TAdvisorForm::showReasons()
     ui->LabelSelectedWhy->hide();
     if (!coach || game.IsOver())
         return;
-    const bool bonus = bonusInPlay();
+    const bool bonus = game.LeftBonusOpen();
     const TurnChances best = coach->bestOutlook(game);
     const bool bestScores = !m_choices.empty() && m_choices.front().kind == Choice::Kind::Score;
     const QString rows = likelyRows(best);

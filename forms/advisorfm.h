@@ -53,7 +53,6 @@ private:
     // best move and after the choice selected in the list.
     void showReasons();
     QString likelyRows(const TurnChances &chances) const;
-    bool bonusInPlay() const;
     void showReview(const Review &review);
     QString describeDecision(const Decision &decision) const;
     // Sizes the window to what it shows: only a list may take more room than it needs, and

@@ -56,10 +56,9 @@ void SheetView::render(const Sheet &sheet)
         renderRow(sheet, row);
     renderBonusRow(sheet);
 
-    const int leftSum = sheet.LeftSum();
+    const int32_t shortOfBonus = sheet.PointsShortOfLeftBonus();
     m_leftTotal->setCaption(QString::number(sheet.LeftTotal()));
-    m_bonusCaption->setText(leftSum < LeftBonusThreshold ? tr("Bonus (%1)").arg(leftSum - LeftBonusThreshold)
-                                                         : tr("Bonus"));
+    m_bonusCaption->setText(shortOfBonus > 0 ? tr("Bonus (%1)").arg(-shortOfBonus) : tr("Bonus"));
     m_bonus->setCaption(QString::number(sheet.LeftBonus()));
     m_gameTotal->setCaption(QString::number(sheet.GameTotal()));
     m_rollNumber->setCaption(QString::number(sheet.RollNumber()));
