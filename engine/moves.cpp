@@ -6,6 +6,20 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace {
+
+// Which dice the next roll draws, die 1 to 5 at index 0 to 4: those not held, and every die
+// at the first roll of a turn, which releases all holds; none when no roll is allowed.
+std::array<bool, DiceCount> DiceToRoll(const Sheet &sheet)
+{
+    std::array<bool, DiceCount> rolled{};
+    for (int die = 1; die <= DiceCount; ++die)
+        rolled[die - 1] = sheet.CanRoll() && (sheet.RollNumber() == 0 || !sheet.IsHeld(die));
+    return rolled;
+}
+
+} // namespace
+
 // The one place that writes a sheet's fields.
 struct SheetMoves
 {
@@ -101,14 +115,6 @@ struct SheetMoves
         return back;
     }
 };
-
-std::array<bool, DiceCount> DiceToRoll(const Sheet &sheet)
-{
-    std::array<bool, DiceCount> rolled{};
-    for (int die = 1; die <= DiceCount; ++die)
-        rolled[die - 1] = sheet.CanRoll() && (sheet.RollNumber() == 0 || !sheet.IsHeld(die));
-    return rolled;
-}
 
 DiceFaces DrawFaces(const Sheet &sheet, RandomSource &random, const std::function<void(int)> &pause)
 {

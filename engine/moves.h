@@ -16,10 +16,6 @@ struct Rolled
     int sightings = 0;
 };
 
-// Which dice the next roll draws, die 1 to 5 at index 0 to 4: those not held, and every die
-// at the first roll of a turn, which releases all holds; none when no roll is allowed.
-std::array<bool, DiceCount> DiceToRoll(const Sheet &sheet);
-
 // Faces for the dice the next roll draws: for each in turn a pause of 0 to 9 ms, then its
 // face. The faces of the other dice are theirs now.
 DiceFaces DrawFaces(const Sheet &sheet, RandomSource &random, const std::function<void(int)> &pause);
