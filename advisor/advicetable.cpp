@@ -105,6 +105,12 @@ AdviceTable::AdviceTable(AdviceRules rules, std::vector<double> values, std::vec
     m_values.insert(m_values.end(), bonusChances.begin(), bonusChances.end());
 }
 
+AdviceTable::AdviceTable(AdviceRules rules, std::vector<double> valuesThenChances)
+    : m_rules(rules)
+    , m_values(std::move(valuesThenChances))
+{
+}
+
 // The file is read once, into memory, and checked there: a table that mapped the file
 // would crash when the file is cut short under it (a copy over it does that), and would
 // quietly take up whatever is written into it later.
@@ -141,9 +147,8 @@ std::unique_ptr<AdviceTable> AdviceTable::load(const QString &fileName, AdviceRu
         fail(whyNot, QCoreApplication::translate("AdviceTable", "%1 is damaged: it holds values that are not numbers").arg(fileName));
         return nullptr;
     }
-    std::vector<double> bonusChances(values.begin() + SheetLayout::Values, values.end());
-    values.resize(SheetLayout::Values);
-    return std::make_unique<AdviceTable>(rules, std::move(values), std::move(bonusChances));
+    // Kept as read: split and joined again, the table would briefly take half as much again.
+    return std::unique_ptr<AdviceTable>(new AdviceTable(rules, std::move(values)));
 }
 
 bool AdviceTable::save(const QString &fileName, QString *whyNot) const

@@ -37,6 +37,9 @@ public:
     const double *bonusChances() const { return m_values.data() + SheetLayout::Values; }
 
 private:
+    // The values and bonus chances in one block, as the file holds them.
+    AdviceTable(AdviceRules rules, std::vector<double> valuesThenChances);
+
     AdviceRules m_rules;
     // Values, then bonus chances.
     std::vector<double> m_values;
