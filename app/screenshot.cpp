@@ -5,7 +5,7 @@
 #include "language.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
-#include "settings.h"
+#include "gamesession.h"
 #include "startuppictures.h"
 
 #include <QAction>
@@ -64,10 +64,7 @@ int main(int argc, char *argv[])
             return 1;
     }
     if (argc > 4) {
-        TConfigRec config;
-        LoadHighScores(config);
-        LoadStatistics(config);
-        THighScoresForm scores(config, 0, [] {}, &mainForm);
+        THighScoresForm scores(mainForm.session().config(), 0, [] {}, &mainForm);
         scores.show();
         if (!scores.grab().save(QString::fromLocal8Bit(argv[4])))
             return 1;

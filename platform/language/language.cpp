@@ -78,15 +78,15 @@ QStringList OfferedLanguages(const QString &translationsFolder)
     return languages;
 }
 
-QString InstallTranslations(QCoreApplication &app, const QString &translationsFolder)
+void InstallTranslations(QCoreApplication &app, const QString &translationsFolder)
 {
     const QStringList wanted = WantedLanguages();
     // English is the texts as written: no folder is read and no catalogue loaded.
     if (wanted.value(0) == English)
-        return English;
+        return;
     const QString language = ChooseLanguage(wanted, OfferedLanguages(translationsFolder));
     if (language == English)
-        return English;
+        return;
 
     auto *game = new QTranslator(&app);
     if (game->load(QStringLiteral("quorbel_") + language, translationsFolder))
@@ -95,7 +95,6 @@ QString InstallTranslations(QCoreApplication &app, const QString &translationsFo
     auto *qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
-    return language;
 }
 
 QString TranslationsFolder()

@@ -21,8 +21,8 @@ QString ChooseLanguage(const QStringList &wanted, const QStringList &offered);
 QStringList OfferedLanguages(const QString &translationsFolder);
 
 // Loads the game's catalogue and Qt's own for the chosen language into the application; in
-// English nothing is loaded. Returns the language chosen.
-QString InstallTranslations(QCoreApplication &app, const QString &translationsFolder);
+// English nothing is loaded.
+void InstallTranslations(QCoreApplication &app, const QString &translationsFolder);
 
 // The folder beside the program that holds the game's catalogues.
 QString TranslationsFolder();
