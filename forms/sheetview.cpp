@@ -2,12 +2,12 @@
 #include "sheetview.h"
 
 #include "label.h"
+#include "readablecolor.h"
 
 #include <QWidget>
 
 namespace {
 const QColor Black(0, 0, 0);
-const QColor Gray(128, 128, 128);
 const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
 
@@ -71,16 +71,16 @@ void SheetView::renderRow(const Sheet &sheet, int row)
     const QCursor arrow(Qt::ArrowCursor);
     switch (sheet.Look(row)) {
     case RowLook::Idle:
-        setLook(caption, Gray, false, arrow);
-        setLook(value, Gray, false, arrow);
+        setLook(caption, DimmedGray, false, arrow);
+        setLook(value, DimmedGray, false, arrow);
         break;
     case RowLook::Offer:
         setLook(caption, row == Row::Quorbel ? Red : Black, false, m_handCursor);
         setLook(value, row == Row::Quorbel ? Red : Blue, false, m_handCursor);
         break;
     case RowLook::Used:
-        setLook(caption, Gray, true, arrow);
-        setLook(value, Gray, false, arrow);
+        setLook(caption, DimmedGray, true, arrow);
+        setLook(value, DimmedGray, false, arrow);
         break;
     }
     value->setCaption(QString::number(sheet.Value(row)));
@@ -92,7 +92,7 @@ void SheetView::renderBonusRow(const Sheet &sheet)
     Label *value = ValueLabels[Row::BonusQuorbel];
     const QCursor arrow(Qt::ArrowCursor);
     const BonusLook look = sheet.BonusRowLook();
-    const QColor color = look == BonusLook::Active ? Red : Gray;
+    const QColor color = look == BonusLook::Active ? Red : DimmedGray;
     setLook(caption, color, look == BonusLook::CrossedOut, arrow);
     setLook(value, color, false, arrow);
     value->setCaption(QString::number(sheet.BonusQuorbel()));

@@ -6,7 +6,6 @@
 #include <QPainter>
 
 namespace {
-const QColor FrameGray(128, 128, 128);
 constexpr int CaptionIndent = 8;
 constexpr int CaptionPadding = 2;
 } // namespace
@@ -19,7 +18,7 @@ FlatGroupBox::FlatGroupBox(QWidget *parent)
 void FlatGroupBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor gray = ReadableColor(FrameGray, palette());
+    const QColor gray = ReadableColor(DimmedGray, palette());
     QRect frame = rect().adjusted(0, 0, -1, -1);
     if (title().isEmpty()) {
         painter.setPen(gray);

@@ -31,7 +31,7 @@ QColor towardWhite(const QColor &color, double share)
 
 bool isGray(const QColor &color)
 {
-    return color.red() == 128 && color.green() == 128 && color.blue() == 128;
+    return color.rgb() == DimmedGray.rgb();
 }
 
 } // namespace
