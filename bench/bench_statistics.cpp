@@ -1,4 +1,5 @@
 // The games played at scale: recording a game beside its statistics, and opening the Statistics window over them.
+#include "bestplay.h"
 #include "gamehistory.h"
 #include "gameresults.h"
 #include "moves.h"
@@ -56,7 +57,7 @@ class StoreSource : public HistorySource
 public:
     HistoryRead read() override { return ReadGameHistory(registry); }
     void clear() override { ClearGameHistory(registry); }
-    QString bestPlayFile() const override { return QCoreApplication::applicationDirPath() + "/Quorbel.bestplay"; }
+    QString bestPlayFile() const override { return BestPlayFileIn(QCoreApplication::applicationDirPath() + u'/'); }
     QStringList rowNames() const override
     {
         QStringList names;
