@@ -1,5 +1,5 @@
-// Tests that the game program starts without the audio stack and the help reader, and
-// loads them from beside itself when they are needed.
+// Tests that the game program starts without the audio stack, the help reader and Qt Charts,
+// and loads them (the Statistics window with Qt Charts) from beside itself when needed.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
