@@ -2,6 +2,7 @@
 // choices, the memory added by the table and while advising, and a long run of games played by its best moves
 // through the engine, whose mean must agree with the table's value of a game.
 #include "advicetable.h"
+#include "benchtools.h"
 #include "bestmoves.h"
 #include "moves.h"
 #include "randomsource.h"
@@ -38,19 +39,6 @@ double threadSeconds()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
-
-class SeededDice : public RandomSource
-{
-public:
-    explicit SeededDice(std::mt19937::result_type seed)
-        : m_engine(seed)
-    {
-    }
-    int draw(int range) override { return std::uniform_int_distribution<int>(0, range - 1)(m_engine); }
-
-private:
-    std::mt19937 m_engine;
-};
 
 long statusKib(const char *field)
 {

@@ -1,4 +1,5 @@
 // How long the advisor takes to be ready: reading its table at start-up, and Ctrl+H to advice on show.
+#include "benchtools.h"
 #include "mainfm.h"
 #include "pixelfonts.h"
 
@@ -11,16 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -58,7 +49,7 @@ int main(int argc, char *argv[])
         advisor->close();
     }
     std::printf("Advisor readiness, median of %d runs (%s build)\n\n", runs, QUORBEL_BUILD_TYPE);
-    std::printf("%-44s %10.2f ms\n", "reading the table (at the first roll)", median(load));
-    std::printf("%-44s %10.2f ms\n", "Ctrl+H to advice painted (first opening)", median(opening));
+    std::printf("%-44s %10.2f ms\n", "reading the table (at the first roll)", Median(load));
+    std::printf("%-44s %10.2f ms\n", "Ctrl+H to advice painted (first opening)", Median(opening));
     return 0;
 }

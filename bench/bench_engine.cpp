@@ -1,5 +1,6 @@
 // Times the game engine: one roll with its offers and one whole game, and checks that a roll
 // (drawing the dice and evaluating them) allocates no memory. Exits with 1 when it does.
+#include "benchtools.h"
 #include "moves.h"
 #include "randomsource.h"
 
@@ -142,12 +143,6 @@ void playGame(Sheet &game, FastRandom &random)
     sink = sink + game.GameTotal();
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 constexpr int Rounds = 5;
 constexpr auto RoundTime = std::chrono::milliseconds(200);
 
@@ -179,7 +174,7 @@ double timeRoll(int64_t &calls)
                           / static_cast<double>(n));
         calls += n;
     }
-    return median(perCall);
+    return Median(perCall);
 }
 
 // Microseconds per whole game: a new game and random play to its thirteenth row.
@@ -203,7 +198,7 @@ double timeWholeGame(int64_t &played)
                           / static_cast<double>(n));
         played += n;
     }
-    return median(perGame);
+    return Median(perGame);
 }
 
 // Allocations counted inside the rolls of many random games, and inside whole games.

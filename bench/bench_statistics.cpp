@@ -1,4 +1,5 @@
 // The games played at scale: recording a game beside its statistics, and opening the Statistics window over them.
+#include "benchtools.h"
 #include "bestplay.h"
 #include "gamehistory.h"
 #include "gameresults.h"
@@ -19,18 +20,6 @@
 
 namespace {
 
-class SeededDice : public RandomSource
-{
-public:
-    explicit SeededDice(unsigned seed)
-        : m_engine(seed)
-    {}
-    int draw(int range) override { return std::uniform_int_distribution<int>(0, range - 1)(m_engine); }
-
-private:
-    std::mt19937 m_engine;
-};
-
 // A finished game of random choices: one roll a turn, the first open row scored.
 Sheet randomGame(RandomSource &dice)
 {
@@ -43,12 +32,6 @@ Sheet randomGame(RandomSource &dice)
         game = *Score(game, row);
     }
     return game;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // What the program hands the window, over the bench's store.
@@ -104,8 +87,8 @@ int main(int argc, char *argv[])
             statisticsMs.push_back(clock.nsecsElapsed() / 1e6);
         }
     }
-    const double record = median(recordMs);
-    const double statistics = median(statisticsMs);
+    const double record = Median(recordMs);
+    const double statistics = Median(statisticsMs);
     std::printf("recording a game (median of 200)     %8.2f ms   budget 5 ms: %.2f of it\n", record, record / 5);
     std::printf("the statistics alone (median of 200) %8.2f ms   the history adds %.2f of that\n", statistics,
                 record / statistics - 1);
@@ -119,7 +102,7 @@ int main(int argc, char *argv[])
         if (int(read.games.size()) != games)
             return 1;
     }
-    std::printf("reading the games (median of 11)     %8.2f ms\n", median(readMs));
+    std::printf("reading the games (median of 11)     %8.2f ms\n", Median(readMs));
 
     // Opening: the module loaded (Qt Charts with it), the games read, every chart and table
     // made and the window drawn whole once; then opened again over the same games.
@@ -140,7 +123,7 @@ int main(int argc, char *argv[])
         app.processEvents();
     }
     const double first = openMs.front();
-    const double again = median(std::vector<double>(openMs.begin() + 1, openMs.end()));
+    const double again = Median(std::vector<double>(openMs.begin() + 1, openMs.end()));
     std::printf("opening the window, first time       %8.2f ms   budget 200 ms: %.2f of it\n", first, first / 200);
     std::printf("opening it again (median of 10)      %8.2f ms   budget 200 ms: %.2f of it\n", again, again / 200);
     return 0;
