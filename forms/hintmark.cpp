@@ -5,6 +5,7 @@
 #include "bestmoves.h"
 #include "coach.h"
 #include "dieimage.h"
+#include "focusmark.h"
 #include "gamesession.h"
 #include "label.h"
 
@@ -96,15 +97,12 @@ void HintMark::clear()
 // The mark sits just outside what it marks, as the sheet's focus mark does.
 QRect HintMark::around(const QWidget *widget) const
 {
-    return QRect(widget->mapTo(parentWidget(), QPoint(0, 0)), widget->size()).adjusted(-2, -1, 2, 1);
+    return FocusMarkAround(QRect(widget->mapTo(parentWidget(), QPoint(0, 0)), widget->size()));
 }
 
 void HintMark::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    QPen dotted(palette().color(QPalette::WindowText));
-    dotted.setDashPattern({1, 1});
-    painter.setPen(dotted);
     for (const QRect &mark : m_marks)
-        painter.drawRect(mark.adjusted(0, 0, -1, -1));
+        DrawFocusMark(painter, palette(), mark);
 }

@@ -1,6 +1,8 @@
 // The score sheet's keyboard stop: arrow keys move a focus mark over the rows, Enter scores.
 #include "sheetfocus.h"
 
+#include "focusmark.h"
+
 #include "label.h"
 #include "sheetaccessible.h"
 
@@ -176,7 +178,7 @@ QRect SheetFocus::markRect() const
 {
     const QWidget *window = parentWidget();
     const QRect row = geometryIn(m_captions[m_mark], window) | geometryIn(m_values[m_mark], window);
-    return row.translated(-pos()).adjusted(-2, -1, 2, 1);
+    return FocusMarkAround(row.translated(-pos()));
 }
 
 void SheetFocus::paintEvent(QPaintEvent *)
@@ -184,8 +186,5 @@ void SheetFocus::paintEvent(QPaintEvent *)
     if (!hasFocus())
         return;
     QPainter painter(this);
-    QPen dotted(palette().color(QPalette::WindowText));
-    dotted.setDashPattern({1, 1});
-    painter.setPen(dotted);
-    painter.drawRect(markRect().adjusted(0, 0, -1, -1));
+    DrawFocusMark(painter, palette(), markRect());
 }
