@@ -30,27 +30,10 @@ void AdvisorCompanion::show()
             if (!m_gameClosing)
                 savePlace(false);
         });
-        place();
+        PlaceBeside(m_form, m_mainWindow, m_form->size(), m_session.settings().advisor.place);
     }
-    m_form->show();
-    m_form->raise();
-    if (!PlatformPlacesWindows())
-        m_form->activateWindow();
+    BringForward(m_form);
     savePlace(true);
-}
-
-void AdvisorCompanion::place()
-{
-    const QRect area = AvailableArea(m_mainWindow);
-    if (area.isEmpty())
-        return;
-    // The window manager's frame is not there yet; the main window's is the same kind.
-    const QSize frame = m_mainWindow->frameGeometry().size() - m_mainWindow->size();
-    m_form->resize(SizeWithin(area, m_form->size() + frame) - frame);
-    if (PlatformPlacesWindows())
-        return;
-    m_form->move(PlaceWindow(area, m_session.settings().advisor.place, m_mainWindow->frameGeometry(),
-                             m_form->size() + frame, Gap));
 }
 
 QStringList AdvisorCompanion::rowCaptions() const

@@ -35,9 +35,6 @@ public:
     QStringList rowCaptions() const;
 
 private:
-    static constexpr int Gap = 8;
-
-    void place();
     void savePlace(bool open);
     void keepChosen(const Choice &keep);
 

@@ -8,6 +8,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// The room left between a window and the one it opens beside.
+constexpr int GapBesideOwner = 8;
+
+// Whether a window of `size` with its top left at `topLeft` lies wholly inside `area`. Worked
+// out in 64 bits, so a stored place near the ends of the 32-bit range cannot overflow.
 bool FitsWithin(const QRect &area, QPoint topLeft, QSize size)
 {
     const qint64 left = topLeft.x();
@@ -16,6 +23,8 @@ bool FitsWithin(const QRect &area, QPoint topLeft, QSize size)
            && left + size.width() <= qint64(area.left()) + area.width()
            && top + size.height() <= qint64(area.top()) + area.height();
 }
+
+} // namespace
 
 void MoveToStoredPlace(QWidget *window, const std::optional<QPoint> &stored)
 {
@@ -44,6 +53,29 @@ QPoint PlaceWindow(const QRect &area, const std::optional<QPoint> &stored, const
     const int x = std::clamp(right.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
     const int y = std::clamp(right.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
     return {x, y};
+}
+
+void PlaceBeside(QWidget *window, QWidget *owner, QSize wanted, const std::optional<QPoint> &stored)
+{
+    QWidget *ownerWindow = owner ? owner->window() : nullptr;
+    const QRect area = AvailableArea(ownerWindow);
+    if (area.isEmpty())
+        return;
+    // The window manager's frame is not there yet; the owner's is the same kind.
+    const QSize frame = ownerWindow ? ownerWindow->frameGeometry().size() - ownerWindow->size() : QSize();
+    window->resize(SizeWithin(area, wanted + frame) - frame);
+    if (PlatformPlacesWindows())
+        return;
+    const QRect ownerFrame = ownerWindow ? ownerWindow->frameGeometry() : QRect(area.topLeft(), QSize());
+    window->move(PlaceWindow(area, stored, ownerFrame, window->size() + frame, GapBesideOwner));
+}
+
+void BringForward(QWidget *window)
+{
+    window->show();
+    window->raise();
+    if (!PlatformPlacesWindows())
+        window->activateWindow();
 }
 
 bool PlatformPlacesWindows()

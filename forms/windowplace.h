@@ -10,10 +10,6 @@
 
 class QWidget;
 
-// Whether a window of `size` with its top left at `topLeft` lies wholly inside `area`. Worked
-// out in 64 bits, so a stored place near the ends of the 32-bit range cannot overflow.
-bool FitsWithin(const QRect &area, QPoint topLeft, QSize size);
-
 // Moves the window to its stored place when the whole window fits the primary screen there;
 // otherwise, and wherever the platform places windows itself, the system places it.
 void MoveToStoredPlace(QWidget *window, const std::optional<QPoint> &stored);
@@ -25,6 +21,15 @@ QSize SizeWithin(const QRect &area, QSize wanted);
 // whole of it fits there; else beside `owner` (a frame), `gap` to its right when it fits
 // there, else as far to its left; else moved the least way into `area` from the right side.
 QPoint PlaceWindow(const QRect &area, const std::optional<QPoint> &stored, const QRect &owner, QSize size, int gap);
+
+// Sizes `window` to `wanted` or less, so that with a frame like its owner's it fits the screen
+// the owner is on, and moves it by PlaceWindow to `stored` or beside the owner's window (or the
+// screen's top left without an owner). Where the platform places windows itself, only sizes it.
+void PlaceBeside(QWidget *window, QWidget *owner, QSize wanted, const std::optional<QPoint> &stored);
+
+// Shows the window in front of the others and gives it the focus, except where the platform
+// places windows itself.
+void BringForward(QWidget *window);
 
 // Whether the platform puts windows where it likes, as a Wayland compositor does: a place
 // asked for is ignored there, and asking to be brought to the front only draws a warning.

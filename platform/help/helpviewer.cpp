@@ -63,10 +63,7 @@ HelpViewer *HelpViewer::showHelp(QWidget *owner, const QString &chmFile)
     if (HelpViewer *viewer = OpenViewer()) {
         if (viewer->isMinimized())
             viewer->showNormal();
-        viewer->show();
-        viewer->raise();
-        if (!PlatformPlacesWindows())
-            viewer->activateWindow();
+        BringForward(viewer);
         return viewer;
     }
 
@@ -81,11 +78,9 @@ HelpViewer *HelpViewer::showHelp(QWidget *owner, const QString &chmFile)
 
     auto *viewer = new HelpViewer(std::move(file), owner);
     OpenViewer() = viewer;
-    viewer->placeOnScreen(owner);
-    viewer->show();
-    viewer->raise();
-    if (!PlatformPlacesWindows())
-        viewer->activateWindow();
+    // Sized to the screen it opens on and beside the window that asked for it, wholly on the screen.
+    PlaceBeside(viewer, owner, PreferredSize, std::nullopt);
+    BringForward(viewer);
     return viewer;
 }
 
@@ -176,22 +171,6 @@ HelpViewer::HelpViewer(std::unique_ptr<ChmFile> file, QWidget *owner)
 HelpViewer::~HelpViewer()
 {
     delete takeCentralWidget();
-}
-
-// Sized to the screen it opens on and beside the window that asked for it, wholly on the screen.
-void HelpViewer::placeOnScreen(QWidget *owner)
-{
-    QWidget *ownerWindow = owner ? owner->window() : nullptr;
-    const QRect area = AvailableArea(ownerWindow);
-    if (area.isEmpty())
-        return;
-    // The window manager's frame is not there yet; the owner's is the same kind.
-    const QSize frame = ownerWindow ? ownerWindow->frameGeometry().size() - ownerWindow->size() : QSize();
-    resize(SizeWithin(area, PreferredSize + frame) - frame);
-    if (PlatformPlacesWindows())
-        return;
-    const QRect ownerFrame = ownerWindow ? ownerWindow->frameGeometry() : QRect(area.topLeft(), QSize());
-    move(PlaceWindow(area, std::nullopt, ownerFrame, size() + frame, 8));
 }
 
 // Esc first closes the find bar, then the window.

@@ -44,7 +44,6 @@ public:
 private:
     HelpViewer(std::unique_ptr<ChmFile> file, QWidget *owner);
 
-    void placeOnScreen(QWidget *owner);
     void fillContents();
     void EscapePressed();
     void ContentsItemClick(QTreeWidgetItem *item);
