@@ -163,11 +163,16 @@ void TMainForm::ButtonRollClick()
 void TMainForm::Die1MouseUp(int die, Qt::MouseButton, QPoint position)
 {
     const DieImage *image = m_diceView->DiceImages[die];
-    QCheckBox *hold = m_diceView->HoldBoxes[die];
     const bool over = position.x() >= 0 && position.x() <= image->width() && position.y() >= 0
                       && position.y() <= image->height();
     if (over)
-        hold->setChecked(!hold->isChecked());
+        toggleHold(die);
+}
+
+void TMainForm::toggleHold(int die)
+{
+    QCheckBox *hold = m_diceView->HoldBoxes[die];
+    hold->setChecked(!hold->isChecked());
 }
 
 // The thirteenth row ends the game: the session asks for a name and reports the result
@@ -255,7 +260,7 @@ void TMainForm::keyPressEvent(QKeyEvent *event)
     }
     event->accept();
     if (sheet().DiceEnabled())
-        RunGuarded(this, [&] { Die1MouseUp(die, Qt::LeftButton, QPoint(0, 0)); });
+        RunGuarded(this, [&] { toggleHold(die); });
 }
 
 // A double click on the window's own background, not on any control, starts a new game.

@@ -42,6 +42,8 @@ public:
     void StartNewGame();
     void ButtonRollClick();
     void Die1MouseUp(int die, Qt::MouseButton button, QPoint position);
+    // The die's hold box, as a click on the die or its digit key turns it.
+    void toggleHold(int die);
     void LabelDie1Click(int row);
     void ActionUndoExecute();
     void ActionScoresExecute();
