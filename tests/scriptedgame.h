@@ -18,10 +18,11 @@ struct Turn
     int row;
 };
 
-inline void playTurns(Sheet &sheet, const QList<Turn> &turns)
+// Plays the turns through whatever takes a player's moves: hold(die, held), roll(faces) with
+// the faces the dice not held are to show, and score(row). False at the first move refused.
+template<typename Player>
+bool playMoves(Player &player, const QList<Turn> &turns)
 {
-    Table t;
-    t.sheet = sheet;
     for (const Turn &turn : turns) {
         for (qsizetype roll = 0; roll < turn.rolls.size(); ++roll) {
             const Faces &faces = turn.rolls.at(roll);
@@ -29,14 +30,24 @@ inline void playTurns(Sheet &sheet, const QList<Turn> &turns)
             for (int die = 1; die <= DiceCount; ++die) {
                 const bool held = roll > 0 && faces[die - 1] == 0;
                 if (roll > 0)
-                    t.hold(die, held);
+                    player.hold(die, held);
                 if (!held)
                     drawn.push_back(faces[die - 1]);
             }
-            (void)t.roll(drawn);
+            if (!player.roll(drawn))
+                return false;
         }
-        t.score(turn.row);
+        if (!player.score(turn.row))
+            return false;
     }
+    return true;
+}
+
+inline void playTurns(Sheet &sheet, const QList<Turn> &turns)
+{
+    Table t;
+    t.sheet = sheet;
+    (void)playMoves(t, turns);
     sheet = t.sheet;
 }
 
@@ -51,21 +62,31 @@ inline QList<Turn> straightTurns(const QList<int> &rows)
 
 // Five of a kind for Quorbel, another for a bonus of 100 in the Six row, then straights:
 // left 45 with no bonus, right 135, bonus 100, total 280; two sightings, both in one roll.
+inline QList<Turn> bonusTurns()
+{
+    return QList<Turn>{{{{6, 6, 6, 6, 6}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
+           + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13});
+}
+
 inline Sheet bonusGame()
 {
     Sheet game;
-    playTurns(game, QList<Turn>{{{{6, 6, 6, 6, 6}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
-                        + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13}));
+    playTurns(game, bonusTurns());
     return game;
 }
 
 // Quorbel crossed out at once, so five sixes later count for nothing more: left 45, right 85,
 // bonus 0, total 130, no sightings.
+inline QList<Turn> plainTurns()
+{
+    return QList<Turn>{{{{1, 2, 3, 4, 5}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
+           + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13});
+}
+
 inline Sheet plainGame()
 {
     Sheet game;
-    playTurns(game, QList<Turn>{{{{1, 2, 3, 4, 5}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
-                        + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13}));
+    playTurns(game, plainTurns());
     return game;
 }
 

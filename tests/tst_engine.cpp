@@ -5,60 +5,10 @@
 
 #include <QTest>
 
-#include <array>
 #include <optional>
 #include <stdexcept>
 
 namespace {
-
-// Everything the sheet and the dice show, to check that an action changed nothing.
-struct Shown
-{
-    std::array<int32_t, Row::BonusQuorbel + 1> values{};
-    std::array<RowLook, Row::Categories + 1> looks{};
-    BonusLook bonusLook = BonusLook::Idle;
-    std::array<int, DiceCount + 1> dice{};
-    std::array<bool, DiceCount + 1> held{};
-    bool diceEnabled = false;
-    bool canRoll = false;
-    int progress = 0;
-    uint32_t rollNumber = 0;
-    int32_t leftSum = 0;
-    int32_t leftBonus = 0;
-    int32_t rightSum = 0;
-    int32_t gameTotal = 0;
-    int32_t quorbels = 0;
-    int32_t oneRollQuorbels = 0;
-    bool bonusThisTurn = false;
-
-    friend bool operator==(const Shown &, const Shown &) = default;
-};
-
-Shown shown(const Sheet &game)
-{
-    Shown s;
-    for (int row = 1; row <= Row::BonusQuorbel; ++row)
-        s.values[row] = game.Value(row);
-    for (int row = 1; row <= Row::Categories; ++row)
-        s.looks[row] = game.Look(row);
-    s.bonusLook = game.BonusRowLook();
-    for (int die = 1; die <= DiceCount; ++die) {
-        s.dice[die] = game.Die(die);
-        s.held[die] = game.IsHeld(die);
-    }
-    s.diceEnabled = game.DiceEnabled();
-    s.canRoll = game.CanRoll();
-    s.progress = game.Progress();
-    s.rollNumber = game.RollNumber();
-    s.leftSum = game.LeftSum();
-    s.leftBonus = game.LeftBonus();
-    s.rightSum = game.RightSum();
-    s.gameTotal = game.GameTotal();
-    s.quorbels = game.GameQuorbels();
-    s.oneRollQuorbels = game.GameOneRollQuorbels();
-    s.bonusThisTurn = game.BonusThisTurn();
-    return s;
-}
 
 QList<int> faces(const Sheet &game)
 {
@@ -281,10 +231,10 @@ void TestEngine::fullSheetKeepsRollDisabled()
     QVERIFY(!t.sheet.DiceEnabled());
 
     // Clicking Roll draws nothing and changes nothing.
-    const Shown before = shown(t.sheet);
+    const Sheet before = t.sheet;
     QVERIFY(!t.rollDrawing([](int) { QFAIL("no pause on a full sheet"); }));
     QCOMPARE(t.dice.facesDrawn(), 13 * DiceCount);
-    QVERIFY(shown(t.sheet) == before);
+    QVERIFY(t.sheet == before);
 }
 
 void TestEngine::newGameClearsTheSheet()
@@ -297,7 +247,7 @@ void TestEngine::newGameClearsTheSheet()
     t.hold(2, true);
 
     t.newGame();
-    QVERIFY(shown(t.sheet) == shown(Sheet()));
+    QVERIFY(t.sheet == Sheet());
 }
 
 void TestEngine::bonusRowCrossedOutForTheRestOfTheGame()
@@ -638,9 +588,9 @@ void TestEngine::thirdRollEndsRolling()
     QVERIFY(!t.sheet.CanRoll());
     QVERIFY(!t.sheet.DiceEnabled());
 
-    const Shown before = shown(t.sheet);
+    const Sheet before = t.sheet;
     QVERIFY(!t.rollDrawing([](int) {}));
-    QVERIFY(shown(t.sheet) == before);
+    QVERIFY(t.sheet == before);
     QCOMPARE(t.dice.facesDrawn(), 15);
 
     // A row is still there to score.
@@ -728,17 +678,17 @@ void TestEngine::scoringEndsTheTurn()
 void TestEngine::scoringBeforeFirstRollChangesNothing()
 {
     Table t;
-    Shown before = shown(t.sheet);
+    Sheet before = t.sheet;
     for (int row = 1; row <= Row::Categories; ++row)
         QVERIFY(!t.score(row));
-    QVERIFY(shown(t.sheet) == before);
+    QVERIFY(t.sheet == before);
 
     // With an undo pending, it stays pending and still takes back the right row.
     QVERIFY(t.score(FaceRow::Four, {4, 4, 1, 2, 3}));
-    before = shown(t.sheet);
+    before = t.sheet;
     for (int row = 1; row <= Row::Categories; ++row)
         QVERIFY(!t.score(row));
-    QVERIFY(shown(t.sheet) == before);
+    QVERIFY(t.sheet == before);
     QVERIFY(t.undo());
     QCOMPARE(t.sheet.Look(FaceRow::Four), RowLook::Offer);
     QCOMPARE(t.sheet.Value(FaceRow::Four), 8);
@@ -750,17 +700,17 @@ void TestEngine::scoringUsedRowChangesNothing()
     Table t;
     QVERIFY(t.score(FaceRow::Five, {5, 5, 5, 1, 2}));
     QVERIFY(t.roll({5, 5, 1, 2, 3}));
-    Shown before = shown(t.sheet);
+    Sheet before = t.sheet;
     QVERIFY(!t.score(FaceRow::Five));
-    QVERIFY(shown(t.sheet) == before);
+    QVERIFY(t.sheet == before);
     QVERIFY(!t.canUndo());
 
     // After an undo, the rows used before it stay closed and the undo stays spent.
     QVERIFY(t.score(Row::Chance));
     QVERIFY(t.undo());
-    before = shown(t.sheet);
+    before = t.sheet;
     QVERIFY(!t.score(FaceRow::Five));
-    QVERIFY(shown(t.sheet) == before);
+    QVERIFY(t.sheet == before);
     QCOMPARE(t.sheet.Value(FaceRow::Five), 15);
 }
 
@@ -768,10 +718,10 @@ void TestEngine::scoringOutsideTheRowsChangesNothing()
 {
     Table t;
     QVERIFY(t.roll({5, 5, 5, 5, 5}));
-    const Shown before = shown(t.sheet);
+    const Sheet before = t.sheet;
     for (int row : {-1, 0, Row::BonusQuorbel, 99})
         QVERIFY(!t.score(row));
-    QVERIFY(shown(t.sheet) == before);
+    QVERIFY(t.sheet == before);
 }
 
 void TestEngine::undoRestoresTheTurn()
@@ -780,13 +730,13 @@ void TestEngine::undoRestoresTheTurn()
     QVERIFY(t.roll(Filler));
     t.hold(5, true);
     QVERIFY(t.roll({2, 2, 2, 2}));
-    const Shown rolled = shown(t.sheet);
+    const Sheet rolled = t.sheet;
     QCOMPARE(rowValues(t.sheet), (QList<int>{0, 8, 0, 0, 0, 6, 14, 14, 0, 0, 0, 0, 14}));
 
     QVERIFY(t.score(Row::FourOfAKind));
     QCOMPARE(t.sheet.RightSum(), 14);
     QVERIFY(t.undo());
-    QVERIFY(shown(t.sheet) == rolled);
+    QVERIFY(t.sheet == rolled);
     QCOMPARE(t.cues, 0);
 
     // The turn goes on from its second roll, die 5 still held.
@@ -833,9 +783,9 @@ void TestEngine::undoOnlyOnce()
     QVERIFY(t.score(FaceRow::Three, {3, 3, 1, 2, 4}));
     QVERIFY(t.undo());
     QVERIFY(!t.canUndo());
-    const Shown before = shown(t.sheet);
+    const Sheet before = t.sheet;
     QVERIFY(!t.undo());
-    QVERIFY(shown(t.sheet) == before);
+    QVERIFY(t.sheet == before);
     // Only the last scoring was taken back.
     QCOMPARE(t.sheet.Look(FaceRow::Two), RowLook::Used);
     QCOMPARE(t.sheet.Look(FaceRow::Three), RowLook::Offer);
@@ -851,9 +801,9 @@ void TestEngine::undoRightAfterRollDoesNothing()
     QVERIFY(t.canUndo());
     QVERIFY(t.roll({4, 4, 4, 4, 4}));
     QVERIFY(!t.canUndo());
-    const Shown before = shown(t.sheet);
+    const Sheet before = t.sheet;
     QVERIFY(!t.undo());
-    QVERIFY(shown(t.sheet) == before);
+    QVERIFY(t.sheet == before);
     QCOMPARE(t.cues, 1);
 }
 

@@ -1,7 +1,8 @@
 // Without a sound server the cues stay silent and the terminal stays quiet, unless the
 // player asks to see what the sound system says.
-#include <QCoreApplication>
-#include <QFile>
+#include "defaultcues.h"
+#include "noaudioserver.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,16 +34,9 @@ void tst_quietsound::warningsOnlyWhenAsked()
     // No audio server anywhere: a socket that does not exist and no daemon started on demand.
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
-    QFile clientConfig(runtime.filePath(QStringLiteral("client.conf")));
-    QVERIFY(clientConfig.open(QIODevice::WriteOnly));
-    clientConfig.write("autospawn = no\n");
-    clientConfig.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PULSE_SERVER"),
-               QStringLiteral("unix:") + runtime.filePath(QStringLiteral("none")));
-    env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), clientConfig.fileName());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    env.remove(QStringLiteral("QUORBEL_TEST_SINK"));
+    std::optional<QProcessEnvironment> noServer = noAudioServer(runtime);
+    QVERIFY(noServer);
+    QProcessEnvironment &env = *noServer;
     // Qt writes to a pipe, not only to a terminal, what it would show the player.
     env.insert(QStringLiteral("QT_ASSUME_STDERR_HAS_CONSOLE"), QStringLiteral("1"));
     env.remove(QStringLiteral("QUORBEL_SOUND_WARNINGS"));
@@ -50,13 +44,9 @@ void tst_quietsound::warningsOnlyWhenAsked()
         env.insert(QStringLiteral("QUORBEL_SOUND_WARNINGS"), setting);
 
     // The probe plays every default cue, and again once the failed connection is behind it.
-    const QString sounds = QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds/");
-    QStringList cues;
-    for (const char *name : {"roll.wav", "tada.wav", "final.wav", "clap.wav"})
-        cues << sounds + QLatin1String(name);
     QProcess probe;
     probe.setProcessEnvironment(env);
-    probe.start(QStringLiteral(SOUNDPROBE), cues);
+    probe.start(QStringLiteral(SOUNDPROBE), defaultCueFiles());
     if (!probe.waitForFinished(60000)) {
         probe.kill();
         probe.waitForFinished();

@@ -73,11 +73,20 @@ private:
     bool m_held = false;
 };
 
-QList<Turn> highGame()
+// The session's moves for playMoves, the dice drawn from the script.
+struct SessionPlayer
 {
-    return QList<Turn>{{{{6, 6, 6, 6, 6}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
-           + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13});
-}
+    void hold(int die, bool held) { session.setHeld(die, held); }
+    bool roll(const std::vector<int> &faces)
+    {
+        dice.script(faces);
+        return session.roll();
+    }
+    bool score(int row) { return session.score(row); }
+
+    GameSession &session;
+    FixedDice &dice;
+};
 
 } // namespace
 
@@ -147,21 +156,8 @@ void TestSession::cleanup()
 
 void TestSession::play(const QList<Turn> &turns)
 {
-    for (const Turn &turn : turns) {
-        for (qsizetype roll = 0; roll < turn.rolls.size(); ++roll) {
-            std::vector<int> drawn;
-            for (int die = 1; die <= DiceCount; ++die) {
-                const bool held = roll > 0 && turn.rolls[roll][die - 1] == 0;
-                if (roll > 0)
-                    m_session->setHeld(die, held);
-                if (!held)
-                    drawn.push_back(turn.rolls[roll][die - 1]);
-            }
-            m_dice->script(drawn);
-            QVERIFY(m_session->roll());
-        }
-        QVERIFY(m_session->score(turn.row));
-    }
+    SessionPlayer player{*m_session, *m_dice};
+    QVERIFY(playMoves(player, turns));
     QVERIFY(m_dice->allDrawn());
 }
 
@@ -178,8 +174,7 @@ void TestSession::wholeGameEntersTheTable()
 {
     m_session->loadSettings();
     m_prompt.answer = QStringLiteral("Ada");
-    play(QList<Turn>{{{{6, 6, 6, 6, 6}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
-         + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13}));
+    play(bonusTurns());
 
     QCOMPARE(m_results.size(), 1);
     QCOMPARE(m_results[0].sheet.GameTotal(), 280);
@@ -210,8 +205,7 @@ void TestSession::wholeGameEntersTheTable()
 void TestSession::gameBelowTheTableEndsWithTheSummary()
 {
     m_session->loadSettings();
-    play(QList<Turn>{{{{1, 2, 3, 4, 5}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
-         + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13}));
+    play(plainTurns());
 
     QCOMPARE(m_results.size(), 1);
     QCOMPARE(m_results[0].sheet.GameTotal(), 130);
@@ -250,8 +244,7 @@ void TestSession::tableAsStoredWhenTheGameEnds()
     SaveHighScores(other);
 
     m_prompt.answer = QStringLiteral("Bo");
-    play(QList<Turn>{{{{6, 6, 6, 6, 6}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
-         + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13}));
+    play(bonusTurns());
     QCOMPARE(m_results.size(), 1);
     QCOMPARE(m_results[0].reachedTable, asked);
     QCOMPARE(m_results[0].position, position);
@@ -266,8 +259,7 @@ void TestSession::refusedSavesAreReportedAndTheGameGoesOn()
     m_session->loadSettings();
     QCOMPARE(m_store.execRaw(RefuseWrites), QString());
     m_prompt.answer = QStringLiteral("Cy");
-    play(QList<Turn>{{{{6, 6, 6, 6, 6}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
-         + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13}));
+    play(bonusTurns());
 
     QCOMPARE(m_failures->count(), 2);
     QVERIFY(m_failures->at(0).at(0).toString().startsWith(
@@ -357,7 +349,7 @@ void TestSession::busyStoreKeepsTheResultUntilItIsFree()
     StoreLock lock(m_store.storeFile(), false);
     QVERIFY(lock.held());
     m_prompt.answer = QStringLiteral("Dee");
-    play(highGame());
+    play(bonusTurns());
 
     QCOMPARE(busy.count(), 1);
     QCOMPARE(m_failures->count(), 0);
@@ -429,8 +421,7 @@ void TestSession::busyStoreRefusesAChoiceInWords()
 void TestSession::finishedGameJoinsTheHistory()
 {
     m_session->loadSettings();
-    const QList<Turn> game = QList<Turn>{{{{1, 2, 3, 4, 5}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
-                             + straightTurns({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13});
+    const QList<Turn> game = plainTurns();
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     play(game);
     HistoryRead read = m_session->gameHistory();

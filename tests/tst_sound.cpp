@@ -1,11 +1,12 @@
 // Tests of the sound cues: the cue rule, and real playback heard on a private audio server.
+#include "defaultcues.h"
+#include "noaudioserver.h"
 #include "qtsoundplayer.h"
 #include "recordingplayer.h"
 #include "soundplayer.h"
 #include "wavfile.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -344,9 +345,8 @@ void tst_sound::cueIsAudible_data()
     QTest::addColumn<QString>("file");
 
     // The game's own cues, synthesised beside the test executable, must decode and sound.
-    const QString sounds = QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds/");
-    for (const char *name : {"roll.wav", "tada.wav", "final.wav", "clap.wav"})
-        QTest::newRow(name) << sounds + QLatin1String(name);
+    for (const QString &file : defaultCueFiles())
+        QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
 }
 
 void tst_sound::cueIsAudible()
@@ -382,7 +382,7 @@ void tst_sound::cueSoundsWhileTheCallerIsBusy()
     const qsizetype before = recorder.windowCount();
 
     QtSoundPlayer player;
-    player.play(QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds/roll.wav"));
+    player.play(defaultCueFile(SoundCue::Roll));
     // From here this thread only reads the recorder: nothing else queued for it runs.
     QDeadlineTimer deadline(10000);
     while (recorder.loudestFrom(before) <= 0.05 && !deadline.hasExpired())
@@ -467,8 +467,7 @@ bool wroteNoFile(FolderWatch &watch)
     return made.isEmpty();
 }
 
-// Runs the probe with no audio server anywhere: a socket that does not exist and no
-// daemon started on demand. True when it ended by itself, having played and finished, and
+// Runs the probe with no audio server anywhere. True when it ended by itself, having played and finished, and
 // wrote no file to its temporary folder.
 bool probeEnds(const QTemporaryDir &runtime, const QStringList &arguments)
 {
@@ -476,21 +475,13 @@ bool probeEnds(const QTemporaryDir &runtime, const QStringList &arguments)
     FolderWatch watch(temporary.path());
     if (!temporary.isValid() || !watch.isWatching())
         return false;
-    QFile clientConfig(runtime.filePath(QStringLiteral("client.conf")));
-    if (!clientConfig.open(QIODevice::WriteOnly))
+    std::optional<QProcessEnvironment> env = noAudioServer(runtime);
+    if (!env)
         return false;
-    clientConfig.write("autospawn = no\n");
-    clientConfig.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PULSE_SERVER"),
-               QStringLiteral("unix:") + runtime.filePath(QStringLiteral("none")));
-    env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), clientConfig.fileName());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    env.insert(QStringLiteral("TMPDIR"), temporary.path());
-    env.remove(QStringLiteral("QUORBEL_TEST_SINK"));
+    env->insert(QStringLiteral("TMPDIR"), temporary.path());
 
     QProcess process;
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(*env);
     process.start(QStringLiteral(SOUNDPROBE), arguments);
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -585,10 +576,7 @@ void tst_sound::killedProgramLeavesNoFile()
 
     QProcess process;
     process.setProcessEnvironment(env);
-    QStringList cues{QStringLiteral("--until-killed")};
-    const QString sounds = QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds/");
-    for (const char *name : {"roll.wav", "tada.wav", "final.wav", "clap.wav"})
-        cues << sounds + QLatin1String(name);
+    const QStringList cues = QStringList{QStringLiteral("--until-killed")} + defaultCueFiles();
     process.start(QStringLiteral(SOUNDPROBE), cues);
     QVERIFY(process.waitForStarted());
     QByteArray output;

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
