@@ -28,11 +28,11 @@ RollOffers OffersFor(const DiceFaces &dice, bool bonusRowActive)
     offer[Row::FourOfAKind] = countOf([](int c) { return c >= 4; }) ? sum : 0;
     // Five of a kind is not a full house.
     const bool fullHouse = countOf([](int c) { return c == 2; }) && countOf([](int c) { return c == 3; });
-    offer[Row::FullHouse] = fullHouse ? 25 : 0;
+    offer[Row::FullHouse] = fullHouse ? FullHousePoints : 0;
     const bool smallStraight = has({1, 2, 3, 4}) || has({2, 3, 4, 5}) || has({3, 4, 5, 6});
-    offer[Row::SmallStraight] = smallStraight ? 30 : 0;
+    offer[Row::SmallStraight] = smallStraight ? SmallStraightPoints : 0;
     const bool allDifferent = !countOf([](int c) { return c > 1; });
-    offer[Row::LargeStraight] = allDifferent && !has({1, 6}) ? 40 : 0;
+    offer[Row::LargeStraight] = allDifferent && !has({1, 6}) ? LargeStraightPoints : 0;
     offer[Row::Quorbel] = allEqual ? QuorbelPoints : 0;
     offer[Row::Chance] = sum;
 
@@ -42,9 +42,9 @@ RollOffers OffersFor(const DiceFaces &dice, bool bonusRowActive)
         result.bonusQuorbel = true;
         for (int face = 1; face <= 6; ++face)
             offer[face] = 5 * face;
-        offer[Row::FullHouse] = 25;
-        offer[Row::SmallStraight] = 30;
-        offer[Row::LargeStraight] = 40;
+        offer[Row::FullHouse] = FullHousePoints;
+        offer[Row::SmallStraight] = SmallStraightPoints;
+        offer[Row::LargeStraight] = LargeStraightPoints;
     }
     return result;
 }

@@ -26,11 +26,11 @@ bool rowScorePossible(int row, int32_t score)
     case Row::Chance:
         return score >= 0 && score <= 30;
     case Row::FullHouse:
-        return isOneOf(score, {0, 25});
+        return isOneOf(score, {0, FullHousePoints});
     case Row::SmallStraight:
-        return isOneOf(score, {0, 30});
+        return isOneOf(score, {0, SmallStraightPoints});
     case Row::LargeStraight:
-        return isOneOf(score, {0, 40});
+        return isOneOf(score, {0, LargeStraightPoints});
     case Row::Quorbel:
         return isOneOf(score, {0, QuorbelPoints});
     }
