@@ -9,11 +9,8 @@
 #include "settings.h"
 #include "storefixture.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -44,34 +41,6 @@ const char *const RefuseWrites = "CREATE TRIGGER refuse_insert BEFORE INSERT ON 
                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
                                  "CREATE TRIGGER refuse_update BEFORE UPDATE ON key_values "
                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END;";
-
-// Another program holding the store: the write lock, or with readers shut out as well.
-class StoreLock
-{
-public:
-    StoreLock(const QString &file, bool shutOutReaders)
-    {
-        sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        const char *const sql = shutOutReaders ? "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
-                                                 "INSERT INTO keys (path, folded_path) VALUES ('x', 'x');"
-                                               : "BEGIN IMMEDIATE;";
-        m_held = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~StoreLock() { release(); }
-    bool held() const { return m_held; }
-    void release()
-    {
-        if (!m_db)
-            return;
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-    bool m_held = false;
-};
 
 QList<Turn> highGame()
 {
