@@ -70,6 +70,7 @@ private slots:
     void resultStillWaitingAtCloseIsReported();
     void busyStoreRefusesAChoiceInWords();
     void finishedGameJoinsTheHistory();
+    void busyStoreRefusesClearingTheHistoryInWords();
 
 private:
     // Plays the turns through the session's commands, holding as a 0 in a later roll says.
@@ -420,6 +421,33 @@ void TestSession::finishedGameJoinsTheHistory()
 
     m_session->resetScores();
     QCOMPARE(m_session->config().GamesPlayed, 0);
+    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
+    m_session->clearGameHistory();
+    QVERIFY(m_session->gameHistory().games.empty());
+}
+
+// The session's store opened while another program held it: clearing the history is refused
+// in the words every busy choice gets, and no game is lost.
+void TestSession::busyStoreRefusesClearingTheHistoryInWords()
+{
+    {
+        TRegistry other;
+        other.BeginTransaction();
+        AppendGameHistory(other, RecordOf(bonusGame(), QDateTime::currentDateTime()));
+        other.CommitTransaction();
+    }
+    StoreLock lock(m_store.storeFile(), false);
+    QVERIFY(lock.held());
+    m_session->loadSettings();
+    try {
+        m_session->clearGameHistory();
+        QFAIL("the history was cleared on a busy store");
+    } catch (const ERegistryException &error) {
+        QVERIFY2(QString::fromLocal8Bit(error.what()).contains(QStringLiteral("try again")), error.what());
+    }
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played"), 1);
+
+    lock.release();
     QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
     m_session->clearGameHistory();
     QVERIFY(m_session->gameHistory().games.empty());
