@@ -314,15 +314,26 @@ void GameSession::clearGameHistory()
     saveChoice([](TRegistry &store) { ClearGameHistory(store); });
 }
 
+// A refused place is dropped without a word, so the game closes as ever; a failed connection is
+// still opened afresh for the saves that follow.
+template<typename Save>
+void GameSession::savePlace(Save save)
+{
+    try {
+        trySave(save, Patience);
+    } catch (const ERegistryException &) {
+    }
+}
+
 void GameSession::saveWindowPlace(QPoint topLeft)
 {
-    trySave([topLeft](TRegistry &store) { SaveWindowPosition(topLeft, store); }, Patience);
+    savePlace([topLeft](TRegistry &store) { SaveWindowPosition(topLeft, store); });
 }
 
 void GameSession::saveAdvisorWindow(const AdvisorWindowState &state)
 {
     m_settings.advisor = state;
-    SaveAdvisorWindow(state, store(Patience));
+    savePlace([&state](TRegistry &store) { SaveAdvisorWindow(state, store); });
 }
 
 void GameSession::saveAdvisorShowAll(bool showAll)

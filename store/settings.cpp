@@ -203,10 +203,7 @@ void SaveWindowPosition(QPoint topLeft)
 
 void SaveAdvisorWindow(const AdvisorWindowState &state, TRegistry &registry)
 {
-    try {
-        Settings settings;
-        settings.advisor = state;
-        SaveGroup(StoredGroup::AdvisorWindow, settings, registry);
-    } catch (const ERegistryException &) {
-    }
+    Settings settings;
+    settings.advisor = state;
+    SaveGroup(StoredGroup::AdvisorWindow, settings, registry);
 }

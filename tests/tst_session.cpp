@@ -42,6 +42,15 @@ const char *const RefuseWrites = "CREATE TRIGGER refuse_insert BEFORE INSERT ON 
                                  "CREATE TRIGGER refuse_update BEFORE UPDATE ON key_values "
                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END;";
 
+// The advisor's window as the store holds it.
+AdvisorWindowState storedAdvisor()
+{
+    TRegistry store;
+    Settings settings;
+    LoadGroup(StoredGroup::AdvisorWindow, settings, QString(), store);
+    return settings.advisor;
+}
+
 QList<Turn> highGame()
 {
     return QList<Turn>{{{{6, 6, 6, 6, 6}}, Row::Quorbel}, {{{6, 6, 6, 6, 6}}, Row::Six}}
@@ -71,6 +80,9 @@ private slots:
     void busyStoreRefusesAChoiceInWords();
     void finishedGameJoinsTheHistory();
     void busyStoreRefusesClearingTheHistoryInWords();
+    void refusedPlacesSayNothing_data();
+    void refusedPlacesSayNothing();
+    void advisorPlaceAfterAStoreThatComesBack();
 
 private:
     // Plays the turns through the session's commands, holding as a 0 in a later roll says.
@@ -451,6 +463,61 @@ void TestSession::busyStoreRefusesClearingTheHistoryInWords()
     QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
     m_session->clearGameHistory();
     QVERIFY(m_session->gameHistory().games.empty());
+}
+
+// As the game closes, the main window's place is saved and then the advisor's; a store that
+// refuses either says nothing, and what it takes is saved all the same.
+void TestSession::refusedPlacesSayNothing_data()
+{
+    QTest::addColumn<QByteArray>("refuse");
+    QTest::addColumn<bool>("advisorSaved");
+
+    QTest::newRow("main window's place refused")
+        << QByteArray("CREATE TRIGGER refuse_place BEFORE INSERT ON key_values WHEN NEW.folded_name = 'ypos' "
+                      "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+        << true;
+    QTest::newRow("every write refused") << QByteArray(RefuseWrites) << false;
+}
+
+void TestSession::refusedPlacesSayNothing()
+{
+    QFETCH(QByteArray, refuse);
+    QFETCH(bool, advisorSaved);
+
+    m_session->loadSettings();
+    QCOMPARE(m_store.execRaw(refuse.constData()), QString());
+    const AdvisorWindowState advisor{true, QPoint(40, 50), true};
+    m_session->saveWindowPlace(QPoint(7, 8));
+    m_session->saveAdvisorWindow(advisor);
+    QCOMPARE(m_failures->count(), 0);
+    QCOMPARE(m_session->settings().advisor, advisor);
+    QCOMPARE(LoadWindowPosition(), std::optional<QPoint>());
+    QCOMPARE(storedAdvisor(), advisorSaved ? advisor : AdvisorWindowState());
+
+    if (!advisorSaved)
+        QCOMPARE(m_store.execRaw("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;"), QString());
+    play(straightTurns({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    QCOMPARE(m_failures->count(), 0);
+    TConfigRec stored;
+    LoadStatistics(stored);
+    QCOMPARE(stored.GamesPlayed, 1);
+}
+
+// The advisor's place, refused by a store that takes no writes, is saved once the store takes
+// them again: the refusal leaves the connection to be opened afresh.
+void TestSession::advisorPlaceAfterAStoreThatComesBack()
+{
+    SaveStatistics(TConfigRec());
+    if (!m_store.makeImmutable(m_store.storeFile()))
+        QSKIP("chattr +i does not work here (it needs root and a file system that keeps the flag)");
+    m_session->loadSettings();
+    m_session->saveAdvisorWindow({true, QPoint(40, 50), false});
+    QCOMPARE(storedAdvisor(), AdvisorWindowState());
+
+    m_store.liftImmutable();
+    m_session->saveAdvisorWindow({true, QPoint(60, 70), false});
+    QCOMPARE(storedAdvisor(), (AdvisorWindowState{true, QPoint(60, 70), false}));
+    QCOMPARE(m_failures->count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSession)
