@@ -147,7 +147,6 @@ void GameSession::saveWhatIsPending()
 
 void GameSession::loadSettings()
 {
-    m_settings.Config.HighScores.clear();
     LoadSettings(m_settings, m_appDir, store(Patience));
 }
 
@@ -183,10 +182,8 @@ bool GameSession::roll()
 
 bool GameSession::setHeld(int die, bool held)
 {
-    if (m_sheet.IsHeld(die) == held)
-        return false;
     const std::optional<Sheet> next = Hold(m_sheet, die, held);
-    if (!next)
+    if (!next || *next == m_sheet)
         return false;
     m_sheet = *next;
     emit changed();
