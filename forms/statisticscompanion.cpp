@@ -23,7 +23,7 @@ StatisticsCompanion::StatisticsCompanion(QWidget *mainWindow, GameSession &sessi
             [this] { RunGuarded(m_mainWindow, [this] { gameFinished(); }); });
 }
 
-QWidget *StatisticsCompanion::show()
+void StatisticsCompanion::show()
 {
     static const auto open = reinterpret_cast<ShowStatisticsFunction>(
         ResolveProgramModule(StatisticsModuleFile, StatisticsModuleEntry));
@@ -32,10 +32,9 @@ QWidget *StatisticsCompanion::show()
                              tr("The Statistics window cannot be opened: its module (%1 in the folder "
                                 "\"modules\" beside the game) is missing or damaged.")
                                  .arg(QString::fromLatin1(StatisticsModuleFile)));
-        return nullptr;
+        return;
     }
     m_window = open(m_mainWindow, this);
-    return m_window;
 }
 
 void StatisticsCompanion::gameFinished()

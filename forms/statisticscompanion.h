@@ -20,9 +20,9 @@ public:
     // rowCaptions holds the sheet's caption of each row 1 to 13 at index row - 1.
     StatisticsCompanion(QWidget *mainWindow, GameSession &session, QAction *command, QStringList rowCaptions);
 
-    // The window, opened or brought forward with the games read again; a missing module is
-    // reported and gives nullptr.
-    QWidget *show();
+    // Opens the window, or brings it forward with the games read again; a missing module is
+    // reported.
+    void show();
 
     HistoryRead read() override;
     void clear() override;

@@ -32,14 +32,6 @@ const char *const Columns = "finished, total, row1, row2, row3, row4, row5, row6
 constexpr int ColumnCount = 22;
 constexpr int FiguresColumn = 20;
 
-sqlite3 *connectionOf(TRegistry &registry)
-{
-    sqlite3 *db = registry.Connection();
-    if (!db)
-        throw ERegistryException("The registry store cannot be opened");
-    return db;
-}
-
 bool tableExists(sqlite3 *db, const char *name)
 {
     SqliteStatement find(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
@@ -88,11 +80,13 @@ std::optional<GameRecord> recordOf(const SqliteStatement &row)
 }
 
 // Damaged rows go to the aside table in one transaction; a store that takes no writes keeps
-// them where they are, and they are left out again next time.
-void setAside(sqlite3 *db, const QList<qint64> &ids)
+// them where they are, and they are left out again next time. The transaction may open the
+// store afresh, so the connection is asked for within it.
+void setAside(TRegistry &registry, const QList<qint64> &ids)
 {
-    execSql(db, "BEGIN IMMEDIATE");
+    registry.BeginTransaction();
     try {
+        sqlite3 *db = registry.Connection();
         execSql(db, "CREATE TABLE IF NOT EXISTS games_played_aside AS SELECT * FROM games_played WHERE 0");
         for (qint64 id : ids) {
             SqliteStatement move(db, "INSERT INTO games_played_aside SELECT * FROM games_played WHERE id = ?1");
@@ -102,9 +96,9 @@ void setAside(sqlite3 *db, const QList<qint64> &ids)
             remove.bind(1, id);
             remove.step();
         }
-        execSql(db, "COMMIT");
+        registry.CommitTransaction();
     } catch (const ERegistryException &) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        registry.RollbackTransaction();
         throw;
     }
 }
@@ -177,7 +171,7 @@ QString messageOf(const ERegistryException &error)
 
 void AppendGameHistory(TRegistry &registry, const GameRecord &record)
 {
-    sqlite3 *db = connectionOf(registry);
+    sqlite3 *db = registry.Connection();
     execSql(db, CreateTable);
     try {
         insertRecord(db, record);
@@ -226,7 +220,7 @@ HistoryRead ReadGameHistory(TRegistry &registry)
         read.setAside = int(damaged.size());
         if (!damaged.isEmpty()) {
             try {
-                setAside(db, damaged);
+                setAside(registry, damaged);
             } catch (const ERegistryException &) {
                 // Read-only: left where they are, and out of the charts.
             }
@@ -240,7 +234,14 @@ HistoryRead ReadGameHistory(TRegistry &registry)
 
 void ClearGameHistory(TRegistry &registry)
 {
-    sqlite3 *db = connectionOf(registry);
-    if (tableExists(db, "games_played"))
-        execSql(db, "DELETE FROM games_played");
+    registry.BeginTransaction();
+    try {
+        sqlite3 *db = registry.Connection();
+        if (tableExists(db, "games_played"))
+            execSql(db, "DELETE FROM games_played");
+        registry.CommitTransaction();
+    } catch (const ERegistryException &) {
+        registry.RollbackTransaction();
+        throw;
+    }
 }

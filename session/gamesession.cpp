@@ -147,7 +147,6 @@ void GameSession::saveWhatIsPending()
 
 void GameSession::loadSettings()
 {
-    m_settings.Config.HighScores.clear();
     LoadSettings(m_settings, m_appDir, store(Patience));
 }
 
@@ -183,10 +182,8 @@ bool GameSession::roll()
 
 bool GameSession::setHeld(int die, bool held)
 {
-    if (m_sheet.IsHeld(die) == held)
-        return false;
     const std::optional<Sheet> next = Hold(m_sheet, die, held);
-    if (!next)
+    if (!next || *next == m_sheet)
         return false;
     m_sheet = *next;
     emit changed();
@@ -314,15 +311,26 @@ void GameSession::clearGameHistory()
     saveChoice([](TRegistry &store) { ClearGameHistory(store); });
 }
 
+// A refused place is dropped without a word, so the game closes as ever; a failed connection is
+// still opened afresh for the saves that follow.
+template<typename Save>
+void GameSession::savePlace(Save save)
+{
+    try {
+        trySave(save, Patience);
+    } catch (const ERegistryException &) {
+    }
+}
+
 void GameSession::saveWindowPlace(QPoint topLeft)
 {
-    trySave([topLeft](TRegistry &store) { SaveWindowPosition(topLeft, store); }, Patience);
+    savePlace([topLeft](TRegistry &store) { SaveWindowPosition(topLeft, store); });
 }
 
 void GameSession::saveAdvisorWindow(const AdvisorWindowState &state)
 {
     m_settings.advisor = state;
-    SaveAdvisorWindow(state, store(Patience));
+    savePlace([&state](TRegistry &store) { SaveAdvisorWindow(state, store); });
 }
 
 void GameSession::saveAdvisorShowAll(bool showAll)

@@ -130,6 +130,8 @@ private:
     void trySave(Save save, int patience);
     template<typename Save>
     void saveChoice(Save save);
+    template<typename Save>
+    void savePlace(Save save);
     // The result's save now, or after those still waiting for the store; nullopt while it waits.
     std::optional<int> saveResult(ResultSave save);
     void savePending(int patience);

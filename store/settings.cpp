@@ -3,6 +3,7 @@
 
 #include "registry.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -55,9 +56,12 @@ bool isIn(const StoredValue &value, StoredGroup group)
     return value.group == group;
 }
 
+// Every group declares values, and all of a group's values live under one key.
 const char *keyOf(StoredGroup group)
 {
-    return group == StoredGroup::HighScores ? ScoresKeyPath : MainKeyPath;
+    const auto declared = std::ranges::find_if(StoredValues(),
+                                               [group](const StoredValue &value) { return isIn(value, group); });
+    return declared->key;
 }
 
 void takeDefaults(StoredGroup group, Settings &settings, const QString &appDir)
@@ -203,10 +207,7 @@ void SaveWindowPosition(QPoint topLeft)
 
 void SaveAdvisorWindow(const AdvisorWindowState &state, TRegistry &registry)
 {
-    try {
-        Settings settings;
-        settings.advisor = state;
-        SaveGroup(StoredGroup::AdvisorWindow, settings, registry);
-    } catch (const ERegistryException &) {
-    }
+    Settings settings;
+    settings.advisor = state;
+    SaveGroup(StoredGroup::AdvisorWindow, settings, registry);
 }

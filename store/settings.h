@@ -46,5 +46,5 @@ std::optional<QPoint> LoadWindowPosition();
 // a word, as a key that cannot be opened does. A refused write still throws.
 void SaveWindowPosition(QPoint topLeft, TRegistry &registry);
 void SaveWindowPosition(QPoint topLeft);
-// The advisor's window is a convenience, never worth a message: nothing it saves throws.
+// Throws ERegistryException when the store cannot be opened or written, or refuses the write.
 void SaveAdvisorWindow(const AdvisorWindowState &state, TRegistry &registry);

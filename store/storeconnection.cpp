@@ -129,7 +129,8 @@ void prepareConnection(sqlite3 *db, bool emptyFile)
     }
     // With a write-ahead log, readers and a writer in two game processes do not block
     // each other. Where the file system cannot share the log's memory, the ordinary
-    // journal and the busy timeout still serve, so a refusal here is not an error.
+    // journal still serves, its locks waited for as long as the store's patience allows,
+    // so a refusal here is not an error.
     sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     // Pragmas take no bound values; this is the connection's own setting read above.
     execSql(db, ("PRAGMA synchronous = " + QByteArray::number(synchronous)).constData());
@@ -168,7 +169,7 @@ sqlite3 *openReadingConnection(const QString &file, const QDeadlineTimer *patien
     return openForReading(file, "?immutable=1", patience);
 }
 
-// The store file opened, checked and prepared, with SQLite loaded.
+// The store file opened, checked and prepared.
 sqlite3 *openConnection(const QString &file, const QDeadlineTimer *patience, bool *busy)
 {
     // One retry: after a damaged file has been set aside, the fresh store must work.

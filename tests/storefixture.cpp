@@ -1,4 +1,4 @@
-// A private config folder for each store test, and direct access to the store file.
+// A private config folder for each store test, direct access to the store file, and another program's lock on it.
 #include "storefixture.h"
 
 #include <QDir>
@@ -111,4 +111,27 @@ void StoreFixture::liftImmutable()
     for (const QString &path : std::as_const(m_immutable))
         runChattr(QStringLiteral("-i"), path);
     m_immutable.clear();
+}
+
+StoreLock::StoreLock(const QString &file, bool shutOutReaders)
+{
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    const char *const sql = shutOutReaders ? "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                             "INSERT INTO keys (path, folded_path) VALUES ('x', 'x');"
+                                           : "BEGIN IMMEDIATE;";
+    m_held = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+StoreLock::~StoreLock()
+{
+    release();
+}
+
+void StoreLock::release()
+{
+    if (!m_db)
+        return;
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
 }

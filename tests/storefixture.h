@@ -1,4 +1,4 @@
-// A private config folder for each store test, and direct access to the store file.
+// A private config folder for each store test, direct access to the store file, and another program's lock on it.
 #pragma once
 
 #include <QString>
@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+struct sqlite3;
 
 class StoreFixture
 {
@@ -36,4 +38,20 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QStringList m_immutable;
+};
+
+// Another program holding the store: the write lock, or with readers shut out as well.
+class StoreLock
+{
+public:
+    StoreLock(const QString &file, bool shutOutReaders);
+    ~StoreLock();
+    StoreLock(const StoreLock &) = delete;
+    StoreLock &operator=(const StoreLock &) = delete;
+    bool held() const { return m_held; }
+    void release();
+
+private:
+    sqlite3 *m_db = nullptr;
+    bool m_held = false;
 };

@@ -54,6 +54,7 @@ private slots:
     void rowChosenScoresIt();
     void costAfterAScoringThatWasNotBest();
     void remembersWhereItWas();
+    void closingOnAStoreThatRefusesThePlace();
     void storedPlaceOffTheScreen_data();
     void storedPlaceOffTheScreen();
     void saysWhenTheAdviceIsMissing_data();
@@ -241,6 +242,27 @@ void TestAdvisorWindow::remembersWhereItWas()
     m_form = ScriptedMainForm(&m_dice, &m_player);
     m_form->show();
     QVERIFY(!m_form->findChild<QWidget *>(QStringLiteral("TAdvisorForm")));
+}
+
+// The main window's place is a convenience: a store that refuses it says nothing as the game
+// closes, and the advisor's place is saved after it all the same.
+void TestAdvisorWindow::closingOnAStoreThatRefusesThePlace()
+{
+    open();
+    m_advisor->move(40, 50);
+    QCOMPARE(m_store.execRaw("CREATE TRIGGER refuse_insert BEFORE INSERT ON key_values WHEN NEW.folded_name = 'ypos' "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                             "CREATE TRIGGER refuse_update BEFORE UPDATE ON key_values WHEN NEW.folded_name = 'ypos' "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END;"),
+             QString());
+    m_form->close();
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(LoadWindowPosition(), std::optional<QPoint>());
+    TRegistry store;
+    Settings settings;
+    LoadGroup(StoredGroup::AdvisorWindow, settings, QString(), store);
+    QVERIFY(settings.advisor.open);
+    QCOMPARE(settings.advisor.place, std::optional<QPoint>(QPoint(40, 50)));
 }
 
 // A stored place where the whole window does not fit the screen is not used, however far off

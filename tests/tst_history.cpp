@@ -58,6 +58,7 @@ private slots:
     void tableOfAnotherShapeIsKeptAside();
     void unreadableStoreSaysWhy();
     void clearingLeavesTheStatistics();
+    void storeBusyAtOpenKeepsTheHistory();
     void recordsTheRulesCannotMakeAreRejected_data();
     void recordsTheRulesCannotMakeAreRejected();
     void csvForASpreadsheet();
@@ -209,6 +210,40 @@ void TestHistory::clearingLeavesTheStatistics()
     TConfigRec stored;
     LoadStatistics(stored);
     QCOMPARE(stored.GamesPlayed, 1);
+}
+
+// A store object opened while another program held the store reads the games; clearing them
+// then is refused as busy, and damaged rows wait; once the store is free both go through.
+void TestHistory::storeBusyAtOpenKeepsTheHistory()
+{
+    {
+        TRegistry registry;
+        saveGame(registry, bonusRecord());
+    }
+    QCOMPARE(m_store.execRaw(rawRow("'not a date'", "136", "0").constData()), QString());
+    StoreLock lock(m_store.storeFile(), false);
+    QVERIFY(lock.held());
+    TRegistry registry;
+    registry.SetPatience(100);
+    HistoryRead read = ReadGameHistory(registry);
+    QCOMPARE(read.games.size(), std::size_t(1));
+    QCOMPARE(read.setAside, 1);
+    try {
+        ClearGameHistory(registry);
+        QFAIL("the history was cleared on a busy store");
+    } catch (const ERegistryException &error) {
+        QVERIFY2(IsStoreBusy(error), error.what());
+    }
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played"), 2);
+
+    lock.release();
+    registry.SetPatience(5000);
+    read = ReadGameHistory(registry);
+    QCOMPARE(read.games.size(), std::size_t(1));
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played_aside"), 1);
+    ClearGameHistory(registry);
+    QVERIFY(ReadGameHistory(registry).games.empty());
+    QCOMPARE(ReadGameHistory(registry).setAside, 0);
 }
 
 void TestHistory::recordsTheRulesCannotMakeAreRejected_data()

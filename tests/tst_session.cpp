@@ -9,11 +9,8 @@
 #include "settings.h"
 #include "storefixture.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -45,33 +42,14 @@ const char *const RefuseWrites = "CREATE TRIGGER refuse_insert BEFORE INSERT ON 
                                  "CREATE TRIGGER refuse_update BEFORE UPDATE ON key_values "
                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END;";
 
-// Another program holding the store: the write lock, or with readers shut out as well.
-class StoreLock
+// The advisor's window as the store holds it.
+AdvisorWindowState storedAdvisor()
 {
-public:
-    StoreLock(const QString &file, bool shutOutReaders)
-    {
-        sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        const char *const sql = shutOutReaders ? "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
-                                                 "INSERT INTO keys (path, folded_path) VALUES ('x', 'x');"
-                                               : "BEGIN IMMEDIATE;";
-        m_held = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~StoreLock() { release(); }
-    bool held() const { return m_held; }
-    void release()
-    {
-        if (!m_db)
-            return;
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-    bool m_held = false;
-};
+    TRegistry store;
+    Settings settings;
+    LoadGroup(StoredGroup::AdvisorWindow, settings, QString(), store);
+    return settings.advisor;
+}
 
 // The session's moves for playMoves, the dice drawn from the script.
 struct SessionPlayer
@@ -110,6 +88,10 @@ private slots:
     void resultStillWaitingAtCloseIsReported();
     void busyStoreRefusesAChoiceInWords();
     void finishedGameJoinsTheHistory();
+    void busyStoreRefusesClearingTheHistoryInWords();
+    void refusedPlacesSayNothing_data();
+    void refusedPlacesSayNothing();
+    void advisorPlaceAfterAStoreThatComesBack();
 
 private:
     // Plays the turns through the session's commands, holding as a 0 in a later roll says.
@@ -445,6 +427,88 @@ void TestSession::finishedGameJoinsTheHistory()
     QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
     m_session->clearGameHistory();
     QVERIFY(m_session->gameHistory().games.empty());
+}
+
+// The session's store opened while another program held it: clearing the history is refused
+// in the words every busy choice gets, and no game is lost.
+void TestSession::busyStoreRefusesClearingTheHistoryInWords()
+{
+    {
+        TRegistry other;
+        other.BeginTransaction();
+        AppendGameHistory(other, RecordOf(bonusGame(), QDateTime::currentDateTime()));
+        other.CommitTransaction();
+    }
+    StoreLock lock(m_store.storeFile(), false);
+    QVERIFY(lock.held());
+    m_session->loadSettings();
+    try {
+        m_session->clearGameHistory();
+        QFAIL("the history was cleared on a busy store");
+    } catch (const ERegistryException &error) {
+        QVERIFY2(QString::fromLocal8Bit(error.what()).contains(QStringLiteral("try again")), error.what());
+    }
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played"), 1);
+
+    lock.release();
+    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
+    m_session->clearGameHistory();
+    QVERIFY(m_session->gameHistory().games.empty());
+}
+
+// As the game closes, the main window's place is saved and then the advisor's; a store that
+// refuses either says nothing, and what it takes is saved all the same.
+void TestSession::refusedPlacesSayNothing_data()
+{
+    QTest::addColumn<QByteArray>("refuse");
+    QTest::addColumn<bool>("advisorSaved");
+
+    QTest::newRow("main window's place refused")
+        << QByteArray("CREATE TRIGGER refuse_place BEFORE INSERT ON key_values WHEN NEW.folded_name = 'ypos' "
+                      "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+        << true;
+    QTest::newRow("every write refused") << QByteArray(RefuseWrites) << false;
+}
+
+void TestSession::refusedPlacesSayNothing()
+{
+    QFETCH(QByteArray, refuse);
+    QFETCH(bool, advisorSaved);
+
+    m_session->loadSettings();
+    QCOMPARE(m_store.execRaw(refuse.constData()), QString());
+    const AdvisorWindowState advisor{true, QPoint(40, 50), true};
+    m_session->saveWindowPlace(QPoint(7, 8));
+    m_session->saveAdvisorWindow(advisor);
+    QCOMPARE(m_failures->count(), 0);
+    QCOMPARE(m_session->settings().advisor, advisor);
+    QCOMPARE(LoadWindowPosition(), std::optional<QPoint>());
+    QCOMPARE(storedAdvisor(), advisorSaved ? advisor : AdvisorWindowState());
+
+    if (!advisorSaved)
+        QCOMPARE(m_store.execRaw("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;"), QString());
+    play(straightTurns({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    QCOMPARE(m_failures->count(), 0);
+    TConfigRec stored;
+    LoadStatistics(stored);
+    QCOMPARE(stored.GamesPlayed, 1);
+}
+
+// The advisor's place, refused by a store that takes no writes, is saved once the store takes
+// them again: the refusal leaves the connection to be opened afresh.
+void TestSession::advisorPlaceAfterAStoreThatComesBack()
+{
+    SaveStatistics(TConfigRec());
+    if (!m_store.makeImmutable(m_store.storeFile()))
+        QSKIP("chattr +i does not work here (it needs root and a file system that keeps the flag)");
+    m_session->loadSettings();
+    m_session->saveAdvisorWindow({true, QPoint(40, 50), false});
+    QCOMPARE(storedAdvisor(), AdvisorWindowState());
+
+    m_store.liftImmutable();
+    m_session->saveAdvisorWindow({true, QPoint(60, 70), false});
+    QCOMPARE(storedAdvisor(), (AdvisorWindowState{true, QPoint(60, 70), false}));
+    QCOMPARE(m_failures->count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSession)

@@ -33,11 +33,7 @@ namespace {
 class MemorySource : public HistorySource
 {
 public:
-    HistoryRead read() override
-    {
-        ++reads;
-        return history;
-    }
+    HistoryRead read() override { return history; }
     void clear() override
     {
         if (refuse)
@@ -55,7 +51,6 @@ public:
 
     HistoryRead history;
     bool refuse = false;
-    int reads = 0;
 };
 
 std::vector<GameRecord> gamesOf(int count)
