@@ -16,6 +16,7 @@ EndOfGamePresenter::EndOfGamePresenter(QWidget *window, GameSession &session)
     session.setNamePrompt(this);
     connect(&session, &GameSession::saveFailed, this, &EndOfGamePresenter::saveFailed);
     connect(&session, &GameSession::storeBusy, this, &EndOfGamePresenter::storeBusy);
+    connect(&session, &GameSession::historyNotice, this, &EndOfGamePresenter::historyNotice);
     connect(&session, &GameSession::gameFinished, this, &EndOfGamePresenter::gameFinished);
 }
 
@@ -33,6 +34,11 @@ void EndOfGamePresenter::saveFailed(const QString &message)
 }
 
 void EndOfGamePresenter::storeBusy(const QString &message)
+{
+    QMessageBox::information(m_window, QApplication::applicationDisplayName(), message);
+}
+
+void EndOfGamePresenter::historyNotice(const QString &message)
 {
     QMessageBox::information(m_window, QApplication::applicationDisplayName(), message);
 }

@@ -20,6 +20,7 @@ public:
 private:
     void saveFailed(const QString &message);
     void storeBusy(const QString &message);
+    void historyNotice(const QString &message);
     void gameFinished(const GameResult &result);
 
     QWidget *m_window;

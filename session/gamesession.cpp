@@ -236,8 +236,10 @@ void GameSession::finishGame()
     const std::size_t waitingBefore = m_pendingSaves.size();
     // The game joins the history in the statistics' own transaction.
     saveResult([this, sheet = m_sheet, record](TRegistry &store) {
+        HistoryAppended appended;
         SaveFinishedGame(m_settings.Config, sheet, store,
-                         [&record](TRegistry &same) { AppendGameHistory(same, record); });
+                         [&](TRegistry &same) { appended = AppendGameHistory(same, record); });
+        reportHistoryAppend(appended);
         return 0;
     });
 
@@ -267,6 +269,31 @@ void GameSession::finishGame()
     }
     emit gameFinished(result);
     newGame();
+}
+
+// Said once the save holding it was committed, so nothing is reported that did not happen.
+void GameSession::reportHistoryAppend(const HistoryAppended &appended)
+{
+    switch (appended.outcome) {
+    case HistoryAppend::Added:
+        return;
+    case HistoryAppend::AddedToFreshHistory:
+        emit historyNotice(tr("The history of games played could not take this game, so it has been kept aside "
+                              "in the store and a new history starts with this game."));
+        return;
+    case HistoryAppend::KeptByNewerVersion:
+        if (m_toldNewerHistory)
+            return;
+        m_toldNewerHistory = true;
+        emit historyNotice(tr("A newer version of Quorbel Deluxe keeps the history of games played, so this game "
+                              "is not added to it. Its statistics and scores are saved as always."));
+        return;
+    case HistoryAppend::NotAdded:
+        emit historyNotice(tr("This game could not be added to the history of games played; its statistics and "
+                              "scores are saved.\n\n%1")
+                               .arg(appended.detail));
+        return;
+    }
 }
 
 // What the player chose in a dialog: a busy store says so in words the player can act on.

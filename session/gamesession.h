@@ -16,6 +16,7 @@
 #include <optional>
 
 class AdviceTable;
+struct HistoryAppended;
 struct HistoryRead;
 class Coach;
 class RandomSource;
@@ -116,6 +117,10 @@ signals:
     void saveFailed(const QString &message);
     // Another program holds the store: the result is kept and saved once the store is free.
     void storeBusy(const QString &message);
+    // What became of a finished game's place in the history when it is not the usual: the
+    // history set aside, the game left out of it, or a newer version keeping it (said once).
+    // The statistics and the scores were saved.
+    void historyNotice(const QString &message);
     // Before the next game starts, so the result can be shown on the finished sheet.
     void gameFinished(const GameResult &result);
 
@@ -136,6 +141,7 @@ private:
     std::optional<int> saveResult(ResultSave save);
     void savePending(int patience);
     void finishGame();
+    void reportHistoryAppend(const HistoryAppended &appended);
     Coach *followingCoach();
 
     const QString m_appDir;
@@ -149,6 +155,7 @@ private:
     NamePrompt *m_namePrompt = nullptr;
     std::deque<ResultSave> m_pendingSaves;
     QTimer m_retry;
+    bool m_toldNewerHistory = false;
 
     QString m_adviceFile;
     std::unique_ptr<AdviceTable> m_adviceTable;

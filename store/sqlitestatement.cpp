@@ -74,6 +74,11 @@ bool SqliteStatement::step()
     throwSqliteError(m_db, rc);
 }
 
+bool SqliteStatement::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
 bool SqliteStatement::isInteger(int column) const
 {
     return sqlite3_column_type(m_statement, column) == SQLITE_INTEGER;

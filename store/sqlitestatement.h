@@ -40,6 +40,7 @@ public:
     // True while a row is available; false once the statement has run to its end.
     bool step();
 
+    bool isNull(int column) const;
     bool isInteger(int column) const;
     qint64 integer(int column) const;
     QString text(int column) const;

@@ -88,6 +88,7 @@ private slots:
     void resultStillWaitingAtCloseIsReported();
     void busyStoreRefusesAChoiceInWords();
     void finishedGameJoinsTheHistory();
+    void newerVersionsHistoryIsToldOnce();
     void busyStoreRefusesClearingTheHistoryInWords();
     void refusedPlacesSayNothing_data();
     void refusedPlacesSayNothing();
@@ -398,10 +399,11 @@ void TestSession::busyStoreRefusesAChoiceInWords()
     }
 }
 
-// The game joins the history with its statistics; a history the store refuses leaves the
-// statistics unsaved too, reported like any failed save, and the Scores reset leaves it alone.
+// The game joins the history with its statistics; a history that cannot take a game is set
+// aside with one notice while the statistics are saved, and the Scores reset leaves it alone.
 void TestSession::finishedGameJoinsTheHistory()
 {
+    QSignalSpy notices(m_session.get(), &GameSession::historyNotice);
     m_session->loadSettings();
     const QList<Turn> game = plainTurns();
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
@@ -418,15 +420,36 @@ void TestSession::finishedGameJoinsTheHistory()
                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
              QString());
     play(game);
-    QCOMPARE(m_failures->count(), 1);
-    QCOMPARE(m_session->config().GamesPlayed, 1);
-    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
+    play(game);
+    QCOMPARE(m_failures->count(), 0);
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(m_session->config().GamesPlayed, 3);
+    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(2));
 
     m_session->resetScores();
     QCOMPARE(m_session->config().GamesPlayed, 0);
-    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
+    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(2));
     m_session->clearGameHistory();
     QVERIFY(m_session->gameHistory().games.empty());
+}
+
+// A newer version's history is shown and left as it is; the player hears so once, and every
+// game still counts in the statistics.
+void TestSession::newerVersionsHistoryIsToldOnce()
+{
+    QVERIFY(m_store.placeStore(QStringLiteral(QUORBEL_FIXTURES "/history-newer.db")));
+    QSignalSpy notices(m_session.get(), &GameSession::historyNotice);
+    m_session->loadSettings();
+    QCOMPARE(m_session->config().GamesPlayed, 3);
+    play(plainTurns());
+    play(plainTurns());
+    QCOMPARE(m_failures->count(), 0);
+    QCOMPARE(notices.count(), 1);
+    QVERIFY(notices.at(0).at(0).toString().contains(QStringLiteral("newer version")));
+    QCOMPARE(m_session->config().GamesPlayed, 5);
+    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(3));
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played"), 4);
+    QVERIFY_THROWS_EXCEPTION(ERegistryException, m_session->clearGameHistory());
 }
 
 // The session's store opened while another program held it: clearing the history is refused

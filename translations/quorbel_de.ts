@@ -160,6 +160,22 @@
         <source>Another program is using the scores file. Please try again in a moment.</source>
         <translation>Ein anderes Programm benutzt die Punktedatei. Bitte versuche es gleich noch einmal.</translation>
     </message>
+    <message>
+        <source>The history of games played could not take this game, so it has been kept aside in the store and a new history starts with this game.</source>
+        <translation>Der Verlauf der gespielten Spiele konnte dieses Spiel nicht aufnehmen. Er wurde im Registrierungsspeicher beiseitegelegt, und mit diesem Spiel beginnt ein neuer Verlauf.</translation>
+    </message>
+    <message>
+        <source>A newer version of Quorbel Deluxe keeps the history of games played, so this game is not added to it. Its statistics and scores are saved as always.</source>
+        <translation>Eine neuere Version von Quorbel Deluxe führt den Verlauf der gespielten Spiele, daher wird dieses Spiel nicht darin aufgenommen. Statistik und Punkte werden wie immer gespeichert.</translation>
+    </message>
+    <message>
+        <source>This game could not be added to the history of games played; its statistics and scores are saved.
+
+%1</source>
+        <translation>Dieses Spiel konnte nicht in den Verlauf der gespielten Spiele aufgenommen werden; Statistik und Punkte sind gespeichert.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>HelpFindBar</name>
@@ -644,6 +660,10 @@
     <message>
         <source>The registry store file belongs to another program</source>
         <translation>Die Datei des Registrierungsspeichers gehört zu einem anderen Programm</translation>
+    </message>
+    <message>
+        <source>A newer version of the game keeps the history of games played</source>
+        <translation>Eine neuere Version des Spiels führt den Verlauf der gespielten Spiele</translation>
     </message>
 </context>
 <context>

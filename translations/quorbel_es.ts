@@ -160,6 +160,22 @@
         <source>Another program is using the scores file. Please try again in a moment.</source>
         <translation>Otro programa está usando el archivo de puntuaciones. Vuelve a intentarlo en un momento.</translation>
     </message>
+    <message>
+        <source>The history of games played could not take this game, so it has been kept aside in the store and a new history starts with this game.</source>
+        <translation>El historial de partidas jugadas no ha podido recibir esta partida; se ha apartado en el registro y con esta partida empieza un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>A newer version of Quorbel Deluxe keeps the history of games played, so this game is not added to it. Its statistics and scores are saved as always.</source>
+        <translation>Una versión más reciente de Quorbel Deluxe lleva el historial de partidas jugadas, así que esta partida no se añade a él. Sus estadísticas y puntuaciones se guardan como siempre.</translation>
+    </message>
+    <message>
+        <source>This game could not be added to the history of games played; its statistics and scores are saved.
+
+%1</source>
+        <translation>Esta partida no se ha podido añadir al historial de partidas jugadas; sus estadísticas y puntuaciones están guardadas.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>HelpFindBar</name>
@@ -644,6 +660,10 @@
     <message>
         <source>The registry store file belongs to another program</source>
         <translation>El archivo del registro pertenece a otro programa</translation>
+    </message>
+    <message>
+        <source>A newer version of the game keeps the history of games played</source>
+        <translation>Una versión más reciente del juego lleva el historial de partidas jugadas</translation>
     </message>
 </context>
 <context>

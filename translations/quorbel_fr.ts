@@ -160,6 +160,22 @@
         <source>Another program is using the scores file. Please try again in a moment.</source>
         <translation>Un autre programme utilise le fichier des scores. Réessayez dans un instant.</translation>
     </message>
+    <message>
+        <source>The history of games played could not take this game, so it has been kept aside in the store and a new history starts with this game.</source>
+        <translation>L&apos;historique des parties jouées n&apos;a pas pu recevoir cette partie&#xa0;; il a été mis de côté dans le registre et un nouvel historique commence avec cette partie.</translation>
+    </message>
+    <message>
+        <source>A newer version of Quorbel Deluxe keeps the history of games played, so this game is not added to it. Its statistics and scores are saved as always.</source>
+        <translation>Une version plus récente de Quorbel Deluxe tient l&apos;historique des parties jouées&#xa0;; cette partie n&apos;y est donc pas ajoutée. Ses statistiques et ses scores sont enregistrés comme toujours.</translation>
+    </message>
+    <message>
+        <source>This game could not be added to the history of games played; its statistics and scores are saved.
+
+%1</source>
+        <translation>Cette partie n&apos;a pas pu être ajoutée à l&apos;historique des parties jouées&#xa0;; ses statistiques et ses scores sont enregistrés.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>HelpFindBar</name>
@@ -644,6 +660,10 @@
     <message>
         <source>The registry store file belongs to another program</source>
         <translation>Le fichier du registre appartient à un autre programme</translation>
+    </message>
+    <message>
+        <source>A newer version of the game keeps the history of games played</source>
+        <translation>Une version plus récente du jeu tient l&apos;historique des parties jouées</translation>
     </message>
 </context>
 <context>
