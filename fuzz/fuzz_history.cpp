@@ -43,8 +43,8 @@ void StoreGames(const QString &file, FuzzedDataProvider &input)
     for (int column = 1; column <= columns; ++column)
         values += (column > 1 ? ", ?" : "?") + QByteArray::number(column);
     sqlite3_stmt *insert = nullptr;
-    sqlite3_prepare_v2(db, ("INSERT INTO games_played (" + HistoryColumnList() + ") VALUES (" + values + ')').constData(),
-                       -1, &insert, nullptr);
+    const QByteArray named = "INSERT INTO games_played (" + HistoryColumnList() + ") VALUES (" + values + ')';
+    sqlite3_prepare_v2(db, named.constData(), -1, &insert, nullptr);
     if (!insert)
         sqlite3_prepare_v2(db, ("INSERT INTO games_played VALUES (NULL, " + values + ')').constData(), -1, &insert,
                            nullptr);

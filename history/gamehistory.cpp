@@ -11,7 +11,9 @@
 
 #include <sqlite3.h>
 
+#include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,7 +62,7 @@ std::optional<GameRecord> recordOf(const SqliteStatement &row)
     for (const HistoryColumn &column : HistoryColumns()) {
         const int index = at++;
         if (column.kind == HistoryColumnKind::Finished) {
-            record.finished = FinishedFromText(row.text(index));
+            record.finished = FinishedFromText(row.utf8(index));
             continue;
         }
         if (column.kind == HistoryColumnKind::Figure) {
@@ -80,6 +82,19 @@ std::optional<GameRecord> recordOf(const SqliteStatement &row)
     if (!IsPlausible(record))
         return std::nullopt;
     return record;
+}
+
+// What the history holds up to a row: how many rows, and the time the row itself keeps, which
+// tells a row written afresh in its place (after the history was cleared) from the one read.
+std::pair<qint64, QByteArray> rowsUpTo(sqlite3 *db, const QByteArray &identity, qint64 last)
+{
+    SqliteStatement count(db, ("SELECT count(*), (SELECT finished FROM games_played WHERE " + identity
+                               + " = ?1) FROM games_played WHERE " + identity + " <= ?1")
+                                  .constData());
+    count.bind(1, last);
+    if (!count.step())
+        return {-1, QByteArray()};
+    return {count.integer(0), count.utf8(1).toByteArray()};
 }
 
 QByteArray selectRows(const QByteArray &identity, const QByteArray &where = QByteArray())
@@ -130,8 +145,9 @@ int setAside(TRegistry &registry, const std::vector<qint64> &candidates)
             if (!damaged.empty()) {
                 const QString listed = QString::fromLatin1(identityList(damaged));
                 execSql(db, "CREATE TABLE IF NOT EXISTS games_played_aside AS SELECT * FROM games_played WHERE 0");
-                SqliteStatement move(
-                    db, ("INSERT INTO games_played_aside SELECT * FROM games_played" + whereListed(identity)).constData());
+                const QByteArray moveSql = "INSERT INTO games_played_aside SELECT * FROM games_played"
+                                           + whereListed(identity);
+                SqliteStatement move(db, moveSql.constData());
                 move.bind(1, listed);
                 move.step();
                 SqliteStatement remove(db, ("DELETE FROM games_played" + whereListed(identity)).constData());
@@ -261,7 +277,14 @@ HistoryAppended AppendGameHistory(TRegistry &registry, const GameRecord &record)
 
 HistoryRead ReadGameHistory(TRegistry &registry)
 {
+    GameHistoryReader reader;
+    return reader.read(registry);
+}
+
+HistoryRead GameHistoryReader::read(TRegistry &registry)
+{
     HistoryRead read;
+    const bool kept = std::exchange(m_kept, false);
     sqlite3 *db = registry.Connection();
     if (!db) {
         read.error = QCoreApplication::translate("GameHistory", "The store cannot be opened.");
@@ -270,8 +293,10 @@ HistoryRead ReadGameHistory(TRegistry &registry)
     try {
         read.keptByNewerVersion = IsNewerVersionStore(db);
         // What a reading that ignores locks sees may be half of another program's write, and a
-        // newer version's history is that version's: neither marks anything damaged.
-        const bool mayChange = !read.keptByNewerVersion && !ReadsIgnoringLocks(db);
+        // newer version's history is that version's: neither marks anything damaged, and
+        // such a reading is not kept.
+        const bool ignoresLocks = ReadsIgnoringLocks(db);
+        const bool mayChange = !read.keptByNewerVersion && !ignoresLocks;
         if (mayChange)
             read.tableSetAside = reportTablesSetAside(db);
         if (!tableExists(db, "games_played"))
@@ -279,18 +304,30 @@ HistoryRead ReadGameHistory(TRegistry &registry)
         std::vector<qint64> damaged;
         try {
             const QByteArray identity = rowIdentity(db);
-            SqliteStatement select(db, selectRows(identity).constData());
+            const bool unchanged = kept && identity == m_identity
+                                   && rowsUpTo(db, identity, m_last) == std::pair(m_rows, m_lastFinished);
+            if (!unchanged) {
+                m_games.clear();
+                m_identity = identity;
+                m_last = std::numeric_limits<qint64>::min();
+                m_rows = 0;
+            }
+            SqliteStatement select(db, selectRows(identity, " WHERE " + identity + " > ?1").constData());
+            select.bind(1, m_last);
             while (select.step()) {
+                m_last = select.integer(0);
+                m_lastFinished = select.utf8(1).toByteArray();
+                ++m_rows;
                 if (std::optional<GameRecord> record = recordOf(select))
-                    read.games.push_back(*record);
+                    m_games.push_back(*record);
                 else
-                    damaged.push_back(select.integer(0));
+                    damaged.push_back(m_last);
             }
         } catch (const SqliteError &error) {
+            m_games.clear();
             if (!mayChange || (error.code() & 0xff) != SQLITE_ERROR)
                 throw;
             // A table of another shape: kept whole under another name.
-            read.games.clear();
             try {
                 renameTable(db, "games_played_corrupt_");
             } catch (const ERegistryException &) {
@@ -299,8 +336,16 @@ HistoryRead ReadGameHistory(TRegistry &registry)
             read.tableSetAside = true;
             return read;
         }
-        if (mayChange && !damaged.empty())
+        // A row that proves whole when read again under the write lock has changed since it
+        // was read, and the history is read whole next time.
+        bool whole = true;
+        if (mayChange && !damaged.empty()) {
             read.setAside = setAside(registry, damaged);
+            m_rows -= read.setAside;
+            whole = read.setAside == int(damaged.size());
+        }
+        read.games = m_games;
+        m_kept = whole && !ignoresLocks && !read.tableSetAside;
     } catch (const ERegistryException &error) {
         read.games.clear();
         read.error = messageOf(error);

@@ -3,7 +3,10 @@
 
 #include "gamerecord.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <vector>
 
 class TRegistry;
 
@@ -37,6 +40,25 @@ HistoryAppended AppendGameHistory(TRegistry &registry, const GameRecord &record)
 // made at the next game. A newer version's history, and whatever is read ignoring other
 // programs' locks, is read as it stands and nothing in it is moved.
 HistoryRead ReadGameHistory(TRegistry &registry);
+
+// Reads the history as ReadGameHistory does, keeping what it read, so that reading again
+// reads only the games added since: the game only ever appends to the table, and one from
+// which any row read before has gone (cleared, set aside, replaced, by this process or
+// another) is read whole again.
+class GameHistoryReader
+{
+public:
+    HistoryRead read(TRegistry &registry);
+
+private:
+    bool m_kept = false;
+    std::vector<GameRecord> m_games;
+    QByteArray m_identity;
+    // The last row read, its time, and how many rows up to it are in the table.
+    qint64 m_last = 0;
+    QByteArray m_lastFinished;
+    qint64 m_rows = 0;
+};
 
 // Removes every recorded game, in a transaction of its own; throws ERegistryException when the
 // store refuses, or when a newer version keeps the history.

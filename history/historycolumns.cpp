@@ -62,14 +62,14 @@ constexpr std::array Columns{
 };
 
 // The digits of text[from, from + count) as a number, or -1.
-int digits(const QString &text, int from, int count)
+int digits(QByteArrayView text, int from, int count)
 {
     int value = 0;
     for (int i = from; i < from + count; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
+        const char c = text[i];
+        if (c < '0' || c > '9')
             return -1;
-        value = value * 10 + (c - u'0');
+        value = value * 10 + (c - '0');
     }
     return value;
 }
@@ -138,20 +138,20 @@ QString FinishedText(const QDateTime &finished)
     return finished.toUTC().toString(Qt::ISODateWithMs);
 }
 
-QDateTime FinishedFromText(const QString &text)
+QDateTime FinishedFromText(QByteArrayView utf8)
 {
     // The form the game writes, "2026-12-16T01:02:03.000Z", read directly: a long history is
     // read at every opening of its window. Any other form goes through Qt's reader.
-    if (text.size() == 24 && text[4] == u'-' && text[7] == u'-' && text[10] == u'T' && text[13] == u':'
-        && text[16] == u':' && text[19] == u'.' && text[23] == u'Z') {
-        const std::array<int, 7> parts{digits(text, 0, 4),  digits(text, 5, 2),  digits(text, 8, 2),
-                                       digits(text, 11, 2), digits(text, 14, 2), digits(text, 17, 2),
-                                       digits(text, 20, 3)};
+    if (utf8.size() == 24 && utf8[4] == '-' && utf8[7] == '-' && utf8[10] == 'T' && utf8[13] == ':'
+        && utf8[16] == ':' && utf8[19] == '.' && utf8[23] == 'Z') {
+        const std::array<int, 7> parts{digits(utf8, 0, 4),  digits(utf8, 5, 2),  digits(utf8, 8, 2),
+                                       digits(utf8, 11, 2), digits(utf8, 14, 2), digits(utf8, 17, 2),
+                                       digits(utf8, 20, 3)};
         const QDate date(parts[0], parts[1], parts[2]);
         const QTime time(parts[3], parts[4], parts[5], parts[6]);
         if (std::all_of(parts.begin(), parts.end(), [](int part) { return part >= 0; }) && date.isValid()
             && time.isValid())
             return QDateTime(date, time, Qt::UTC);
     }
-    return QDateTime::fromString(text, Qt::ISODateWithMs);
+    return QDateTime::fromString(QString::fromUtf8(utf8), Qt::ISODateWithMs);
 }

@@ -4,6 +4,7 @@
 #include "gamerecord.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -58,4 +59,4 @@ void SetColumnNumber(const HistoryColumn &column, GameRecord &record, GameFigure
 
 QString FinishedText(const QDateTime &finished);
 // An invalid time for text that is not one, which makes the record implausible.
-QDateTime FinishedFromText(const QString &text);
+QDateTime FinishedFromText(QByteArrayView utf8);

@@ -14,6 +14,8 @@
 #include <QDateTime>
 #include <QThread>
 
+#include <utility>
+
 namespace {
 // The longest the window waits on another program's lock, for any one of its calls on the store.
 constexpr int Patience = 250;
@@ -26,6 +28,7 @@ constexpr int PatienceAtClose = 2000;
 GameSession::GameSession(const QString &appDir, QObject *parent)
     : QObject(parent)
     , m_appDir(appDir)
+    , m_history(std::make_unique<GameHistoryReader>())
     , m_random(std::make_unique<ClockSeededRandom>())
     , m_pause([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); })
 {
@@ -166,6 +169,7 @@ bool GameSession::roll()
     emit cueDue(SoundCue::Roll);
     // Every game starts with a roll, so the coach sees each game from its start.
     Coach *coach = followingCoach();
+    readHistoryAhead();
     const Sheet before = m_sheet;
     const std::optional<Rolled> rolled = Roll(m_sheet, DrawFaces(m_sheet, *m_random, m_pause));
     m_sheet = rolled->sheet;
@@ -328,9 +332,28 @@ void GameSession::resetScores()
     saveChoice([this](TRegistry &store) { SaveResetScores(m_settings.Config, store); });
 }
 
+// On a store connection of its own; one that fails leaves the reading to the window's thread.
+void GameSession::readHistoryAhead()
+{
+    if (std::exchange(m_historyReadAhead, true))
+        return;
+    m_historyAhead = std::async(std::launch::async, [reader = m_history.get()] {
+        TRegistry own;
+        own.SetPatience(Patience);
+        return reader->read(own);
+    });
+}
+
+// What the reading ahead set aside is reported with the games.
 HistoryRead GameSession::gameHistory()
 {
-    return ReadGameHistory(store(Patience));
+    const HistoryRead ahead = m_historyAhead.valid() ? m_historyAhead.get() : HistoryRead();
+    HistoryRead read = m_history->read(store(Patience));
+    if (ahead.error.isEmpty()) {
+        read.setAside += ahead.setAside;
+        read.tableSetAside = read.tableSetAside || ahead.tableSetAside;
+    }
+    return read;
 }
 
 void GameSession::clearGameHistory()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config.h"
+#include "gamerecord.h"
 #include "sheet.h"
 #include "soundcues.h"
 
@@ -12,12 +13,13 @@
 
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
 class AdviceTable;
 struct HistoryAppended;
-struct HistoryRead;
+class GameHistoryReader;
 class Coach;
 class RandomSource;
 class TRegistry;
@@ -93,7 +95,10 @@ public:
     void saveSoundSettings(const TConfigRec &cues);
     // The default table and all statistics 0; throws when the store refuses, changing nothing.
     void resetScores();
-    // The games played, oldest first; damaged records are set aside and counted once.
+    // The games played, oldest first; damaged records are set aside and counted once. The
+    // games are first read on a thread of their own at the first roll, so the window that
+    // shows them does not wait for a long history, and are kept, so reading again reads only
+    // those added since.
     HistoryRead gameHistory();
     // Forgets every game played, leaving the statistics and the table; throws when the store
     // refuses, changing nothing.
@@ -142,6 +147,7 @@ private:
     void savePending(int patience);
     void finishGame();
     void reportHistoryAppend(const HistoryAppended &appended);
+    void readHistoryAhead();
     Coach *followingCoach();
 
     const QString m_appDir;
@@ -150,6 +156,7 @@ private:
     Settings m_settings;
     QString m_playerName;
     std::unique_ptr<TRegistry> m_store;
+    std::unique_ptr<GameHistoryReader> m_history;
     std::unique_ptr<RandomSource> m_random;
     std::function<void(int)> m_pause;
     NamePrompt *m_namePrompt = nullptr;
@@ -161,4 +168,8 @@ private:
     std::unique_ptr<AdviceTable> m_adviceTable;
     std::unique_ptr<Coach> m_coach;
     QString m_adviceUnavailable;
+
+    // Declared after the reader it fills, so that it is waited for before the reader goes.
+    std::future<HistoryRead> m_historyAhead;
+    bool m_historyReadAhead = false;
 };

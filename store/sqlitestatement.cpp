@@ -98,6 +98,12 @@ QString SqliteStatement::text(int column) const
     return QString::fromUtf8(data, size);
 }
 
+QByteArrayView SqliteStatement::utf8(int column) const
+{
+    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return QByteArrayView(data, sqlite3_column_bytes(m_statement, column));
+}
+
 void execSql(sqlite3 *db, const char *sql)
 {
     SqliteStatement statement(db, sql);

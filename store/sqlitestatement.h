@@ -3,6 +3,7 @@
 
 #include "registry.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 struct sqlite3;
@@ -44,6 +45,8 @@ public:
     bool isInteger(int column) const;
     qint64 integer(int column) const;
     QString text(int column) const;
+    // The text's UTF-8 bytes as SQLite holds them, valid until the next step.
+    QByteArrayView utf8(int column) const;
 
 private:
     sqlite3 *m_db;

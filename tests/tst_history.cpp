@@ -84,6 +84,7 @@ private slots:
     void historyThatCannotTakeAGameIsSetAsideOnce_data();
     void historyThatCannotTakeAGameIsSetAsideOnce();
     void twoProcessesBothLand();
+    void readingAgainSeesWhatOthersChanged();
     void damagedRecordsAreSetAsideOnce();
     void damagedDuplicateTakesNoGoodGameAlong();
     void tableOfAnotherShapeIsKeptAside_data();
@@ -163,10 +164,11 @@ void TestHistory::historyThatCannotTakeAGameIsSetAsideOnce_data()
     const QByteArray rebuilt = "ALTER TABLE games_played RENAME TO old; " + HistoryTableSql();
     const QByteArray aside = "SELECT count(*) FROM sqlite_master WHERE name LIKE 'games_played_corrupt_%'";
     QTest::newRow("extra NOT NULL column")
-        << rebuilt.chopped(1) + ", seed INTEGER NOT NULL); INSERT INTO games_played SELECT *, 7 FROM old; DROP TABLE old"
+        << rebuilt.chopped(1) + ", seed INTEGER NOT NULL); INSERT INTO games_played SELECT *, 7 FROM old; "
+                                "DROP TABLE old"
         << aside;
-    QTest::newRow("CHECK") << rebuilt.chopped(1) + ", CHECK (total < 200)); INSERT INTO games_played SELECT * FROM old; "
-                                                   "DROP TABLE old"
+    QTest::newRow("CHECK") << rebuilt.chopped(1) + ", CHECK (total < 200)); "
+                                                   "INSERT INTO games_played SELECT * FROM old; DROP TABLE old"
                            << aside;
     QTest::newRow("aborting trigger") << QByteArray("CREATE TRIGGER refuse BEFORE INSERT ON games_played "
                                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END")
@@ -225,6 +227,33 @@ void TestHistory::twoProcessesBothLand()
     TConfigRec stored;
     LoadStatistics(stored);
     QCOMPARE(stored.GamesPlayed, 2);
+}
+
+// A reader keeps what it read and reads only the rows added since, yet a history changed
+// behind it in any other way is read whole again.
+void TestHistory::readingAgainSeesWhatOthersChanged()
+{
+    TRegistry registry;
+    TRegistry other;
+    GameHistoryReader reader;
+    saveGame(registry, bonusRecord());
+    QCOMPARE(reader.read(registry).games.size(), std::size_t(1));
+    saveGame(other, bonusRecord(std::nullopt));
+    HistoryRead read = reader.read(registry);
+    QCOMPARE(read.games, (std::vector<GameRecord>{bonusRecord(), bonusRecord(std::nullopt)}));
+    QCOMPARE(m_store.execRaw(rawRow(bonusRecord(), {{"total", "'many'"}}).constData()), QString());
+    read = reader.read(registry);
+    QCOMPARE(read.games.size(), std::size_t(2));
+    QCOMPARE(read.setAside, 1);
+
+    ClearGameHistory(other);
+    QVERIFY(reader.read(registry).games.empty());
+    saveGame(registry, bonusRecord());
+    QCOMPARE(reader.read(registry).games.size(), std::size_t(1));
+    // Cleared and played again elsewhere: as many rows, of another game.
+    const GameRecord plain = RecordOf(plainGame(), Finished.addDays(5));
+    QCOMPARE(m_store.execRaw(("DELETE FROM games_played; " + rawRow(plain)).constData()), QString());
+    QCOMPARE(reader.read(registry).games, std::vector<GameRecord>{plain});
 }
 
 void TestHistory::damagedRecordsAreSetAsideOnce()
