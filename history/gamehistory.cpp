@@ -13,6 +13,7 @@
 
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -302,6 +303,7 @@ HistoryRead GameHistoryReader::read(TRegistry &registry)
         if (!tableExists(db, "games_played"))
             return read;
         std::vector<qint64> damaged;
+        std::pair<qint64, QByteArray> lastWhole;
         try {
             const QByteArray identity = rowIdentity(db);
             const bool unchanged = kept && identity == m_identity
@@ -314,14 +316,17 @@ HistoryRead GameHistoryReader::read(TRegistry &registry)
             }
             SqliteStatement select(db, selectRows(identity, " WHERE " + identity + " > ?1").constData());
             select.bind(1, m_last);
+            lastWhole = {m_last, m_lastFinished};
             while (select.step()) {
                 m_last = select.integer(0);
                 m_lastFinished = select.utf8(1).toByteArray();
                 ++m_rows;
-                if (std::optional<GameRecord> record = recordOf(select))
+                if (std::optional<GameRecord> record = recordOf(select)) {
                     m_games.push_back(*record);
-                else
+                    lastWhole = {m_last, m_lastFinished};
+                } else {
                     damaged.push_back(m_last);
+                }
             }
         } catch (const SqliteError &error) {
             m_games.clear();
@@ -337,12 +342,14 @@ HistoryRead GameHistoryReader::read(TRegistry &registry)
             return read;
         }
         // A row that proves whole when read again under the write lock has changed since it
-        // was read, and the history is read whole next time.
+        // was read, and the history is read whole next time. Once the damaged rows have gone,
+        // the last row left is the last whole one.
         bool whole = true;
         if (mayChange && !damaged.empty()) {
             read.setAside = setAside(registry, damaged);
             m_rows -= read.setAside;
             whole = read.setAside == int(damaged.size());
+            std::tie(m_last, m_lastFinished) = lastWhole;
         }
         read.games = m_games;
         m_kept = whole && !ignoresLocks && !read.tableSetAside;
