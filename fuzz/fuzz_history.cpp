@@ -112,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // As the Statistics window reads it, then a game saved after it and read again: whatever
     // was stored, the game is counted and comes back, or is said to be left out.
     TRegistry registry(file);
-    CheckRead(ReadGameHistory(registry));
+    GameHistoryReader reader;
+    CheckRead(reader.read(registry));
     // A history that cannot take the game never stops the statistics.
     TConfigRec config;
     HistoryAppended appended;
@@ -121,10 +122,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     });
     if (config.GamesPlayed != 2)
         std::abort();
-    const HistoryRead read = ReadGameHistory(registry);
-    CheckRead(read);
-    // A game left out says so, which is all it must do.
-    if (read.games.empty() && appended.outcome != HistoryAppend::NotAdded)
-        std::abort();
+    // Read again by the same reader, which reads only what was added, and by a fresh one.
+    for (const HistoryRead &read : {reader.read(registry), ReadGameHistory(registry)}) {
+        CheckRead(read);
+        // A game left out says so, which is all it must do.
+        if (read.games.empty() && appended.outcome != HistoryAppend::NotAdded)
+            std::abort();
+    }
     return 0;
 }

@@ -89,6 +89,7 @@ private slots:
     void busyStoreRefusesAChoiceInWords();
     void finishedGameJoinsTheHistory();
     void newerVersionsHistoryIsToldOnce();
+    void historyReadAheadReportsWhatItSetAside();
     void busyStoreRefusesClearingTheHistoryInWords();
     void refusedPlacesSayNothing_data();
     void refusedPlacesSayNothing();
@@ -450,6 +451,29 @@ void TestSession::newerVersionsHistoryIsToldOnce()
     QCOMPARE(m_session->gameHistory().games.size(), std::size_t(3));
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played"), 4);
     QVERIFY_THROWS_EXCEPTION(ERegistryException, m_session->clearGameHistory());
+}
+
+// The history is read ahead from the first roll; what that reading set aside is reported with
+// the games when they are asked for, once.
+void TestSession::historyReadAheadReportsWhatItSetAside()
+{
+    m_session->loadSettings();
+    play(plainTurns());
+    QCOMPARE(m_store.execRaw("INSERT INTO games_played (finished, total) VALUES ('not a date', 0)"), QString());
+    auto later = std::make_unique<GameSession>(QStringLiteral("/opt/quorbel/"));
+    auto dice = std::make_unique<FixedDice>();
+    dice->script(std::array{1, 2, 3, 4, 5});
+    later->setRandomSource(std::move(dice));
+    later->setPause([](int) {});
+    later->loadSettings();
+    QVERIFY(later->roll());
+    HistoryRead read = later->gameHistory();
+    QCOMPARE(read.games.size(), std::size_t(1));
+    QCOMPARE(read.setAside, 1);
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played_aside"), 1);
+    read = later->gameHistory();
+    QCOMPARE(read.games.size(), std::size_t(1));
+    QCOMPARE(read.setAside, 0);
 }
 
 // The session's store opened while another program held it: clearing the history is refused
