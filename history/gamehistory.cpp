@@ -6,7 +6,6 @@
 #include "sqlitestatement.h"
 #include "storeconnection.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -232,6 +231,11 @@ void insertRecord(sqlite3 *db, const GameRecord &record)
     insert.step();
 }
 
+StoreFailure newerVersion()
+{
+    return {StoreReason::NewerVersion, QStringLiteral("The store was made by a newer version of the game")};
+}
+
 // A refusal that comes from the table itself (its columns, constraints or triggers, or
 // something else under its name), as against the store as a whole.
 bool isRefusedByTable(const SqliteError &error)
@@ -240,35 +244,30 @@ bool isRefusedByTable(const SqliteError &error)
     return primary == SQLITE_ERROR || primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH;
 }
 
-QString messageOf(const ERegistryException &error)
-{
-    return QString::fromLocal8Bit(error.what());
-}
-
 } // namespace
 
 HistoryAppended AppendGameHistory(TRegistry &registry, const GameRecord &record)
 {
     sqlite3 *db = registry.Connection();
     if (!db)
-        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The registry store cannot be opened"));
+        throw ERegistryException(StoreReason::Missing, QStringLiteral("The store cannot be opened"));
     if (IsNewerVersionStore(db))
-        return {HistoryAppend::KeptByNewerVersion, QString()};
+        return {HistoryAppend::KeptByNewerVersion, newerVersion()};
     execSql(db, "SAVEPOINT game_history");
     HistoryAppended appended;
     try {
         insertRecord(db, record);
     } catch (const SqliteError &refused) {
         execSql(db, "ROLLBACK TO game_history");
-        appended = {HistoryAppend::NotAdded, messageOf(refused)};
+        appended = {HistoryAppend::NotAdded, refused.failure()};
         if (isRefusedByTable(refused)) {
             try {
                 setHistoryAside(db);
                 insertRecord(db, record);
-                appended = {HistoryAppend::AddedToFreshHistory, messageOf(refused)};
+                appended = {HistoryAppend::AddedToFreshHistory, refused.failure()};
             } catch (const SqliteError &again) {
                 execSql(db, "ROLLBACK TO game_history");
-                appended = {HistoryAppend::NotAdded, messageOf(again)};
+                appended = {HistoryAppend::NotAdded, again.failure()};
             }
         }
     }
@@ -288,7 +287,7 @@ HistoryRead GameHistoryReader::read(TRegistry &registry)
     const bool kept = std::exchange(m_kept, false);
     sqlite3 *db = registry.Connection();
     if (!db) {
-        read.error = QCoreApplication::translate("GameHistory", "The store cannot be opened.");
+        read.failure = StoreFailure{StoreReason::Missing, QStringLiteral("The store cannot be opened")};
         return read;
     }
     try {
@@ -355,7 +354,7 @@ HistoryRead GameHistoryReader::read(TRegistry &registry)
         m_kept = whole && !ignoresLocks && !read.tableSetAside;
     } catch (const ERegistryException &error) {
         read.games.clear();
-        read.error = messageOf(error);
+        read.failure = error.failure();
     }
     return read;
 }
@@ -366,8 +365,7 @@ void ClearGameHistory(TRegistry &registry)
     try {
         sqlite3 *db = registry.Connection();
         if (IsNewerVersionStore(db))
-            throw ERegistryException(
-                QT_TRANSLATE_NOOP("Store", "A newer version of the game keeps the history of games played"));
+            throw ERegistryException(newerVersion().reason, newerVersion().detail);
         if (tableExists(db, "games_played"))
             execSql(db, "DELETE FROM games_played");
         registry.CommitTransaction();

@@ -18,14 +18,15 @@ enum class HistoryAppend {
     AddedToFreshHistory,
     // A newer version of the game keeps the history: nothing in it was changed.
     KeptByNewerVersion,
-    // The store refused it for another reason (a full disk, a damaged page); `detail` says which.
+    // The store refused it for another reason (a full disk, a damaged page).
     NotAdded,
 };
 
+// The outcome, and what refused the record where one did.
 struct HistoryAppended
 {
     HistoryAppend outcome = HistoryAppend::Added;
-    QString detail;
+    StoreFailure failure;
 };
 
 // Adds the game inside the transaction the caller holds on the store, so that it is saved

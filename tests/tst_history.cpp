@@ -126,7 +126,7 @@ void TestHistory::gamesComeBackAsSaved()
     saveGame(registry, bonusRecord(std::nullopt));
 
     const HistoryRead read = ReadGameHistory(registry);
-    QVERIFY(read.error.isEmpty());
+    QVERIFY(!read.failure);
     QCOMPARE(read.setAside, 0);
     QCOMPARE(read.games.size(), std::size_t(2));
     QCOMPARE(read.games[0], bonusRecord());
@@ -340,7 +340,7 @@ void TestHistory::storeOfTheFirstVersionOpensWhole()
     QVERIFY(m_store.placeStore(fixture("history-v1.db")));
     TRegistry registry;
     HistoryRead read = ReadGameHistory(registry);
-    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QVERIFY2(!read.failure, qPrintable(read.failure ? read.failure->detail : QString()));
     QCOMPARE(read.games, fixtureGames());
     QCOMPARE(read.setAside, 0);
     TConfigRec stored;
@@ -445,7 +445,7 @@ void TestHistory::unreadableStoreSaysWhy()
     TRegistry registry(QStringLiteral("relative/registry.db"));
     const HistoryRead read = ReadGameHistory(registry);
     QVERIFY(read.games.empty());
-    QVERIFY(!read.error.isEmpty());
+    QVERIFY(read.failure);
     QVERIFY_THROWS_EXCEPTION(ERegistryException, ClearGameHistory(registry));
 }
 
