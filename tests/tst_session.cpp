@@ -646,6 +646,8 @@ void TestSession::historyReadAheadReportsWhatItSetAside()
 {
     m_session->loadSettings();
     play(plainTurns());
+    // This session's own reading ahead is over before the history is damaged.
+    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
     QCOMPARE(m_store.execRaw("INSERT INTO games_played (finished, total) VALUES ('not a date', 0)"), QString());
     auto later = std::make_unique<GameSession>(QStringLiteral("/opt/quorbel/"));
     auto dice = std::make_unique<FixedDice>();
