@@ -1,4 +1,4 @@
-// Loading and saving the game's settings in the store, group by group, as the table of stored values declares them.
+// The game's settings as one value, and their loading and saving in the store, group by group, as the table of stored values declares them.
 #pragma once
 
 #include "config.h"
@@ -10,6 +10,26 @@
 #include <optional>
 
 class TRegistry;
+
+// Where the advisor window was, whether it was open as the game last closed, and how it lists.
+struct AdvisorWindowState
+{
+    bool open = false;
+    std::optional<QPoint> place;
+    // Whether it lists every choice or only the best few.
+    bool showAll = false;
+
+    friend bool operator==(const AdvisorWindowState &, const AdvisorWindowState &) = default;
+};
+
+// Everything the game keeps between runs: the configuration record and the windows' places
+// (none where the system is to place the window).
+struct Settings
+{
+    TConfigRec Config;
+    std::optional<QPoint> windowPlace;
+    AdvisorWindowState advisor;
+};
 
 // A store that can be read is read, whether or not it can be written. A group whose key
 // cannot be opened stays as it is (the high-score table takes its defaults, since the game

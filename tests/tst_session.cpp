@@ -54,13 +54,13 @@ AdvisorWindowState storedAdvisor()
 // The session's moves for playMoves, the dice drawn from the script.
 struct SessionPlayer
 {
-    void hold(int die, bool held) { session.setHeld(die, held); }
+    void hold(int die, bool held) { session.holdDie(die, held); }
     bool roll(const std::vector<int> &faces)
     {
         dice.script(faces);
-        return session.roll();
+        return session.rollDice();
     }
-    bool score(int row) { return session.score(row); }
+    bool score(int row) { return session.scoreRow(row); }
 
     GameSession &session;
     FixedDice &dice;
