@@ -1,6 +1,7 @@
 // Tests of the scores dialog, the end-of-game summary and the sound options dialog, shown
 // for real, with their message boxes and file dialog answered from the test and the store
 // in a folder of the test's own.
+#include "eventqueue.h"
 #include "gameresults.h"
 #include "modalwatcher.h"
 #include "highscoresfm.h"
@@ -1104,7 +1105,7 @@ void TestDialogs::optionsPlayEmpty()
     const auto seen = answerMessageBox(QMessageBox::Ok);
     click(&form, "btnRollWav");
     click(&form, "btnHighScoreWav");
-    QTest::qWait(100);
+    QVERIFY(eventQueueIdle());
     QVERIFY(!seen->shown);
     QVERIFY(player.played.isEmpty());
 }

@@ -1,6 +1,7 @@
 // The main window on screen: layout, a fresh game, commands, clicks, keys and what a screen reader hears.
 #include "aboutfm.h"
 #include "dieimage.h"
+#include "eventqueue.h"
 #include "helpbrowser.h"
 #include "helpfilecheck.h"
 #include "helpviewer.h"
@@ -681,7 +682,7 @@ void TestMainWindow::altRRollsOnlyWhileEnabled()
         const uint expected = std::min(rolls, 3u);
         QTRY_COMPARE(m_form->sheet().RollNumber(), expected);
     }
-    QTest::qWait(200);
+    QVERIFY(eventQueueIdle());
     QCOMPARE(m_form->sheet().RollNumber(), 3u);
     QVERIFY(!child<QPushButton>("ButtonRoll")->isEnabled());
 }

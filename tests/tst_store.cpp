@@ -699,28 +699,34 @@ void TestStore::twoProcessesWriteTogether()
 
 void TestStore::killedWhileSaving_data()
 {
-    QTest::addColumn<int>("waitMs");
+    QTest::addColumn<int>("saves");
 
-    QTest::newRow("killed within a few ms") << 0;
-    QTest::newRow("killed after about 40 ms") << 40;
-    QTest::newRow("killed after about 250 ms") << 250;
+    QTest::newRow("killed at once") << 0;
+    QTest::newRow("killed after a few saves") << 5;
+    QTest::newRow("killed after many saves") << 40;
 }
 
 void TestStore::killedWhileSaving()
 {
-    QFETCH(int, waitMs);
+    QFETCH(int, saves);
 
     const TConfigRec first = storeLoopTable(1);
     const TConfigRec second = storeLoopTable(2);
-    // A few kills at slightly different moments, each followed by a clean start.
+    // A few kills at slightly different points of the loop, each followed by a clean start.
     for (int round = 0; round < 4; ++round) {
         QProcess helper;
         helper.start(QStringLiteral(STORE_HELPER), {QStringLiteral("save-loop")});
         QVERIFY(helper.waitForStarted());
-        while (!helper.canReadLine())
-            QVERIFY2(helper.waitForReadyRead(60000), helper.readAllStandardError().constData());
-        QCOMPARE(helper.readLine().trimmed(), QByteArray("looping"));
-        QTest::qWait(waitMs + round * 7);
+        const auto nextLine = [&helper] {
+            while (!helper.canReadLine()) {
+                if (!helper.waitForReadyRead(60000))
+                    return QByteArray();
+            }
+            return helper.readLine().trimmed();
+        };
+        QCOMPARE(nextLine(), QByteArray("looping"));
+        for (int saved = 0; saved < saves + round; ++saved)
+            QCOMPARE(nextLine(), QByteArray("saved"));
         helper.kill();
         QVERIFY(helper.waitForFinished());
         QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
