@@ -46,25 +46,8 @@ void WriteGroup(StoredGroup group, const Settings &settings, TRegistry &registry
 // The same in a transaction of its own: all of the group's values or none reach the store.
 void SaveGroup(StoredGroup group, const Settings &settings, TRegistry &registry);
 
-// One group of the configuration record on a store object of its own.
-void LoadConfigGroup(StoredGroup group, TConfigRec &config, const QString &appDir = QString());
-void SaveConfigGroup(StoredGroup group, const TConfigRec &config);
-
-inline void LoadHighScores(TConfigRec &config) { LoadConfigGroup(StoredGroup::HighScores, config); }
-inline void SaveHighScores(const TConfigRec &config) { SaveConfigGroup(StoredGroup::HighScores, config); }
-inline void LoadSoundSettings(TConfigRec &config, const QString &appDir)
-{
-    LoadConfigGroup(StoredGroup::Cues, config, appDir);
-}
-inline void SaveSoundSettings(const TConfigRec &config) { SaveConfigGroup(StoredGroup::Cues, config); }
-inline void LoadStatistics(TConfigRec &config) { LoadConfigGroup(StoredGroup::Statistics, config); }
-inline void SaveStatistics(const TConfigRec &config) { SaveConfigGroup(StoredGroup::Statistics, config); }
-
-// The window's place, when both values read.
-std::optional<QPoint> LoadWindowPosition();
 // The game is closing: a store that cannot be opened or written keeps the old place without
 // a word, as a key that cannot be opened does. A refused write still throws.
 void SaveWindowPosition(QPoint topLeft, TRegistry &registry);
-void SaveWindowPosition(QPoint topLeft);
 // Throws ERegistryException when the store cannot be opened or written, or refuses the write.
 void SaveAdvisorWindow(const AdvisorWindowState &state, TRegistry &registry);

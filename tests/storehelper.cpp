@@ -2,6 +2,7 @@
 // until it is killed, or tries to write a store it may not.
 #include "registry.h"
 #include "settings.h"
+#include "storedgroups.h"
 #include "storeloop.h"
 
 #include <QCoreApplication>

@@ -10,6 +10,7 @@
 #include "registry.h"
 #include "settings.h"
 #include "scriptedmainform.h"
+#include "storedgroups.h"
 #include "storefixture.h"
 #include "storedvalues.h"
 

@@ -14,6 +14,7 @@
 #include "scriptedgame.h"
 #include "settings.h"
 #include "soundplayer.h"
+#include "storedgroups.h"
 #include "storefixture.h"
 
 #include <QApplication>

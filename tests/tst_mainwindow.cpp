@@ -12,6 +12,7 @@
 #include "rampprogressbar.h"
 #include "scriptedmainform.h"
 #include "settings.h"
+#include "storedgroups.h"
 
 #include <QAccessible>
 #include <QAction>

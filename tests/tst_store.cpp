@@ -3,6 +3,7 @@
 #include "registry.h"
 #include "settings.h"
 #include "storeconnection.h"
+#include "storedgroups.h"
 #include "storefixture.h"
 #include "storeloop.h"
 

@@ -6,6 +6,7 @@
 #include "scriptedmainform.h"
 #include "endofgame.h"
 #include "settings.h"
+#include "storedgroups.h"
 #include "storefixture.h"
 
 #include <QApplication>
