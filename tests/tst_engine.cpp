@@ -83,6 +83,9 @@ private slots:
     void bonusTakenBackAtThirdRoll();
     void bonusWonAgainWithinTheTurn();
     void bonusStaysWhenTheNextTurnStarts();
+    void bonusInPlayUntilTheTurnIsScored();
+    void bonusRowAFinishedGameCanHold_data();
+    void bonusRowAFinishedGameCanHold();
 
     // Rolling and holding.
     void firstRollOfTurnRerollsAllDice();
@@ -524,6 +527,49 @@ void TestEngine::bonusStaysWhenTheNextTurnStarts()
     QVERIFY(!t.sheet().BonusThisTurn());
     QVERIFY(t.roll({1, 2, 3, 4, 5}));
     QCOMPARE(t.sheet().BonusQuorbel(), 100);
+}
+
+// The 100 of this turn's five of a kind counts for the turn's choices until its row is
+// scored; an undo of that scoring puts it back in play.
+void TestEngine::bonusInPlayUntilTheTurnIsScored()
+{
+    Table t;
+    QVERIFY(t.score(Row::Quorbel, {6, 6, 6, 6, 6}));
+    QVERIFY(t.roll({2, 2, 2, 2, 2}));
+    QCOMPARE(t.sheet().BonusInPlay(), 100);
+    QVERIFY(t.score(FaceRow::Two));
+    QCOMPARE(t.sheet().BonusInPlay(), 0);
+    QCOMPARE(t.sheet().BonusQuorbel(), 100);
+    QVERIFY(t.undo());
+    QCOMPARE(t.sheet().BonusInPlay(), 100);
+    t.hold(1, true);
+    QVERIFY(t.roll({3, 3, 3, 3}));
+    QCOMPARE(t.sheet().BonusInPlay(), 0);
+    QCOMPARE(t.sheet().BonusQuorbel(), 0);
+}
+
+void TestEngine::bonusRowAFinishedGameCanHold_data()
+{
+    QTest::addColumn<int>("bonusRow");
+    QTest::addColumn<int>("quorbel");
+    QTest::addColumn<bool>("possible");
+
+    QTest::newRow("nothing, Quorbel crossed out") << 0 << 0 << true;
+    QTest::newRow("nothing, Quorbel 50") << 0 << 50 << true;
+    QTest::newRow("one further five of a kind") << 100 << 50 << true;
+    QTest::newRow("one in each of the twelve later turns") << 1200 << 50 << true;
+    QTest::newRow("thirteen") << 1300 << 50 << false;
+    QTest::newRow("with Quorbel crossed out") << 100 << 0 << false;
+    QTest::newRow("not a whole hundred") << 150 << 50 << false;
+    QTest::newRow("negative") << -100 << 50 << false;
+}
+
+void TestEngine::bonusRowAFinishedGameCanHold()
+{
+    QFETCH(int, bonusRow);
+    QFETCH(int, quorbel);
+    QFETCH(bool, possible);
+    QCOMPARE(BonusRowCanHold(bonusRow, quorbel), possible);
 }
 
 // ---- Rolling and holding ----

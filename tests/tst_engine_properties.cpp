@@ -49,6 +49,11 @@ public:
             if (!fault.isEmpty())
                 return QStringLiteral("step %1: %2").arg(m_step).arg(fault);
         }
+        // The history sets aside a finished game whose bonus row the rules could not make.
+        if (!BonusRowCanHold(m_game.BonusQuorbel(), m_game.Value(Row::Quorbel)))
+            return QStringLiteral("a finished game's bonus row %1 beside Quorbel %2")
+                .arg(m_game.BonusQuorbel())
+                .arg(m_game.Value(Row::Quorbel));
         return {};
     }
 
