@@ -251,8 +251,8 @@ void GameSession::finishGame()
     }
     const std::size_t waitingBefore = m_pendingSaves.size();
     // The game joins the history in the statistics' own transaction.
-    saveResult([this, sheet = sheet(), record](TRegistry &store) {
-        SaveFinishedGame(m_settings.Config, sheet, store,
+    saveResult([this, finished = sheet(), record](TRegistry &store) {
+        SaveFinishedGame(m_settings.Config, finished, store,
                          [&record](TRegistry &same) { AppendGameHistory(same, record); });
         return 0;
     });
