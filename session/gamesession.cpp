@@ -27,7 +27,6 @@ GameSession::GameSession(const QString &appDir, QObject *parent)
     : QObject(parent)
     , m_appDir(appDir)
     , m_random(std::make_unique<ClockSeededRandom>())
-    , m_pause([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); })
 {
     m_retry.setSingleShot(true);
     m_retry.setInterval(RetryInterval);
@@ -65,11 +64,6 @@ Coach *GameSession::followingCoach()
 void GameSession::setRandomSource(std::unique_ptr<RandomSource> random)
 {
     m_random = std::move(random);
-}
-
-void GameSession::setPause(std::function<void(int)> pause)
-{
-    m_pause = std::move(pause);
 }
 
 void GameSession::setNamePrompt(NamePrompt *prompt)
@@ -166,7 +160,9 @@ bool GameSession::rollDice()
     // Every game starts with a roll, so the coach sees each game from its start.
     Coach *coach = followingCoach();
     const Sheet before = sheet();
-    const std::optional<Played> rolled = Roll(m_game, DrawFaces(before, *m_random, m_pause));
+    // The short moment before each re-rolled die; dice a test scripts ask for none.
+    const auto pause = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
+    const std::optional<Played> rolled = Roll(m_game, DrawFaces(before, *m_random, pause));
     m_game = rolled->game;
     emit facesDrawn();
     if (coach)

@@ -69,8 +69,6 @@ public:
     const QString &adviceUnavailable() const { return m_adviceUnavailable; }
 
     void setRandomSource(std::unique_ptr<RandomSource> random);
-    // Waits the short moment before each re-rolled die; tests make it free.
-    void setPause(std::function<void(int)> pause);
     // Asked when a total enters the table; without one the previous name is entered.
     void setNamePrompt(NamePrompt *prompt);
 
@@ -149,7 +147,6 @@ private:
     QString m_playerName;
     std::unique_ptr<TRegistry> m_store;
     std::unique_ptr<RandomSource> m_random;
-    std::function<void(int)> m_pause;
     NamePrompt *m_namePrompt = nullptr;
     std::deque<ResultSave> m_pendingSaves;
     QTimer m_retry;

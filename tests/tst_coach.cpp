@@ -61,7 +61,6 @@ void TestCoach::init()
     auto dice = std::make_unique<FixedDice>();
     m_dice = dice.get();
     m_session->setRandomSource(std::move(dice));
-    m_session->setPause([](int) {});
     m_session->setNamePrompt(&m_prompts);
     m_prompts.asked.clear();
     m_results.clear();

@@ -116,7 +116,6 @@ void TestSession::init()
     auto dice = std::make_unique<FixedDice>();
     m_dice = dice.get();
     m_session->setRandomSource(std::move(dice));
-    m_session->setPause([](int) {});
     m_prompt = {};
     m_session->setNamePrompt(&m_prompt);
     m_cues = std::make_unique<QSignalSpy>(m_session.get(), &GameSession::cueDue);
