@@ -217,13 +217,6 @@ void TRegistry::CloseKey()
     d->currentKey.reset();
 }
 
-bool TRegistry::KeyExists(const QString &path)
-{
-    const QStringList names = splitPath(path);
-    sqlite3 *db = d->connection();
-    return !names.isEmpty() && db && findKey(db, names.join(Separator).toCaseFolded());
-}
-
 bool TRegistry::DeleteKey(const QString &path)
 {
     const QStringList names = splitPath(path);
@@ -249,11 +242,6 @@ bool TRegistry::DeleteKey(const QString &path)
 bool TRegistry::ValueExists(const QString &name)
 {
     return d->currentKey && d->readValue(name).has_value();
-}
-
-bool TRegistry::ReadBool(const QString &name)
-{
-    return ReadInteger(name) != 0;
 }
 
 qint32 TRegistry::ReadInteger(const QString &name)
@@ -290,11 +278,6 @@ void TRegistry::WriteInteger(const QString &name, qint32 value)
 void TRegistry::WriteString(const QString &name, const QString &value)
 {
     d->writeValue(name, RegistryType::String, value);
-}
-
-void TRegistry::WriteExpandString(const QString &name, const QString &value)
-{
-    d->writeValue(name, RegistryType::ExpandString, value);
 }
 
 void TRegistry::BeginTransaction()

@@ -10,6 +10,7 @@
 #include "pixelfonts.h"
 #include "recordingplayer.h"
 #include "registry.h"
+#include "registrycalls.h"
 #include "scorefm.h"
 #include "scriptedgame.h"
 #include "settings.h"
@@ -562,8 +563,8 @@ void TestDialogs::scoresResetNo()
     QCOMPARE(text(&form, QStringLiteral("LabelGamesPlayedValue")), QStringLiteral("3"));
     QVERIFY(form.isVisible());
     // Nothing was written: the store does not even hold the key.
-    QVERIFY(!TRegistry().KeyExists(QString::fromLatin1(ScoresKeyPath)));
-    QVERIFY(!TRegistry().KeyExists(QString::fromLatin1(MainKeyPath)));
+    QVERIFY(!KeyExists(QString::fromLatin1(ScoresKeyPath)));
+    QVERIFY(!KeyExists(QString::fromLatin1(MainKeyPath)));
 }
 
 void TestDialogs::scoresResetYes()

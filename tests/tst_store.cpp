@@ -1,6 +1,7 @@
 // Tests of loading and saving the game's settings, statistics, position and high scores,
 // on a real store file, with a second game process and with stores that refuse writes.
 #include "registry.h"
+#include "registrycalls.h"
 #include "settings.h"
 #include "storeconnection.h"
 #include "storedgroups.h"
@@ -47,7 +48,7 @@ void store(const QString &path, const RawValues &values)
             registry.WriteString(value.name, value.data.toString());
             break;
         case Kind::ExpandString:
-            registry.WriteExpandString(value.name, value.data.toString());
+            QVERIFY(WriteExpandString(registry, path, value.name, value.data.toString()));
             break;
         }
     }
@@ -242,8 +243,8 @@ void TestStore::firstStart()
     QVERIFY(!position);
 
     TRegistry registry;
-    QVERIFY(registry.KeyExists(QString::fromLatin1(MainKeyPath)));
-    QVERIFY(registry.KeyExists(QString::fromLatin1(ScoresKeyPath)));
+    QVERIFY(KeyExists(QString::fromLatin1(MainKeyPath)));
+    QVERIFY(KeyExists(QString::fromLatin1(ScoresKeyPath)));
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM key_values"), 0);
 }
 
@@ -347,7 +348,7 @@ void TestStore::highScoresSaveReplacesTheTable()
     LoadHighScores(loaded);
     QCOMPARE(describeScores(loaded.HighScores), describeScores(config.HighScores));
     TRegistry registry;
-    QVERIFY(!registry.KeyExists(QString::fromLatin1(ScoresKeyPath) + QStringLiteral("\\Old")));
+    QVERIFY(!KeyExists(QString::fromLatin1(ScoresKeyPath) + QStringLiteral("\\Old")));
     QVERIFY(registry.OpenKey(QString::fromLatin1(ScoresKeyPath), false));
     QVERIFY(!registry.ValueExists(QStringLiteral("HighScore6")));
     QVERIFY(!registry.ValueExists(QStringLiteral("HighScore6Name")));
