@@ -46,10 +46,9 @@ public:
     bool CanRoll() const { return m_rollNumber < MaxRolls && !IsOver(); }
     // Dice can be held between the rolls of a turn.
     bool DiceEnabled() const { return (m_rollNumber == 1 || m_rollNumber == 2) && !IsOver(); }
-    // Whether this turn's rolls have added the 100 points of a further five of a kind.
-    bool BonusThisTurn() const { return m_bonusThisTurn; }
-    // Those 100 points while the turn is still to be scored: a later roll of the turn may take
-    // them back, and scoring its row settles them.
+    // The 100 points this turn's rolls have added for a further five of a kind, while the turn
+    // is still to be scored: a later roll of the turn may take them back, and scoring its row
+    // settles them.
     int32_t BonusInPlay() const { return m_rollNumber > 0 && m_bonusThisTurn ? BonusQuorbelPoints : 0; }
 
     int32_t LeftSum() const;

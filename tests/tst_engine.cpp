@@ -140,7 +140,7 @@ void TestEngine::freshGame()
         QVERIFY(!g.IsHeld(die));
     QCOMPARE(g.GameQuorbels(), 0);
     QCOMPARE(g.GameOneRollQuorbels(), 0);
-    QVERIFY(!g.BonusThisTurn());
+    QCOMPARE(g.BonusInPlay(), 0);
 }
 
 void TestEngine::leftTotalAndBonus_data()
@@ -431,7 +431,7 @@ void TestEngine::bonusOncePerTurnWhileKept()
 
     QVERIFY(t.roll({2, 2, 2, 2, 2}));
     QCOMPARE(t.sheet().BonusQuorbel(), 100);
-    QVERIFY(t.sheet().BonusThisTurn());
+    QCOMPARE(t.sheet().BonusInPlay(), 100);
     QCOMPARE(t.sheet().GameTotal(), 150);
     QCOMPARE(t.sheet().GameQuorbels(), 2);
     QCOMPARE(t.sheet().GameOneRollQuorbels(), 2);
@@ -472,7 +472,7 @@ void TestEngine::bonusTakenBackAtSecondRoll()
     QVERIFY(t.roll({5}));
     QCOMPARE(faces(t.sheet()), (QList<int>{2, 2, 2, 2, 5}));
     QCOMPARE(t.sheet().BonusQuorbel(), 0);
-    QVERIFY(!t.sheet().BonusThisTurn());
+    QCOMPARE(t.sheet().BonusInPlay(), 0);
     QCOMPARE(t.sheet().GameTotal(), 50);
     // The offers follow the normal rules again.
     QCOMPARE(rowValues(t.sheet()), (QList<int>{0, 8, 0, 0, 5, 0, 13, 13, 0, 0, 0, 50, 13}));
@@ -510,7 +510,7 @@ void TestEngine::bonusWonAgainWithinTheTurn()
     // Five of a kind again at the third roll: the bonus comes back, once.
     QVERIFY(t.roll({2}));
     QCOMPARE(t.sheet().BonusQuorbel(), 100);
-    QVERIFY(t.sheet().BonusThisTurn());
+    QCOMPARE(t.sheet().BonusInPlay(), 100);
     QCOMPARE(t.sheet().GameQuorbels(), 3);
 }
 
@@ -524,7 +524,7 @@ void TestEngine::bonusStaysWhenTheNextTurnStarts()
     // A new turn: its first roll breaks nothing.
     QVERIFY(t.roll(Filler));
     QCOMPARE(t.sheet().BonusQuorbel(), 100);
-    QVERIFY(!t.sheet().BonusThisTurn());
+    QCOMPARE(t.sheet().BonusInPlay(), 0);
     QVERIFY(t.roll({1, 2, 3, 4, 5}));
     QCOMPARE(t.sheet().BonusQuorbel(), 100);
 }
