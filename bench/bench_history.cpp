@@ -59,17 +59,17 @@ double endOfGame(GameSession &session)
 {
     for (int turn = 1; turn < Row::Categories; ++turn) {
         if (turn > 1)
-            session.roll();
+            session.rollDice();
         int row = 1;
         while (session.sheet().IsUsed(row))
             ++row;
-        session.score(row);
+        session.scoreRow(row);
     }
-    session.roll();
+    session.rollDice();
     int row = 1;
     while (session.sheet().IsUsed(row))
         ++row;
-    return timed([&] { session.score(row); });
+    return timed([&] { session.scoreRow(row); });
 }
 
 struct Stalls
@@ -83,11 +83,19 @@ struct Stalls
     double readAgain = 0;
 };
 
+// The game pauses before each re-rolled die, a draw from 0 to 9 ms; these dice ask for none, so
+// a roll's time is the history's alone.
+class UnpausedDice : public SeededDice
+{
+public:
+    using SeededDice::SeededDice;
+    int draw(int range) override { return range == 10 ? 0 : SeededDice::draw(range); }
+};
+
 std::unique_ptr<GameSession> newSession()
 {
     auto session = std::make_unique<GameSession>(QStringLiteral("/nonexistent/"));
-    session->setRandomSource(std::make_unique<SeededDice>(7));
-    session->setPause([](int) {});
+    session->setRandomSource(std::make_unique<UnpausedDice>(7));
     session->loadSettings();
     return session;
 }
@@ -95,7 +103,7 @@ std::unique_ptr<GameSession> newSession()
 // The history opened a while after the first roll, as a player would: the reading ahead is done.
 double openedAfterTheFirstRoll(GameSession &session, double *roll)
 {
-    *roll = timed([&] { session.roll(); });
+    *roll = timed([&] { session.rollDice(); });
     QThread::sleep(2);
     return timed([&] { session.gameHistory(); });
 }

@@ -6,6 +6,7 @@
 #include "chmfile.h"
 #include "helpviewer.h"
 #include "settings.h"
+#include "storedgroups.h"
 #include "unpackedpackage.h"
 
 #include <QDir>

@@ -8,6 +8,7 @@
 #include "registry.h"
 #include "scriptedgame.h"
 #include "settings.h"
+#include "storedgroups.h"
 #include "storefixture.h"
 
 #include <QDir>
@@ -60,13 +61,13 @@ AdvisorWindowState storedAdvisor()
 // The session's moves for playMoves, the dice drawn from the script.
 struct SessionPlayer
 {
-    void hold(int die, bool held) { session.setHeld(die, held); }
+    void hold(int die, bool held) { session.holdDie(die, held); }
     bool roll(const std::vector<int> &faces)
     {
         dice.script(faces);
-        return session.roll();
+        return session.rollDice();
     }
-    bool score(int row) { return session.score(row); }
+    bool score(int row) { return session.scoreRow(row); }
 
     GameSession &session;
     FixedDice &dice;
@@ -131,7 +132,6 @@ void TestSession::init()
     auto dice = std::make_unique<FixedDice>();
     m_dice = dice.get();
     m_session->setRandomSource(std::move(dice));
-    m_session->setPause([](int) {});
     m_prompt = {};
     m_session->setNamePrompt(&m_prompt);
     m_cues = std::make_unique<QSignalSpy>(m_session.get(), &GameSession::cueDue);
@@ -653,9 +653,8 @@ void TestSession::historyReadAheadReportsWhatItSetAside()
     auto dice = std::make_unique<FixedDice>();
     dice->script(std::array{1, 2, 3, 4, 5});
     later->setRandomSource(std::move(dice));
-    later->setPause([](int) {});
     later->loadSettings();
-    QVERIFY(later->roll());
+    QVERIFY(later->rollDice());
     HistoryRead read = later->gameHistory();
     QCOMPARE(read.games.size(), std::size_t(1));
     QCOMPARE(read.setAside, 1);
