@@ -2,11 +2,11 @@
 #include "endofgamepresenter.h"
 
 #include "highscoresfm.h"
+#include "plainmessage.h"
 #include "scorefm.h"
 
 #include <QApplication>
 #include <QInputDialog>
-#include <QMessageBox>
 
 EndOfGamePresenter::EndOfGamePresenter(QWidget *window, GameSession &session)
     : QObject(window)
@@ -29,12 +29,12 @@ std::optional<QString> EndOfGamePresenter::askName(const QString &previous)
 
 void EndOfGamePresenter::saveFailed(const QString &message)
 {
-    QMessageBox::critical(m_window, QApplication::applicationDisplayName(), message);
+    ShowPlainMessage(m_window, QMessageBox::Critical, QApplication::applicationDisplayName(), message);
 }
 
 void EndOfGamePresenter::storeBusy(const QString &message)
 {
-    QMessageBox::information(m_window, QApplication::applicationDisplayName(), message);
+    ShowPlainMessage(m_window, QMessageBox::Information, QApplication::applicationDisplayName(), message);
 }
 
 // A game that enters the table shows the table, its new row in red; any other the summary.

@@ -136,6 +136,7 @@ private:
     std::optional<int> saveResult(ResultSave save);
     void savePending(int patience);
     void finishGame();
+    void settleFinishedGame();
     Coach *followingCoach();
 
     const QString m_appDir;

@@ -18,6 +18,7 @@ struct SeenBox
     bool shown = false;
     QString title;
     QString text;
+    Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QWidget *owner = nullptr;
@@ -71,6 +72,7 @@ inline std::shared_ptr<SeenBox> answerMessageBox(QMessageBox::StandardButton but
             seen->shown = true;
             seen->title = box->windowTitle();
             seen->text = box->text();
+            seen->format = box->textFormat();
             seen->icon = box->icon();
             seen->buttons = box->standardButtons();
             seen->owner = box->parentWidget();

@@ -221,6 +221,8 @@ private slots:
     void scoresCloseWithOk_data();
     void scoresCloseWithOk();
     void scoresCentredAndFocused();
+    void scoresNamesArePlainText_data();
+    void scoresNamesArePlainText();
 
     // The summary.
     void summaryWindow();
@@ -243,6 +245,7 @@ private slots:
     void optionsCancelAfterBrowsing_data();
     void optionsCancelAfterBrowsing();
     void optionsPlayEmpty();
+    void optionsPlayMissing_data();
     void optionsPlayMissing();
     void optionsPlaySwitchedOff();
     void optionsRefusedWrite();
@@ -394,6 +397,32 @@ void TestDialogs::scoresLook()
     // The group captions are gray and bold.
     auto *group = form.findChild<QWidget *>(QStringLiteral("GroupBoxStats"));
     QVERIFY(paints(group, Gray));
+}
+
+void TestDialogs::scoresNamesArePlainText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bold") << QStringLiteral("<b>x</b>");
+    QTest::newRow("picture from a device") << QStringLiteral("<img src=/dev/zero>");
+    QTest::newRow("picture from a pipe") << QStringLiteral("<img src=/tmp/fifo>");
+    QTest::newRow("entity") << QStringLiteral("&lt;Ann&gt;");
+}
+
+// A name is shown as typed, every character of it, and never loads or styles anything.
+void TestDialogs::scoresNamesArePlainText()
+{
+    QFETCH(QString, name);
+    TConfigRec config = playedConfig();
+    config.HighScores[2] = {name, 250};
+    THighScoresForm form(config, 3, resetIn(config), m_parent.get());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *label = form.findChild<QLabel *>(QStringLiteral("LabelName3"));
+    QCOMPARE(label->text(), name);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY2(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(name),
+             qPrintable(QString::number(label->sizeHint().width())));
+    QVERIFY(!label->grab().isNull());
 }
 
 void TestDialogs::scoresRowPictures()
@@ -1109,17 +1138,27 @@ void TestDialogs::optionsPlayEmpty()
     QVERIFY(player.played.isEmpty());
 }
 
+void TestDialogs::optionsPlayMissing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("plain") << QStringLiteral("gone.wav");
+    // Read as rich text, the name would load a picture that never ends.
+    QTest::newRow("tags") << QStringLiteral("<img src=/dev/zero>.wav");
+}
+
 void TestDialogs::optionsPlayMissing()
 {
+    QFETCH(QString, file);
     RecordingPlayer player;
     TOptionsForm form(soundConfig(m_sounds->path()), player, SaveSoundSettings, m_parent.get());
     form.show();
-    const QString missing = m_sounds->filePath(QStringLiteral("gone.wav"));
+    const QString missing = m_sounds->filePath(file);
     control<QLineEdit>(&form, "EditQuorbelWav")->setText(QStringLiteral("  ") + missing + QStringLiteral(" "));
     const auto seen = answerMessageBox(QMessageBox::Ok);
     click(&form, "btnQuorbelWav");
     QVERIFY(seen->shown);
     QCOMPARE(seen->text, QStringLiteral("Sound file does not exist: ") + missing);
+    QCOMPARE(seen->format, Qt::PlainText);
     QCOMPARE(seen->title, QStringLiteral("Information"));
     QCOMPARE(seen->icon, QMessageBox::Information);
     QCOMPARE(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

@@ -1,8 +1,9 @@
 // Runs an event handler so that no exception escapes into the event loop.
 #include "guard.h"
 
+#include "plainmessage.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 #include <exception>
 
@@ -18,5 +19,5 @@ void RunGuarded(QWidget *owner, const std::function<void()> &handler)
     } catch (...) {
         message = QApplication::translate("RunGuarded", "An unexpected error occurred.");
     }
-    QMessageBox::critical(owner, QApplication::applicationDisplayName(), message);
+    ShowPlainMessage(owner, QMessageBox::Critical, QApplication::applicationDisplayName(), message);
 }

@@ -5,6 +5,8 @@
 #include "figuretable.h"
 #include "historycsv.h"
 #include "historyfigures.h"
+#include "plainmessage.h"
+#include "regularfile.h"
 #include "statisticscharts.h"
 #include "statisticsmodule.h"
 
@@ -43,11 +45,9 @@ StatisticsFM::StatisticsFM(HistorySource &source, QWidget *owner)
     ui->setupUi(this);
     // Open or not, it never keeps the program running once the game's window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
-    QFile bestFile(m_source.bestPlayFile());
-    if (bestFile.open(QIODevice::ReadOnly))
+    QFile bestFile;
+    if (OpenRegularFile(bestFile, m_source.bestPlayFile(), &m_bestMissing))
         m_best = ReadBestPlay(bestFile.read(1 << 20), &m_bestMissing);
-    else
-        m_bestMissing = bestFile.errorString();
     connect(ui->ButtonExport, &QPushButton::clicked, this, &StatisticsFM::ButtonExportClick);
     connect(ui->ButtonClear, &QPushButton::clicked, this, &StatisticsFM::ButtonClearClick);
     connect(ui->ButtonClose, &QPushButton::clicked, this, &QWidget::close);
@@ -104,7 +104,7 @@ void StatisticsFM::reportRead(const HistoryRead &read)
     if (lines.isEmpty())
         return;
     QTimer::singleShot(0, this, [this, text = lines.join(QLatin1Char('\n'))] {
-        QMessageBox::warning(this, tr("Statistics"), text);
+        ShowPlainMessage(this, QMessageBox::Warning, tr("Statistics"), text);
     });
 }
 
@@ -301,8 +301,8 @@ bool StatisticsFM::exportTo(const QString &file)
     QSaveFile out(file);
     if (out.open(QIODevice::WriteOnly) && out.write(HistoryCsv(m_games)) >= 0 && out.commit())
         return true;
-    QMessageBox::warning(this, tr("Export"),
-                         tr("The games could not be exported to %1.\n\n%2").arg(file, out.errorString()));
+    ShowPlainMessage(this, QMessageBox::Warning, tr("Export"),
+                     tr("The games could not be exported to %1.\n\n%2").arg(file, out.errorString()));
     return false;
 }
 
@@ -316,8 +316,8 @@ void StatisticsFM::ButtonClearClick()
     try {
         m_source.clear();
     } catch (const std::exception &error) {
-        QMessageBox::warning(this, tr("Statistics"),
-                             tr("The history could not be cleared.\n\n%1").arg(QString::fromLocal8Bit(error.what())));
+        ShowPlainMessage(this, QMessageBox::Warning, tr("Statistics"),
+                         tr("The history could not be cleared.\n\n%1").arg(QString::fromLocal8Bit(error.what())));
         return;
     }
     reload();

@@ -5,13 +5,13 @@
 #include "helpbrowser.h"
 #include "helpcontents.h"
 #include "helpfindbar.h"
+#include "plainmessage.h"
 #include "windowplace.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPointer>
 #include <QShortcut>
 #include <QSplitter>
@@ -69,8 +69,8 @@ HelpViewer *HelpViewer::showHelp(QWidget *owner, const QString &chmFile)
 
     auto file = std::make_unique<ChmFile>(chmFile);
     if (file->state() == HelpFileState::Damaged) {
-        QMessageBox::warning(owner, QApplication::applicationDisplayName(),
-                             tr("The help file %1 is damaged.").arg(QDir::toNativeSeparators(chmFile)));
+        ShowPlainMessage(owner, QMessageBox::Warning, QApplication::applicationDisplayName(),
+                         tr("The help file %1 is damaged.").arg(QDir::toNativeSeparators(chmFile)));
         return nullptr;
     }
     if (!file->contains(QString::fromLatin1(IntroductionPage)))
