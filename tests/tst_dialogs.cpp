@@ -1,12 +1,12 @@
 // Tests of the scores dialog, the end-of-game summary and the sound options dialog, shown
 // for real, with their message boxes and file dialog answered from the test and the store
 // in a folder of the test's own.
+#include "gamefont.h"
 #include "gameresults.h"
 #include "modalwatcher.h"
 #include "highscoresfm.h"
 #include "label.h"
 #include "optionsfm.h"
-#include "pixelfonts.h"
 #include "recordingplayer.h"
 #include "registry.h"
 #include "scorefm.h"
@@ -20,6 +20,7 @@
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -262,7 +263,7 @@ private:
 
 void TestDialogs::initTestCase()
 {
-    InstallFontSubstitutes();
+    InstallGameFont();
 }
 
 void TestDialogs::init()
@@ -306,7 +307,8 @@ void TestDialogs::scoresWindow()
     QCOMPARE(form.minimumSize(), QSize(252, 351));
     QCOMPARE(form.maximumSize(), QSize(252, 351));
     QVERIFY(!form.isSizeGripEnabled());
-    QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form.font().family(), GameFontFamily());
+    QCOMPARE(QFontInfo(form.font()).family(), GameFontFamily());
     QCOMPARE(form.font().pixelSize(), 11);
 
     QCOMPARE(form.findChild<QGroupBox *>(QStringLiteral("GroupBoxScores"))->title(), QStringLiteral("High Scores"));
@@ -892,7 +894,8 @@ void TestDialogs::optionsWindow()
     TOptionsForm form(soundConfig(m_sounds->path()), player, SaveSoundSettings, m_parent.get());
     form.show();
     QCOMPARE(form.windowTitle(), QStringLiteral("Options"));
-    QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form.font().family(), GameFontFamily());
+    QCOMPARE(QFontInfo(form.font()).family(), GameFontFamily());
     QCOMPARE(form.font().pixelSize(), 11);
     // The window, frame included, is 500 by 230 and can shrink to 320 by 230.
     const QSize frame = form.frameGeometry().size() - form.size();

@@ -62,10 +62,12 @@ void TestOnDemand::initTestCase()
     const QDir copy(m_programDir.path());
     QVERIFY(copy.mkpath(QStringLiteral("Sounds")));
     QVERIFY(copy.mkpath(QStringLiteral("modules")));
-    for (const QString &file : {QStringLiteral("Quorbel"), QStringLiteral("modules/quorbel-sound.so"),
-                                QStringLiteral("modules/quorbel-help.so"), QStringLiteral("modules/quorbel-statistics.so"),
-                                QStringLiteral("Quorbel.chm"),
-                                QStringLiteral("Quorbel.chm.sha256"), QStringLiteral("Sounds/roll.wav")})
+    for (const QString &file :
+         {QStringLiteral("Quorbel"), QStringLiteral("modules/quorbel-sound.so"),
+          QStringLiteral("modules/quorbel-sound.so.sha256"), QStringLiteral("modules/quorbel-help.so"),
+          QStringLiteral("modules/quorbel-help.so.sha256"), QStringLiteral("modules/quorbel-statistics.so"),
+          QStringLiteral("modules/quorbel-statistics.so.sha256"), QStringLiteral("Quorbel.chm"),
+          QStringLiteral("Quorbel.chm.sha256"), QStringLiteral("Sounds/roll.wav")})
         QVERIFY2(QFile::copy(build.filePath(file), copy.filePath(file)), qPrintable(file));
     m_program = copy.filePath(QStringLiteral("Quorbel"));
 }

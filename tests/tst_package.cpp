@@ -3,6 +3,7 @@
 // and keeping its store where the player's store lives.
 #include "advicetable.h"
 #include "bestplay.h"
+#include "builtfile.h"
 #include "chmfile.h"
 #include "helpviewer.h"
 #include "settings.h"
@@ -35,6 +36,8 @@ private slots:
     void defaultSoundsAreInstalled();
     void helpFileHoldsIntroduction();
     void adviceIsInstalled();
+    void ownFilesPassTheirCheck_data();
+    void ownFilesPassTheirCheck();
 
 private:
     // What the window probe reported from inside the installed game ("window", "folder" …).
@@ -176,6 +179,29 @@ void TestPackage::adviceIsInstalled()
     QVERIFY2(bestPlay.open(QIODevice::ReadOnly), qPrintable(bestPlay.errorString()));
     QVERIFY2(ReadBestPlay(bestPlay.readAll(), &whyNot), qPrintable(whyNot));
     QVERIFY(QFileInfo::exists(reported("folder") + QStringLiteral("/modules/quorbel-statistics.so")));
+}
+
+void TestPackage::ownFilesPassTheirCheck_data()
+{
+    QTest::addColumn<QString>("file");
+    QStringList files;
+    for (const char *module : {"quorbel-sound.so", "quorbel-help.so", "quorbel-statistics.so"})
+        files << QStringLiteral("modules/") + QLatin1String(module);
+    for (const char *language : {"de", "fr", "es"}) {
+        files << QStringLiteral("translations/quorbel_%1.qm").arg(QLatin1String(language))
+              << QStringLiteral("Quorbel.%1.chm").arg(QLatin1String(language));
+    }
+    for (const QString &file : std::as_const(files))
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+// Packing strips the modules and may change their search path: the digest beside each is the
+// one of the file as installed, or the game would refuse it.
+void TestPackage::ownFilesPassTheirCheck()
+{
+    QFETCH(QString, file);
+    const QString path = reported("folder") + u'/' + file;
+    QCOMPARE(CheckBuiltFile(path, qint64(1) << 30), BuiltFileState::Intact);
 }
 
 QTEST_GUILESS_MAIN(TestPackage)
