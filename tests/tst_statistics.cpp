@@ -13,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QChartView>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -26,6 +27,8 @@
 #include <QToolButton>
 
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,6 +100,8 @@ private slots:
     void finishedGameJoinsTheOpenWindow();
     void chartsAndTheirTables();
     void withoutGamesOrBestPlay();
+    void bestPlayThatIsNoFile_data();
+    void bestPlayThatIsNoFile();
     void damageIsReportedOnce();
     void exportWritesCsv();
     void clearOnlyWhenConfirmed_data();
@@ -238,6 +243,37 @@ void TestStatistics::withoutGamesOrBestPlay()
     for (QTableView *table : tablesOf(window))
         QVERIFY(table->model());
     QCOMPARE(tablesOf(window)[2]->model()->index(0, 2).data().toString(), QString());
+}
+
+void TestStatistics::bestPlayThatIsNoFile_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("a pipe") << true;
+    QTest::newRow("a folder") << false;
+}
+
+// A pipe in place of best play's figures would block the window for good; it is never
+// opened, and what the summary says of it, and of the history, is shown as it is.
+void TestStatistics::bestPlayThatIsNoFile()
+{
+    QFETCH(bool, pipe);
+    QTemporaryDir dir;
+    class Elsewhere : public MemorySource
+    {
+    public:
+        QString file;
+        QString bestPlayFile() const override { return file; }
+    } source;
+    source.file = dir.filePath(QStringLiteral("Quorbel.bestplay"));
+    QVERIFY(pipe ? ::mkfifo(QFile::encodeName(source.file).constData(), 0600) == 0 : QDir().mkdir(source.file));
+    source.history.error = QStringLiteral("<img src=/dev/zero>");
+    StatisticsFM window(source, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *summary = window.findChild<QLabel *>(QStringLiteral("LabelSummary"));
+    QCOMPARE(summary->textFormat(), Qt::PlainText);
+    QVERIFY2(summary->text().contains(QStringLiteral("Best play's figures are not available")), qPrintable(summary->text()));
+    QVERIFY2(summary->text().contains(QStringLiteral("<img src=/dev/zero>")), qPrintable(summary->text()));
 }
 
 void TestStatistics::damageIsReportedOnce()
