@@ -3,11 +3,43 @@
 
 #include <QFile>
 #include <QMetaType>
+#include <QTest>
+
+#include <initializer_list>
 
 #include <sys/stat.h>
 
 enum class CopyDamage { None, Missing, BytesChanged, Truncated, Pipe, NoDigest, OthersDigest };
 Q_DECLARE_METATYPE(CopyDamage)
+
+inline const char *DamageName(CopyDamage damage)
+{
+    switch (damage) {
+    case CopyDamage::None:
+        return "intact";
+    case CopyDamage::Missing:
+        return "missing";
+    case CopyDamage::BytesChanged:
+        return "bytes changed";
+    case CopyDamage::Truncated:
+        return "truncated";
+    case CopyDamage::Pipe:
+        return "a pipe";
+    case CopyDamage::NoDigest:
+        return "no digest beside it";
+    case CopyDamage::OthersDigest:
+        return "another file's digest";
+    }
+    return "";
+}
+
+// A test's table: a column "damage" with a row for each of `damages`.
+inline void AddDamageRows(std::initializer_list<CopyDamage> damages)
+{
+    QTest::addColumn<CopyDamage>("damage");
+    for (const CopyDamage damage : damages)
+        QTest::newRow(DamageName(damage)) << damage;
+}
 
 // Puts a copy of `original` and the digest beside it at `path`, spoilt as `damage` says:
 // eight bytes inverted in the middle, cut to 4 KiB, a pipe in its place, its digest gone, or the

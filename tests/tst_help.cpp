@@ -448,13 +448,8 @@ void TestHelp::damagedFileIsReported()
 
 void TestHelp::translatedHelpFallsBackToEnglish_data()
 {
-    QTest::addColumn<CopyDamage>("damage");
-    QTest::newRow("intact") << CopyDamage::None;
-    QTest::newRow("missing") << CopyDamage::Missing;
-    QTest::newRow("bytes changed") << CopyDamage::BytesChanged;
-    QTest::newRow("truncated") << CopyDamage::Truncated;
-    QTest::newRow("a pipe") << CopyDamage::Pipe;
-    QTest::newRow("no digest beside it") << CopyDamage::NoDigest;
+    AddDamageRows({CopyDamage::None, CopyDamage::Missing, CopyDamage::BytesChanged, CopyDamage::Truncated,
+                   CopyDamage::Pipe, CopyDamage::NoDigest});
 }
 
 // A language's help that cannot be shown gives way to the English help, with one line that says so.
@@ -487,12 +482,8 @@ void TestHelp::translatedHelpFallsBackToEnglish()
 
 void TestHelp::damagedModuleIsReported_data()
 {
-    QTest::addColumn<CopyDamage>("damage");
-    QTest::newRow("missing") << CopyDamage::Missing;
-    QTest::newRow("bytes changed") << CopyDamage::BytesChanged;
-    QTest::newRow("truncated") << CopyDamage::Truncated;
-    QTest::newRow("a pipe") << CopyDamage::Pipe;
-    QTest::newRow("no digest beside it") << CopyDamage::NoDigest;
+    AddDamageRows({CopyDamage::Missing, CopyDamage::BytesChanged, CopyDamage::Truncated, CopyDamage::Pipe,
+                   CopyDamage::NoDigest});
 }
 
 // The system's loader would block on a pipe and crash on a cut file: neither reaches it, and

@@ -563,12 +563,8 @@ QString TestLanguage::installFor(const QString &wanted, const QString &folder)
 
 void TestLanguage::damagedCatalogueSpeaksEnglish_data()
 {
-    QTest::addColumn<CopyDamage>("damage");
-    QTest::newRow("bytes changed") << CopyDamage::BytesChanged;
-    QTest::newRow("truncated") << CopyDamage::Truncated;
-    QTest::newRow("pipe") << CopyDamage::Pipe;
-    QTest::newRow("no digest") << CopyDamage::NoDigest;
-    QTest::newRow("digest of another file") << CopyDamage::OthersDigest;
+    AddDamageRows({CopyDamage::BytesChanged, CopyDamage::Truncated, CopyDamage::Pipe, CopyDamage::NoDigest,
+                   CopyDamage::OthersDigest});
 }
 
 // A catalogue that is not the one the build made is never handed to Qt's translator, which

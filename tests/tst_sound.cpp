@@ -600,12 +600,8 @@ void tst_sound::killedProgramLeavesNoFile()
 
 void tst_sound::damagedModuleSaysSoOnce_data()
 {
-    QTest::addColumn<CopyDamage>("damage");
-    QTest::newRow("missing") << CopyDamage::Missing;
-    QTest::newRow("bytes changed") << CopyDamage::BytesChanged;
-    QTest::newRow("truncated") << CopyDamage::Truncated;
-    QTest::newRow("a pipe") << CopyDamage::Pipe;
-    QTest::newRow("digest of another module") << CopyDamage::OthersDigest;
+    AddDamageRows({CopyDamage::Missing, CopyDamage::BytesChanged, CopyDamage::Truncated, CopyDamage::Pipe,
+                   CopyDamage::OthersDigest});
 }
 
 // A sound module that is not the one the build made never reaches the system's loader, which
