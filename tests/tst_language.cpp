@@ -595,6 +595,8 @@ void TestLanguage::damagedCatalogueSpeaksEnglish()
     QVERIFY(installFor(u"de"_qs, intact.path()).isEmpty());
     QCOMPARE(InterfaceLanguage(), u"de"_qs);
     QCOMPARE(QCoreApplication::translate("TMainForm", "&Roll"), u"&Würfeln"_qs);
+    // Qt's own catalogue comes with it, for the standard buttons.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), u"&Ja"_qs);
 }
 
 void TestLanguage::termsAreTheInterfaces_data()

@@ -135,7 +135,8 @@ void TestOnDemand::firstCueOfTheProgramSounds()
 
 void TestOnDemand::programStartsWithoutModules()
 {
-    // Without its modules the game still starts, rolls and asks for help: silently.
+    // Without its modules the game still starts, rolls and asks for help: the cues stay silent
+    // and the help says why it does not open.
     QTemporaryDir alone;
     const QString program = QDir(alone.path()).filePath(QStringLiteral("Quorbel"));
     QVERIFY(QFile::copy(m_program, program));

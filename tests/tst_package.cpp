@@ -5,6 +5,7 @@
 #include "bestplay.h"
 #include "builtfile.h"
 #include "chmfile.h"
+#include "gamefont.h"
 #include "helpviewer.h"
 #include "settings.h"
 #include "unpackedpackage.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -38,6 +40,7 @@ private slots:
     void adviceIsInstalled();
     void ownFilesPassTheirCheck_data();
     void ownFilesPassTheirCheck();
+    void dependsOnTheGamesFace();
 
 private:
     // What the window probe reported from inside the installed game ("window", "folder" …).
@@ -202,6 +205,34 @@ void TestPackage::ownFilesPassTheirCheck()
     QFETCH(QString, file);
     const QString path = reported("folder") + u'/' + file;
     QCOMPARE(CheckBuiltFile(path, qint64(1) << 30), BuiltFileState::Intact);
+}
+
+// The face the game draws in comes from the package it depends on, and the system's font
+// configuration gives that face for the family the game asks for.
+void TestPackage::dependsOnTheGamesFace()
+{
+    const auto run = [](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        return process.waitForFinished() && process.exitCode() == 0
+                   ? QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed()
+                   : QString();
+    };
+    const QString depends = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_package->packageFile(),
+                                                             QStringLiteral("Depends")});
+    QVERIFY2(depends.contains(QStringLiteral("fonts-liberation2")), qPrintable(depends));
+    const QStringList match = run(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{family[0]}"),
+                                                               GameFontFamily()})
+                                  .split(u'\n');
+    QCOMPARE(match, QStringList{GameFontFamily()});
+    // Some of the files the system has for that family are that package's.
+    const QStringList faces = run(QStringLiteral("fc-list"), {GameFontFamily(), QStringLiteral("file")})
+                                  .remove(u':')
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    const QStringList packaged = run(QStringLiteral("dpkg"), {QStringLiteral("-L"), QStringLiteral("fonts-liberation2")})
+                                     .split(u'\n');
+    QVERIFY2(std::any_of(faces.cbegin(), faces.cend(), [&](const QString &face) { return packaged.contains(face.trimmed()); }),
+             qPrintable(faces.join(u' ')));
 }
 
 QTEST_GUILESS_MAIN(TestPackage)
