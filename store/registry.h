@@ -1,22 +1,20 @@
 // A typed key-value store that stands in for the current user's registry hive.
 #pragma once
 
+#include "storefailure.h"
+
 #include <QString>
 
 #include <memory>
-#include <stdexcept>
 
 struct sqlite3;
 
-class ERegistryException : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Whether the error came from another program holding the store longer than the store object
 // would wait: the same call may well succeed a moment later.
-bool IsStoreBusy(const ERegistryException &error);
+inline bool IsStoreBusy(const ERegistryException &error)
+{
+    return error.reason() == StoreReason::Busy;
+}
 
 // Value types, numbered as the registry numbers them.
 enum class RegistryType { String = 1, ExpandString = 2, Dword = 4 };

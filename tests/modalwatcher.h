@@ -19,6 +19,8 @@ struct SeenBox
     QString title;
     QString text;
     Qt::TextFormat format = Qt::AutoText;
+    QString informativeText;
+    QString detailedText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QWidget *owner = nullptr;
@@ -73,6 +75,8 @@ inline std::shared_ptr<SeenBox> answerMessageBox(QMessageBox::StandardButton but
             seen->title = box->windowTitle();
             seen->text = box->text();
             seen->format = box->textFormat();
+            seen->informativeText = box->informativeText();
+            seen->detailedText = box->detailedText();
             seen->icon = box->icon();
             seen->buttons = box->standardButtons();
             seen->owner = box->parentWidget();

@@ -21,12 +21,11 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
-
-#include <stdexcept>
 
 #include <sys/stat.h>
 
@@ -40,7 +39,7 @@ public:
     void clear() override
     {
         if (refuse)
-            throw std::runtime_error("disk full");
+            throw ERegistryException(StoreReason::Full, QStringLiteral("database or disk is full"));
         history.games.clear();
     }
     QString bestPlayFile() const override { return QStringLiteral(QUORBEL_BEST_PLAY_FILE); }
@@ -229,14 +228,18 @@ void TestStatistics::withoutGamesOrBestPlay()
     {
         QString bestPlayFile() const override { return QStringLiteral("/nonexistent/Quorbel.bestplay"); }
     } source;
-    source.history.error = QStringLiteral("disk on fire");
+    source.history.failure = StoreFailure{StoreReason::Damaged, QStringLiteral("disk on fire")};
     // Empty charts still get axes of their own.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("NaN|invalid range")));
     StatisticsFM window(source, nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString summary = window.findChild<QLabel *>(QStringLiteral("LabelSummary"))->text();
-    QVERIFY2(summary.contains(QStringLiteral("disk on fire")), qPrintable(summary));
+    // The player reads the reason; the store's own account is beneath it, in the tip.
+    QVERIFY2(summary.contains(QStringLiteral("The scores file is damaged.")), qPrintable(summary));
+    QVERIFY2(!summary.contains(QStringLiteral("disk on fire")), qPrintable(summary));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("LabelSummary"))->toolTip(),
+             Qt::convertFromPlainText(QStringLiteral("disk on fire"), Qt::WhiteSpaceNormal));
     QVERIFY2(summary.contains(QStringLiteral("Best play's figures are not available")), qPrintable(summary));
     QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("ButtonExport"))->isEnabled());
     QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("ButtonClear"))->isEnabled());
@@ -266,14 +269,14 @@ void TestStatistics::bestPlayThatIsNoFile()
     } source;
     source.file = dir.filePath(QStringLiteral("Quorbel.bestplay"));
     QVERIFY(pipe ? ::mkfifo(QFile::encodeName(source.file).constData(), 0600) == 0 : QDir().mkdir(source.file));
-    source.history.error = QStringLiteral("<img src=/dev/zero>");
+    source.history.failure = StoreFailure{StoreReason::Damaged, QStringLiteral("<img src=/dev/zero>")};
     StatisticsFM window(source, nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *summary = window.findChild<QLabel *>(QStringLiteral("LabelSummary"));
     QCOMPARE(summary->textFormat(), Qt::PlainText);
     QVERIFY2(summary->text().contains(QStringLiteral("Best play's figures are not available")), qPrintable(summary->text()));
-    QVERIFY2(summary->text().contains(QStringLiteral("<img src=/dev/zero>")), qPrintable(summary->text()));
+    QCOMPARE(summary->toolTip(), Qt::convertFromPlainText(QStringLiteral("<img src=/dev/zero>"), Qt::WhiteSpaceNormal));
 }
 
 void TestStatistics::damageIsReportedOnce()
@@ -337,8 +340,12 @@ void TestStatistics::clearOnlyWhenConfirmed()
     QVERIFY(question->shown);
     QCOMPARE(question->title, QStringLiteral("Confirmation"));
     QVERIFY2(question->text.contains(QStringLiteral("Forget all 4 games played?")), qPrintable(question->text));
-    if (refuse)
-        QVERIFY2(failure->shown && failure->text.contains(QStringLiteral("disk full")), qPrintable(failure->text));
+    if (refuse) {
+        QVERIFY2(failure->shown && failure->text.contains(QStringLiteral("could not be cleared")), qPrintable(failure->text));
+        // The player's words for the reason, and the store's own account beneath them.
+        QCOMPARE(failure->informativeText, QStringLiteral("The disk that holds the scores file is full."));
+        QCOMPARE(failure->detailedText, QStringLiteral("database or disk is full"));
+    }
     QCOMPARE(int(m_source.history.games.size()), left);
     QCOMPARE(window.gameCount(), left);
 }

@@ -9,6 +9,7 @@
 #include "regularfile.h"
 #include "statisticscharts.h"
 #include "statisticsmodule.h"
+#include "storewords.h"
 
 #include <QChart>
 #include <QChartView>
@@ -19,9 +20,8 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTimer>
-
-#include <exception>
 
 namespace {
 
@@ -61,7 +61,7 @@ void StatisticsFM::reload()
 {
     HistoryRead read = m_source.read();
     m_games = std::move(read.games);
-    m_readError = read.error;
+    m_readFailure = read.failure;
     showSummary();
     m_drawn.assign(std::size_t(ui->TabCharts->count()), false);
     drawPage(ui->TabCharts->currentIndex());
@@ -111,8 +111,11 @@ void StatisticsFM::reportRead(const HistoryRead &read)
 void StatisticsFM::showSummary()
 {
     QStringList lines;
-    if (!m_readError.isEmpty())
-        lines << tr("The games played could not be read: %1").arg(m_readError);
+    // The store's own account stays beneath the player's words, in the summary's tip.
+    // The store's own account, shown as it is: a tooltip would take tags in it for rich text.
+    ui->LabelSummary->setToolTip(m_readFailure ? Qt::convertFromPlainText(m_readFailure->detail, Qt::WhiteSpaceNormal) : QString());
+    if (m_readFailure)
+        lines << tr("The games played could not be read: %1").arg(StoreReasonText(m_readFailure->reason));
     if (m_games.empty()) {
         lines << tr("No finished games are recorded yet. Every game you finish from now on appears here.");
     } else {
@@ -315,9 +318,8 @@ void StatisticsFM::ButtonClearClick()
         return;
     try {
         m_source.clear();
-    } catch (const std::exception &error) {
-        ShowPlainMessage(this, QMessageBox::Warning, tr("Statistics"),
-                         tr("The history could not be cleared.\n\n%1").arg(QString::fromLocal8Bit(error.what())));
+    } catch (const ERegistryException &error) {
+        ShowStoreFailure(this, tr("The history could not be cleared."), error.failure());
         return;
     }
     reload();
