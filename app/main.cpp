@@ -1,4 +1,5 @@
 // The program entry: sets up the application and runs the main window until it closes.
+#include "firstframe.h"
 #include "fontdatabaseahead.h"
 #include "gamefont.h"
 #include "language.h"
@@ -7,7 +8,6 @@
 #include "startuppictures.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -22,8 +22,9 @@ int main(int argc, char *argv[])
 
     TMainForm mainForm;
     mainForm.show();
+    // Said over the window, once it shows.
     if (!translationProblem.isEmpty()) {
-        QTimer::singleShot(0, &mainForm, [&mainForm, translationProblem] {
+        AfterFirstFrame(&mainForm, [&mainForm, translationProblem] {
             ShowPlainMessage(&mainForm, QMessageBox::Warning, QApplication::applicationDisplayName(),
                              translationProblem);
         });
