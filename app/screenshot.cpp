@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPushButton>
 
 #include <cstdio>
 #include <cstring>
@@ -60,7 +59,7 @@ int main(int argc, char *argv[])
     mainForm.show();
     const int rolls = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
     for (int i = 0; i < rolls; ++i)
-        mainForm.findChild<QPushButton *>(QStringLiteral("ButtonRoll"))->click();
+        mainForm.session().rollDice();
     if (argc > 3) {
         mainForm.findChild<QAction *>(QStringLiteral("ActionAdvisor"))->trigger();
         QWidget *advisor = mainForm.findChild<QWidget *>(QStringLiteral("TAdvisorForm"));

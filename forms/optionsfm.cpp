@@ -109,16 +109,31 @@ void TOptionsForm::FormCreate(const TConfigRec &config)
     }
 }
 
-const TOptionsForm::CueLine &TOptionsForm::lineOf(const QPushButton *sender) const
+SoundCue TOptionsForm::cueOf(const QPushButton *sender) const
 {
-    for (const CueLine &line : m_lines) {
-        if (line.select == sender || line.play == sender)
-            return line;
+    for (size_t i = 0; i < SoundCues.size(); ++i) {
+        if (m_lines[i].select == sender || m_lines[i].play == sender)
+            return SoundCues[i].cue;
     }
     Q_UNREACHABLE();
 }
 
 void TOptionsForm::btnRollClick(const QPushButton *sender)
+{
+    chooseCueFile(cueOf(sender));
+}
+
+void TOptionsForm::btnRollWavClick(const QPushButton *sender)
+{
+    tryCueFile(cueOf(sender));
+}
+
+void TOptionsForm::btnOKClick()
+{
+    keepCues();
+}
+
+void TOptionsForm::chooseCueFile(SoundCue cue)
 {
     QFileDialog openWavDialog(this, tr("Select Sound File"));
     openWavDialog.setObjectName(QStringLiteral("OpenWavDialog"));
@@ -129,12 +144,12 @@ void TOptionsForm::btnRollClick(const QPushButton *sender)
     openWavDialog.setSizeGripEnabled(true);
     if (openWavDialog.exec() != QDialog::Accepted || openWavDialog.selectedFiles().isEmpty())
         return;
-    lineOf(sender).edit->setText(openWavDialog.selectedFiles().constFirst());
+    m_lines[static_cast<size_t>(cue)].edit->setText(openWavDialog.selectedFiles().constFirst());
 }
 
-void TOptionsForm::btnRollWavClick(const QPushButton *sender)
+void TOptionsForm::tryCueFile(SoundCue cue)
 {
-    const QString name = TrimBlanks(lineOf(sender).edit->text());
+    const QString name = TrimBlanks(m_lines[static_cast<size_t>(cue)].edit->text());
     if (name.isEmpty())
         return;
     // The line's switch is not asked: the button is there to try the file.
@@ -142,7 +157,7 @@ void TOptionsForm::btnRollWavClick(const QPushButton *sender)
         ShowPlainMessage(this, QMessageBox::Information, tr("Information"), tr("Sound file does not exist: ") + name);
 }
 
-void TOptionsForm::btnOKClick()
+void TOptionsForm::keepCues()
 {
     TConfigRec cues;
     for (size_t i = 0; i < SoundCues.size(); ++i) {

@@ -2,11 +2,11 @@
 #include "gamesession.h"
 
 #include "advicetable.h"
+#include "bestmoves.h"
 #include "coach.h"
 #include "endofgame.h"
 #include "gamehistory.h"
 #include "gameresults.h"
-#include "moves.h"
 #include "randomsource.h"
 #include "registry.h"
 #include "settings.h"
@@ -51,7 +51,6 @@ GameSession::GameSession(const QString &appDir, QObject *parent)
     : QObject(parent)
     , m_appDir(appDir)
     , m_random(std::make_unique<ClockSeededRandom>())
-    , m_pause([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); })
 {
     m_retry.setSingleShot(true);
     m_retry.setInterval(RetryInterval);
@@ -82,18 +81,13 @@ Coach *GameSession::followingCoach()
     if (!m_adviceTable)
         return nullptr;
     m_coach = std::make_unique<Coach>(*m_adviceTable);
-    m_coach->newGame(m_sheet);
+    m_coach->newGame(sheet());
     return m_coach.get();
 }
 
 void GameSession::setRandomSource(std::unique_ptr<RandomSource> random)
 {
     m_random = std::move(random);
-}
-
-void GameSession::setPause(std::function<void(int)> pause)
-{
-    m_pause = std::move(pause);
 }
 
 void GameSession::setNamePrompt(NamePrompt *prompt)
@@ -225,25 +219,24 @@ void GameSession::loadSettings()
 
 void GameSession::newGame()
 {
-    m_sheet = Sheet();
-    m_beforeScoring.reset();
+    m_game = Game();
     if (m_coach)
-        m_coach->newGame(m_sheet);
+        m_coach->newGame(sheet());
     emit changed();
 }
 
-bool GameSession::roll()
+bool GameSession::rollDice()
 {
-    if (!m_sheet.CanRoll())
+    if (!sheet().CanRoll())
         return false;
     emit cueDue(SoundCue::Roll);
     // Every game starts with a roll, so the coach sees each game from its start.
     Coach *coach = followingCoach();
-    const Sheet before = m_sheet;
-    const std::optional<Rolled> rolled = Roll(m_sheet, DrawFaces(m_sheet, *m_random, m_pause));
-    m_sheet = rolled->sheet;
-    // A roll ends the chance to take back the last scoring.
-    m_beforeScoring.reset();
+    const Sheet before = sheet();
+    // The short moment before each re-rolled die; dice a test scripts ask for none.
+    const auto pause = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
+    const std::optional<Played> rolled = Roll(m_game, DrawFaces(before, *m_random, pause));
+    m_game = rolled->game;
     emit facesDrawn();
     if (coach)
         coach->rolled(before);
@@ -253,38 +246,57 @@ bool GameSession::roll()
     return true;
 }
 
-bool GameSession::setHeld(int die, bool held)
+bool GameSession::holdDie(int die, bool held)
 {
-    const std::optional<Sheet> next = Hold(m_sheet, die, held);
-    if (!next || *next == m_sheet)
+    const std::optional<Game> next = Hold(m_game, die, held);
+    if (!next || *next == m_game)
         return false;
-    m_sheet = *next;
+    m_game = *next;
     emit changed();
     return true;
 }
 
-bool GameSession::score(int row)
+bool GameSession::flipHold(int die)
 {
-    const std::optional<Sheet> scored = Score(m_sheet, row);
+    return die >= 1 && die <= DiceCount && holdDie(die, !sheet().IsHeld(die));
+}
+
+bool GameSession::holdKeep(const Choice &keep)
+{
+    const std::array<bool, DiceCount> holds = HoldsForKeep(sheet(), keep);
+    Game next = m_game;
+    for (int die = 1; die <= DiceCount; ++die) {
+        if (const std::optional<Game> held = Hold(next, die, holds[die - 1]))
+            next = *held;
+    }
+    if (next == m_game)
+        return false;
+    m_game = next;
+    emit changed();
+    return true;
+}
+
+bool GameSession::scoreRow(int row)
+{
+    const std::optional<Game> scored = Score(m_game, row);
     if (!scored)
         return false;
-    m_beforeScoring = m_sheet;
-    m_sheet = *scored;
+    const Sheet before = sheet();
+    m_game = *scored;
     if (m_coach)
-        m_coach->scored(*m_beforeScoring, row, m_sheet);
+        m_coach->scored(before, row, sheet());
     emit changed();
-    if (m_sheet.IsOver())
+    if (sheet().IsOver())
         finishGame();
     return true;
 }
 
-bool GameSession::undo()
+bool GameSession::undoScoring()
 {
-    const std::optional<Rolled> back = m_beforeScoring ? TakeBack(*m_beforeScoring) : std::nullopt;
+    const std::optional<Played> back = Undo(m_game);
     if (!back)
         return false;
-    m_sheet = back->sheet;
-    m_beforeScoring.reset();
+    m_game = back->game;
     if (m_coach)
         m_coach->undone();
     emit changed();
@@ -299,9 +311,9 @@ bool GameSession::undo()
 // before then.
 void GameSession::settleFinishedGame()
 {
-    GameRecord record = RecordOf(m_sheet, QDateTime::currentDateTime());
+    GameRecord record = RecordOf(sheet(), QDateTime::currentDateTime());
     if (m_coach) {
-        m_coach->gameFinished(m_sheet);
+        m_coach->gameFinished(sheet());
         const Review &review = *m_coach->review();
         if (!review.expectedAfterTurn.empty())
             record.figures = GameFigures{review.expectedAfterTurn.front(), review.choicesCost, review.luck};
@@ -311,8 +323,8 @@ void GameSession::settleFinishedGame()
     QDeadlineTimer patience(EndOfGamePatience);
     saveResult({QString(), record}, int(patience.remainingTime()));
 
-    GameResult result{m_sheet};
-    const qint32 total = m_sheet.GameTotal();
+    GameResult result{sheet()};
+    const qint32 total = sheet().GameTotal();
     // Another game may have changed the table since this one started: it is the stored one
     // the total must reach.
     const HighScoreList table =

@@ -1,9 +1,9 @@
 // The game as the windows and the advisor see it: the sheet, the settings, the store and the commands of a turn.
 #pragma once
 
-#include "config.h"
+#include "game.h"
 #include "keptresults.h"
-#include "sheet.h"
+#include "settings.h"
 #include "soundcues.h"
 #include "storefailure.h"
 
@@ -18,6 +18,7 @@
 #include <optional>
 
 class AdviceTable;
+struct Choice;
 struct HistoryRead;
 class Coach;
 class RandomSource;
@@ -44,10 +45,10 @@ public:
     virtual std::optional<QString> askName(const QString &previous) = 0;
 };
 
-// Owns the sheet and the sheet before the last scoring (the undo), the settings, one store
-// connection and the random source, and is the one place that knows the order of things in a
-// turn and at the end of a game. Windows forward input to its commands and draw what it
-// reports; it shows nothing itself, so tests drive whole games without windows.
+// Owns the game (the sheet and what its undo needs), the settings, one store connection and
+// the random source, and is the one place that knows the order of things in a turn and at the
+// end of a game. Windows forward input to its commands and draw what it reports; it shows
+// nothing itself, so tests drive whole games without windows.
 class GameSession : public QObject
 {
     Q_OBJECT
@@ -57,8 +58,8 @@ public:
     explicit GameSession(const QString &appDir, QObject *parent = nullptr);
     ~GameSession() override;
 
-    const Sheet &sheet() const { return m_sheet; }
-    bool canUndo() const { return m_beforeScoring.has_value(); }
+    const Sheet &sheet() const { return m_game.ScoreSheet(); }
+    bool canUndo() const { return m_game.CanUndo(); }
     const Settings &settings() const { return m_settings; }
     const TConfigRec &config() const { return m_settings.Config; }
     // The name typed last, offered again at the next entry; empty at every start.
@@ -73,8 +74,6 @@ public:
     const QString &adviceUnavailable() const { return m_adviceUnavailable; }
 
     void setRandomSource(std::unique_ptr<RandomSource> random);
-    // Waits the short moment before each re-rolled die; tests make it free.
-    void setPause(std::function<void(int)> pause);
     // Asked when a total enters the table; without one the previous name is entered.
     void setNamePrompt(NamePrompt *prompt);
 
@@ -82,15 +81,19 @@ public:
     // windows' places, in that order.
     void loadSettings();
 
-    // The commands of a game; each returns whether it changed the game.
+    // The commands of a game, named for what the player does; each returns whether it changed
+    // the game. The windows' handlers forward to them, and so does everything else.
     void newGame();
-    bool roll();
-    bool setHeld(int die, bool held);
+    bool rollDice();
+    bool holdDie(int die, bool held);
+    bool flipHold(int die);
+    // Holds exactly the keep's faces, dice already held keeping their hold where they can.
+    bool holdKeep(const Choice &keep);
     // The thirteenth row ends the game: it is counted, a total that reaches the table as it
     // stands in the store now is entered under the name asked for, gameFinished reports the
     // result, and the next game starts.
-    bool score(int row);
-    bool undo();
+    bool scoreRow(int row);
+    bool undoScoring();
 
     // The cues as the options dialog leaves them, read back from the store as saved. Throws
     // ERegistryException when the store refuses them; then nothing of them is saved or changed.
@@ -157,13 +160,11 @@ private:
     Coach *followingCoach();
 
     const QString m_appDir;
-    Sheet m_sheet;
-    std::optional<Sheet> m_beforeScoring;
+    Game m_game;
     Settings m_settings;
     QString m_playerName;
     std::unique_ptr<TRegistry> m_store;
     std::unique_ptr<RandomSource> m_random;
-    std::function<void(int)> m_pause;
     NamePrompt *m_namePrompt = nullptr;
     std::deque<PendingSave> m_pendingSaves;
     std::unique_ptr<KeptResults> m_kept;

@@ -20,7 +20,7 @@ struct KeyRow
     QString path;
 };
 
-struct StoredValue
+struct ValueRow
 {
     int type = 0;
     bool isInteger = false;
@@ -136,7 +136,7 @@ struct TRegistry::Private
         return *currentKey;
     }
 
-    std::optional<StoredValue> readValue(const QString &name)
+    std::optional<ValueRow> readValue(const QString &name)
     {
         const qint64 key = openKey().id;
         SqliteStatement read(db, "SELECT type, data FROM key_values WHERE key = ?1 AND folded_name = ?2");
@@ -144,7 +144,7 @@ struct TRegistry::Private
         read.bind(2, name.toCaseFolded());
         if (!read.step())
             return std::nullopt;
-        return StoredValue{static_cast<int>(read.integer(0)), read.isInteger(1), read.integer(1),
+        return ValueRow{static_cast<int>(read.integer(0)), read.isInteger(1), read.integer(1),
                            read.text(1)};
     }
 
@@ -217,13 +217,6 @@ void TRegistry::CloseKey()
     d->currentKey.reset();
 }
 
-bool TRegistry::KeyExists(const QString &path)
-{
-    const QStringList names = splitPath(path);
-    sqlite3 *db = d->connection();
-    return !names.isEmpty() && db && findKey(db, names.join(Separator).toCaseFolded());
-}
-
 bool TRegistry::DeleteKey(const QString &path)
 {
     const QStringList names = splitPath(path);
@@ -251,14 +244,9 @@ bool TRegistry::ValueExists(const QString &name)
     return d->currentKey && d->readValue(name).has_value();
 }
 
-bool TRegistry::ReadBool(const QString &name)
-{
-    return ReadInteger(name) != 0;
-}
-
 qint32 TRegistry::ReadInteger(const QString &name)
 {
-    const std::optional<StoredValue> value = d->readValue(name);
+    const std::optional<ValueRow> value = d->readValue(name);
     if (!value || value->type != static_cast<int>(RegistryType::Dword) || !value->isInteger
         || value->number < std::numeric_limits<qint32>::min()
         || value->number > std::numeric_limits<qint32>::max())
@@ -268,7 +256,7 @@ qint32 TRegistry::ReadInteger(const QString &name)
 
 QString TRegistry::ReadString(const QString &name)
 {
-    const std::optional<StoredValue> value = d->readValue(name);
+    const std::optional<ValueRow> value = d->readValue(name);
     if (!value)
         return QString();
     if (value->type != static_cast<int>(RegistryType::String)
@@ -290,11 +278,6 @@ void TRegistry::WriteInteger(const QString &name, qint32 value)
 void TRegistry::WriteString(const QString &name, const QString &value)
 {
     d->writeValue(name, RegistryType::String, value);
-}
-
-void TRegistry::WriteExpandString(const QString &name, const QString &value)
-{
-    d->writeValue(name, RegistryType::ExpandString, value);
 }
 
 void TRegistry::BeginTransaction()

@@ -1,6 +1,7 @@
 // Tests of the scores dialog, the end-of-game summary and the sound options dialog, shown
 // for real, with their message boxes and file dialog answered from the test and the store
 // in a folder of the test's own.
+#include "eventqueue.h"
 #include "gamefont.h"
 #include "gameresults.h"
 #include "modalwatcher.h"
@@ -9,10 +10,12 @@
 #include "optionsfm.h"
 #include "recordingplayer.h"
 #include "registry.h"
+#include "registrycalls.h"
 #include "scorefm.h"
 #include "scriptedgame.h"
 #include "settings.h"
 #include "soundplayer.h"
+#include "storedgroups.h"
 #include "storefixture.h"
 
 #include <QApplication>
@@ -591,8 +594,8 @@ void TestDialogs::scoresResetNo()
     QCOMPARE(text(&form, QStringLiteral("LabelGamesPlayedValue")), QStringLiteral("3"));
     QVERIFY(form.isVisible());
     // Nothing was written: the store does not even hold the key.
-    QVERIFY(!TRegistry().KeyExists(QString::fromLatin1(ScoresKeyPath)));
-    QVERIFY(!TRegistry().KeyExists(QString::fromLatin1(MainKeyPath)));
+    QVERIFY(!KeyExists(QString::fromLatin1(ScoresKeyPath)));
+    QVERIFY(!KeyExists(QString::fromLatin1(MainKeyPath)));
 }
 
 void TestDialogs::scoresResetYes()
@@ -1136,7 +1139,7 @@ void TestDialogs::optionsPlayEmpty()
     const auto seen = answerMessageBox(QMessageBox::Ok);
     click(&form, "btnRollWav");
     click(&form, "btnHighScoreWav");
-    QTest::qWait(100);
+    QVERIFY(eventQueueIdle());
     QVERIFY(!seen->shown);
     QVERIFY(player.played.isEmpty());
 }

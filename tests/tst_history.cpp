@@ -8,6 +8,7 @@
 #include "registry.h"
 #include "scriptedgame.h"
 #include "settings.h"
+#include "storedgroups.h"
 #include "storefixture.h"
 
 #include <QTest>

@@ -16,6 +16,7 @@
 #include "scorefm.h"
 #include "scriptedmainform.h"
 #include "settings.h"
+#include "storedgroups.h"
 #include "storedvalues.h"
 #include "storefixture.h"
 

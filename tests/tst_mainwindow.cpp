@@ -1,6 +1,7 @@
 // The main window on screen: layout, a fresh game, commands, clicks, keys and what a screen reader hears.
 #include "aboutfm.h"
 #include "dieimage.h"
+#include "eventqueue.h"
 #include "gamefont.h"
 #include "helpbrowser.h"
 #include "builtfile.h"
@@ -11,6 +12,7 @@
 #include "rampprogressbar.h"
 #include "scriptedmainform.h"
 #include "settings.h"
+#include "storedgroups.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -681,7 +683,7 @@ void TestMainWindow::altRRollsOnlyWhileEnabled()
         const uint expected = std::min(rolls, 3u);
         QTRY_COMPARE(m_form->sheet().RollNumber(), expected);
     }
-    QTest::qWait(200);
+    QVERIFY(eventQueueIdle());
     QCOMPARE(m_form->sheet().RollNumber(), 3u);
     QVERIFY(!child<QPushButton>("ButtonRoll")->isEnabled());
 }

@@ -8,6 +8,7 @@
 #include "gamefont.h"
 #include "helpviewer.h"
 #include "settings.h"
+#include "storedgroups.h"
 #include "unpackedpackage.h"
 
 #include <QDir>

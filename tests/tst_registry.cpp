@@ -1,5 +1,6 @@
 // Tests of the registry-like key tree on a real SQLite file in a private config folder.
 #include "registry.h"
+#include "registrycalls.h"
 #include "storefixture.h"
 
 #include <sqlite3.h>
@@ -21,7 +22,7 @@
 namespace {
 
 enum class Stored { Missing, Dword, String, ExpandString };
-enum class ReadAs { Bool, Integer, String };
+enum class ReadAs { Integer, String };
 
 const QString TestKey = QStringLiteral("Software\\Tamberlyn\\Tests");
 
@@ -217,12 +218,12 @@ void TestRegistry::openKeyCreatesParents()
 {
     TRegistry registry;
     QVERIFY(!registry.OpenKey(QStringLiteral("A\\B\\C"), false));
-    QVERIFY(!registry.KeyExists(QStringLiteral("A")));
+    QVERIFY(!KeyExists(QStringLiteral("A")));
 
     QVERIFY(registry.OpenKey(QStringLiteral("A\\B\\C"), true));
-    QVERIFY(registry.KeyExists(QStringLiteral("A")));
-    QVERIFY(registry.KeyExists(QStringLiteral("A\\B")));
-    QVERIFY(registry.KeyExists(QStringLiteral("A\\B\\C")));
+    QVERIFY(KeyExists(QStringLiteral("A")));
+    QVERIFY(KeyExists(QStringLiteral("A\\B")));
+    QVERIFY(KeyExists(QStringLiteral("A\\B\\C")));
     QVERIFY(registry.OpenKey(QStringLiteral("A\\B"), false));
 
     QVERIFY(!registry.OpenKey(QString(), true));
@@ -268,7 +269,7 @@ void TestRegistry::pathsAndNamesIgnoreCase()
         registry.WriteInteger(writeName, 42);
     }
     TRegistry registry;
-    QVERIFY(registry.KeyExists(readPath));
+    QVERIFY(KeyExists(readPath));
     QVERIFY(registry.OpenKey(readPath, false));
     QVERIFY(registry.ValueExists(readName));
     QCOMPARE(registry.ReadInteger(readName), 42);
@@ -302,11 +303,9 @@ void TestRegistry::readRules_data()
     QTest::newRow("missing, as string") << Stored::Missing << ReadAs::String << false
                                         << QVariant(QString());
     QTest::newRow("missing, as integer") << Stored::Missing << ReadAs::Integer << true << QVariant();
-    QTest::newRow("missing, as bool") << Stored::Missing << ReadAs::Bool << true << QVariant();
     QTest::newRow("string, as string") << Stored::String << ReadAs::String << false
                                        << QVariant(QStringLiteral("12"));
     QTest::newRow("string, as integer") << Stored::String << ReadAs::Integer << true << QVariant();
-    QTest::newRow("string, as bool") << Stored::String << ReadAs::Bool << true << QVariant();
     QTest::newRow("expandable string, as string, unexpanded")
         << Stored::ExpandString << ReadAs::String << false << QVariant(QStringLiteral("%HOME%\\12"));
     QTest::newRow("expandable string, as integer")
@@ -314,7 +313,6 @@ void TestRegistry::readRules_data()
     QTest::newRow("integer, as string") << Stored::Dword << ReadAs::String << true << QVariant();
     QTest::newRow("integer, as integer") << Stored::Dword << ReadAs::Integer << false
                                          << QVariant(12);
-    QTest::newRow("integer, as bool") << Stored::Dword << ReadAs::Bool << false << QVariant(true);
 }
 
 void TestRegistry::readRules()
@@ -337,7 +335,7 @@ void TestRegistry::readRules()
         registry.WriteString(name, QStringLiteral("12"));
         break;
     case Stored::ExpandString:
-        registry.WriteExpandString(name, QStringLiteral("%HOME%\\12"));
+        QVERIFY(WriteExpandString(registry, TestKey, name, QStringLiteral("%HOME%\\12")));
         break;
     }
     QCOMPARE(registry.ValueExists(name), stored != Stored::Missing);
@@ -346,9 +344,6 @@ void TestRegistry::readRules()
     bool failed = false;
     try {
         switch (readAs) {
-        case ReadAs::Bool:
-            read = registry.ReadBool(name);
-            break;
         case ReadAs::Integer:
             read = registry.ReadInteger(name);
             break;
@@ -367,22 +362,20 @@ void TestRegistry::readRules()
 void TestRegistry::integersRoundTrip_data()
 {
     QTest::addColumn<qint32>("value");
-    QTest::addColumn<bool>("asBool");
 
-    QTest::newRow("lowest") << std::numeric_limits<qint32>::min() << true;
-    QTest::newRow("lowest + 1") << std::numeric_limits<qint32>::min() + 1 << true;
-    QTest::newRow("-1") << -1 << true;
-    QTest::newRow("0") << 0 << false;
-    QTest::newRow("1") << 1 << true;
-    QTest::newRow("2 is on too") << 2 << true;
-    QTest::newRow("highest - 1") << std::numeric_limits<qint32>::max() - 1 << true;
-    QTest::newRow("highest") << std::numeric_limits<qint32>::max() << true;
+    QTest::newRow("lowest") << std::numeric_limits<qint32>::min();
+    QTest::newRow("lowest + 1") << std::numeric_limits<qint32>::min() + 1;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("0") << 0;
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+    QTest::newRow("highest - 1") << std::numeric_limits<qint32>::max() - 1;
+    QTest::newRow("highest") << std::numeric_limits<qint32>::max();
 }
 
 void TestRegistry::integersRoundTrip()
 {
     QFETCH(qint32, value);
-    QFETCH(bool, asBool);
 
     {
         TRegistry registry;
@@ -392,7 +385,6 @@ void TestRegistry::integersRoundTrip()
     TRegistry registry;
     QVERIFY(registry.OpenKey(TestKey, false));
     QCOMPARE(registry.ReadInteger(QStringLiteral("Number")), value);
-    QCOMPARE(registry.ReadBool(QStringLiteral("Number")), asBool);
 }
 
 void TestRegistry::stringsRoundTrip_data()
@@ -416,13 +408,13 @@ void TestRegistry::stringsRoundTrip()
         TRegistry registry;
         QVERIFY(registry.OpenKey(TestKey, true));
         registry.WriteString(QStringLiteral("Text"), value);
-        registry.WriteExpandString(QStringLiteral("Expand"), value);
+        QVERIFY(WriteExpandString(registry, TestKey, QStringLiteral("Expand"), value));
     }
     TRegistry registry;
     QVERIFY(registry.OpenKey(TestKey, false));
     QCOMPARE(registry.ReadString(QStringLiteral("Text")), value);
     QCOMPARE(registry.ReadString(QStringLiteral("Expand")), value);
-    QVERIFY(registry.KeyExists(TestKey));
+    QVERIFY(KeyExists(TestKey));
 }
 
 void TestRegistry::valuesNeedAnOpenKey()
@@ -448,10 +440,10 @@ void TestRegistry::deleteKeyRemovesItsSubtreeOnly()
 
     QVERIFY(registry.DeleteKey(QStringLiteral("a\\b")));
     QVERIFY(!registry.DeleteKey(QStringLiteral("a\\b")));
-    QVERIFY(registry.KeyExists(QStringLiteral("A")));
-    QVERIFY(registry.KeyExists(QStringLiteral("A\\BC")));
-    QVERIFY(!registry.KeyExists(QStringLiteral("A\\B")));
-    QVERIFY(!registry.KeyExists(QStringLiteral("A\\B\\C")));
+    QVERIFY(KeyExists(QStringLiteral("A")));
+    QVERIFY(KeyExists(QStringLiteral("A\\BC")));
+    QVERIFY(!KeyExists(QStringLiteral("A\\B")));
+    QVERIFY(!KeyExists(QStringLiteral("A\\B\\C")));
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM key_values"), 2);
     // The key that was open went with the others.
     QVERIFY(!registry.ValueExists(QStringLiteral("Value")));

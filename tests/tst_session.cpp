@@ -8,6 +8,7 @@
 #include "registry.h"
 #include "scriptedgame.h"
 #include "settings.h"
+#include "storedgroups.h"
 #include "storefixture.h"
 
 #include <QDir>
@@ -64,13 +65,13 @@ AdvisorWindowState storedAdvisor()
 // The session's moves for playMoves, the dice drawn from the script.
 struct SessionPlayer
 {
-    void hold(int die, bool held) { session.setHeld(die, held); }
+    void hold(int die, bool held) { session.holdDie(die, held); }
     bool roll(const std::vector<int> &faces)
     {
         dice.script(faces);
-        return session.roll();
+        return session.rollDice();
     }
-    bool score(int row) { return session.score(row); }
+    bool score(int row) { return session.scoreRow(row); }
 
     GameSession &session;
     FixedDice &dice;
@@ -135,7 +136,6 @@ void TestSession::init()
     auto dice = std::make_unique<FixedDice>();
     m_dice = dice.get();
     m_session->setRandomSource(std::move(dice));
-    m_session->setPause([](int) {});
     m_prompt = {};
     m_session->setNamePrompt(&m_prompt);
     m_cues = std::make_unique<QSignalSpy>(m_session.get(), &GameSession::cueDue);
@@ -242,7 +242,7 @@ void TestSession::failedEndStillDealsTheNextGame()
     QVERIFY(threw);
     QCOMPARE(m_session->sheet(), Sheet());
     QVERIFY(!m_session->canUndo());
-    QVERIFY(m_session->roll());
+    QVERIFY(m_session->rollDice());
     TConfigRec stored;
     LoadStatistics(stored);
     QCOMPARE(stored.GamesPlayed, 1);

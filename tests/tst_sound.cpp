@@ -53,6 +53,11 @@ constexpr int SampleRate = 44100;
 // About 46 ms: short enough to place the switch from one cue to the next, long enough to
 // tell two tones apart.
 constexpr qsizetype Window = 2048;
+// How many windows a span of recording fills, a part of one counting whole.
+constexpr qsizetype WindowsIn(int msecs)
+{
+    return (qsizetype(SampleRate) * msecs / 1000 + Window - 1) / Window;
+}
 // The test tones are sines of amplitude 0.5; a tone counts as heard above PresentLevel and
 // as gone below AbsentLevel.
 constexpr double PresentLevel = 0.1;
@@ -426,12 +431,14 @@ void tst_sound::newCueCutsOffThePlayingOne()
     player.play(longTone);
     if (firstHeard) {
         QTRY_VERIFY_WITH_TIMEOUT(recorder.hearsNow(LongHz), 10000);
-        QTest::qWait(300);
+        const qsizetype heard = recorder.windowCount();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.windowCount() >= heard + WindowsIn(300), 10000);
     }
     player.play(shortTone);
     QTRY_VERIFY_WITH_TIMEOUT(recorder.hearsNow(ShortHz), 10000);
     // Long enough for what is left of the long tone to show, had it gone on.
-    QTest::qWait(1500);
+    const qsizetype switched = recorder.windowCount();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.windowCount() >= switched + WindowsIn(1500), 10000);
 
     qsizetype switchWindow = -1;
     for (qsizetype w = 0; w < recorder.windowCount() && switchWindow < 0; ++w) {

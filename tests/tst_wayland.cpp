@@ -6,6 +6,7 @@
 #include "registry.h"
 #include "scriptedmainform.h"
 #include "settings.h"
+#include "storedgroups.h"
 #include "storefixture.h"
 
 #include <QCheckBox>

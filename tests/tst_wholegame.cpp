@@ -6,6 +6,7 @@
 #include "scriptedmainform.h"
 #include "endofgame.h"
 #include "settings.h"
+#include "storedgroups.h"
 #include "storefixture.h"
 
 #include <QApplication>
@@ -341,7 +342,7 @@ void TestWholeGame::summaryWhenTheTableIsMissed()
     // A game dropped part-way counts nothing.
     m_dice->script(std::array{1, 1, 1, 1, 1});
     m_form->findChild<QPushButton *>(QStringLiteral("ButtonRoll"))->click();
-    m_form->StartNewGame();
+    m_form->session().newGame();
     m_form.reset();
     LoadStatistics(config);
     QCOMPARE(config.GamesPlayed, 1);
