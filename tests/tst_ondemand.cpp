@@ -50,6 +50,8 @@ private:
     // Starts the copied program on the offscreen platform; the first-frame probe presses the
     // named control right after the window shows.
     void startProgram(QProcess &program, const QString &press);
+    // The started program has run its course, settled and ended normally.
+    void endsByItself(QProcess &program);
 
     QTemporaryDir m_config;
     QTemporaryDir m_programDir;
@@ -148,10 +150,7 @@ void TestOnDemand::programStartsWithoutModules()
         QProcess run;
         run.setProgram(program);
         startProgram(run, press);
-        QVERIFY(run.waitForFinished(20000));
-        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(run.exitCode(), 0);
-        QVERIFY(run.readAllStandardOutput().contains("settled"));
+        endsByItself(run);
     }
 }
 
@@ -198,6 +197,11 @@ void TestOnDemand::damagedFilesNeverStopTheProgram()
     environment.remove(u"LC_ALL"_qs);
     program.setProcessEnvironment(environment);
     startProgram(program, press);
+    endsByItself(program);
+}
+
+void TestOnDemand::endsByItself(QProcess &program)
+{
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
