@@ -156,6 +156,7 @@ private:
     KeptResults &kept();
     void reportKeptSetAside();
     void finishGame();
+    void settleFinishedGame();
     Coach *followingCoach();
 
     const QString m_appDir;
