@@ -1,10 +1,10 @@
 // Renders the main window to a PNG file, for the README, in the language the environment asks
 // for: screenshot [--dark] <file> [rolls [advisor-file [scores-file]]]; --dark shows it on a
 // dark desktop's palette.
+#include "gamefont.h"
 #include "highscoresfm.h"
 #include "language.h"
 #include "mainfm.h"
-#include "pixelfonts.h"
 #include "gamesession.h"
 #include "startuppictures.h"
 
@@ -48,8 +48,12 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication::setWindowIcon(ApplicationIcon());
-    InstallFontSubstitutes();
-    InstallTranslations(app, TranslationsFolder());
+    InstallGameFont();
+    // A picture of a language must not come out in English.
+    if (const QString problem = InstallTranslations(app, TranslationsFolder()); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 1;
+    }
 
     TMainForm mainForm;
     mainForm.show();

@@ -5,12 +5,12 @@
 #include "blanks.h"
 #include "guard.h"
 #include "pixelfonts.h"
+#include "plainmessage.h"
 #include "soundcues.h"
 #include "soundplayer.h"
 
 #include <QFileDialog>
 #include <QIcon>
-#include <QMessageBox>
 #include <QResizeEvent>
 
 namespace {
@@ -154,7 +154,7 @@ void TOptionsForm::tryCueFile(SoundCue cue)
         return;
     // The line's switch is not asked: the button is there to try the file.
     if (!PlayCue(m_player, true, name))
-        QMessageBox::information(this, tr("Information"), tr("Sound file does not exist: ") + name);
+        ShowPlainMessage(this, QMessageBox::Information, tr("Information"), tr("Sound file does not exist: ") + name);
 }
 
 void TOptionsForm::keepCues()

@@ -315,7 +315,7 @@ bool GameSession::undoScoring()
 // reported, the record in memory keeps what the store holds, and the rest goes on. One that
 // finds the store busy is kept and saved once the store is free, and is never shown as saved
 // before then.
-void GameSession::finishGame()
+void GameSession::settleFinishedGame()
 {
     GameRecord record = RecordOf(sheet(), QDateTime::currentDateTime());
     if (m_coach) {
@@ -353,6 +353,18 @@ void GameSession::finishGame()
         m_retry.start();
     }
     emit gameFinished(result);
+}
+
+// The finished sheet never stays on show: should its end fail (a dialog out of memory, say),
+// the next game is dealt before the error reaches the window's guard.
+void GameSession::finishGame()
+{
+    try {
+        settleFinishedGame();
+    } catch (...) {
+        newGame();
+        throw;
+    }
     newGame();
 }
 

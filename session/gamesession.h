@@ -164,6 +164,7 @@ private:
     KeptResults &kept();
     void reportKeptSetAside();
     void finishGame();
+    void settleFinishedGame();
     void reportHistoryAppend(const HistoryAppended &appended);
     void readHistoryAhead();
     Coach *followingCoach();

@@ -18,6 +18,7 @@ struct SeenBox
     bool shown = false;
     QString title;
     QString text;
+    Qt::TextFormat format = Qt::AutoText;
     QString informativeText;
     QString detailedText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -73,6 +74,7 @@ inline std::shared_ptr<SeenBox> answerMessageBox(QMessageBox::StandardButton but
             seen->shown = true;
             seen->title = box->windowTitle();
             seen->text = box->text();
+            seen->format = box->textFormat();
             seen->informativeText = box->informativeText();
             seen->detailedText = box->detailedText();
             seen->icon = box->icon();

@@ -3,10 +3,10 @@
 #include "advisorfm.h"
 #include "coach.h"
 #include "dieimage.h"
+#include "gamefont.h"
 #include "hintmark.h"
 #include "label.h"
 #include "modalwatcher.h"
-#include "pixelfonts.h"
 #include "registry.h"
 #include "settings.h"
 #include "scriptedmainform.h"
@@ -47,7 +47,7 @@ class TestAdvisorWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutes(); }
+    void initTestCase() { InstallGameFont(); }
     void init();
     void cleanup();
     void followsTheGame();

@@ -2,12 +2,12 @@
 // for real, with their message boxes and file dialog answered from the test and the store
 // in a folder of the test's own.
 #include "eventqueue.h"
+#include "gamefont.h"
 #include "gameresults.h"
 #include "modalwatcher.h"
 #include "highscoresfm.h"
 #include "label.h"
 #include "optionsfm.h"
-#include "pixelfonts.h"
 #include "recordingplayer.h"
 #include "registry.h"
 #include "registrycalls.h"
@@ -23,6 +23,7 @@
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -224,6 +225,8 @@ private slots:
     void scoresCloseWithOk_data();
     void scoresCloseWithOk();
     void scoresCentredAndFocused();
+    void scoresNamesArePlainText_data();
+    void scoresNamesArePlainText();
 
     // The summary.
     void summaryWindow();
@@ -246,6 +249,7 @@ private slots:
     void optionsCancelAfterBrowsing_data();
     void optionsCancelAfterBrowsing();
     void optionsPlayEmpty();
+    void optionsPlayMissing_data();
     void optionsPlayMissing();
     void optionsPlaySwitchedOff();
     void optionsRefusedWrite();
@@ -262,7 +266,7 @@ private:
 
 void TestDialogs::initTestCase()
 {
-    InstallFontSubstitutes();
+    InstallGameFont();
 }
 
 void TestDialogs::init()
@@ -306,7 +310,8 @@ void TestDialogs::scoresWindow()
     QCOMPARE(form.minimumSize(), QSize(252, 351));
     QCOMPARE(form.maximumSize(), QSize(252, 351));
     QVERIFY(!form.isSizeGripEnabled());
-    QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form.font().family(), GameFontFamily());
+    QCOMPARE(QFontInfo(form.font()).family(), GameFontFamily());
     QCOMPARE(form.font().pixelSize(), 11);
 
     QCOMPARE(form.findChild<QGroupBox *>(QStringLiteral("GroupBoxScores"))->title(), QStringLiteral("High Scores"));
@@ -397,6 +402,32 @@ void TestDialogs::scoresLook()
     // The group captions are gray and bold.
     auto *group = form.findChild<QWidget *>(QStringLiteral("GroupBoxStats"));
     QVERIFY(paints(group, Gray));
+}
+
+void TestDialogs::scoresNamesArePlainText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bold") << QStringLiteral("<b>x</b>");
+    QTest::newRow("picture from a device") << QStringLiteral("<img src=/dev/zero>");
+    QTest::newRow("picture from a pipe") << QStringLiteral("<img src=/tmp/fifo>");
+    QTest::newRow("entity") << QStringLiteral("&lt;Ann&gt;");
+}
+
+// A name is shown as typed, every character of it, and never loads or styles anything.
+void TestDialogs::scoresNamesArePlainText()
+{
+    QFETCH(QString, name);
+    TConfigRec config = playedConfig();
+    config.HighScores[2] = {name, 250};
+    THighScoresForm form(config, 3, resetIn(config), m_parent.get());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *label = form.findChild<QLabel *>(QStringLiteral("LabelName3"));
+    QCOMPARE(label->text(), name);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY2(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(name),
+             qPrintable(QString::number(label->sizeHint().width())));
+    QVERIFY(!label->grab().isNull());
 }
 
 void TestDialogs::scoresRowPictures()
@@ -866,7 +897,8 @@ void TestDialogs::optionsWindow()
     TOptionsForm form(soundConfig(m_sounds->path()), player, SaveSoundSettings, m_parent.get());
     form.show();
     QCOMPARE(form.windowTitle(), QStringLiteral("Options"));
-    QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form.font().family(), GameFontFamily());
+    QCOMPARE(QFontInfo(form.font()).family(), GameFontFamily());
     QCOMPARE(form.font().pixelSize(), 11);
     // The window, frame included, is 500 by 230 and can shrink to 320 by 230.
     const QSize frame = form.frameGeometry().size() - form.size();
@@ -1112,17 +1144,27 @@ void TestDialogs::optionsPlayEmpty()
     QVERIFY(player.played.isEmpty());
 }
 
+void TestDialogs::optionsPlayMissing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("plain") << QStringLiteral("gone.wav");
+    // Read as rich text, the name would load a picture that never ends.
+    QTest::newRow("tags") << QStringLiteral("<img src=/dev/zero>.wav");
+}
+
 void TestDialogs::optionsPlayMissing()
 {
+    QFETCH(QString, file);
     RecordingPlayer player;
     TOptionsForm form(soundConfig(m_sounds->path()), player, SaveSoundSettings, m_parent.get());
     form.show();
-    const QString missing = m_sounds->filePath(QStringLiteral("gone.wav"));
+    const QString missing = m_sounds->filePath(file);
     control<QLineEdit>(&form, "EditQuorbelWav")->setText(QStringLiteral("  ") + missing + QStringLiteral(" "));
     const auto seen = answerMessageBox(QMessageBox::Ok);
     click(&form, "btnQuorbelWav");
     QVERIFY(seen->shown);
     QCOMPARE(seen->text, QStringLiteral("Sound file does not exist: ") + missing);
+    QCOMPARE(seen->format, Qt::PlainText);
     QCOMPARE(seen->title, QStringLiteral("Information"));
     QCOMPARE(seen->icon, QMessageBox::Information);
     QCOMPARE(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

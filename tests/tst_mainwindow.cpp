@@ -2,13 +2,13 @@
 #include "aboutfm.h"
 #include "dieimage.h"
 #include "eventqueue.h"
+#include "gamefont.h"
 #include "helpbrowser.h"
-#include "helpfilecheck.h"
+#include "builtfile.h"
 #include "helpviewer.h"
 #include "label.h"
 #include "mainfm.h"
 #include "modalguard.h"
-#include "pixelfonts.h"
 #include "rampprogressbar.h"
 #include "scriptedmainform.h"
 #include "settings.h"
@@ -96,13 +96,13 @@ void TestMainWindow::initTestCase()
 {
     QVERIFY(m_config.isValid());
     qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-    InstallFontSubstitutes();
+    InstallGameFont();
     // The window looks for the help file named after its program.
     const QString help = HelpFileFor(QCoreApplication::applicationFilePath());
-    for (const QString &file : {help, HelpDigestFileFor(help)})
+    for (const QString &file : {help, DigestFileFor(help)})
         QFile::remove(file);
     QVERIFY(QFile::copy(QStringLiteral(QUORBEL_HELP_FILE), help));
-    QVERIFY(QFile::copy(HelpDigestFileFor(QStringLiteral(QUORBEL_HELP_FILE)), HelpDigestFileFor(help)));
+    QVERIFY(QFile::copy(DigestFileFor(QStringLiteral(QUORBEL_HELP_FILE)), DigestFileFor(help)));
 }
 
 void TestMainWindow::init()

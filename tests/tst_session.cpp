@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <new>
 #include <sys/stat.h>
 
 namespace {
@@ -28,10 +29,13 @@ public:
     std::optional<QString> askName(const QString &previous) override
     {
         offered << previous;
+        if (fails)
+            throw std::bad_alloc();
         return answer;
     }
 
     std::optional<QString> answer;
+    bool fails = false;
     QStringList offered;
 };
 
@@ -84,6 +88,8 @@ private slots:
     void cleanup();
     void wholeGameEntersTheTable();
     void gameBelowTheTableEndsWithTheSummary();
+    void failedEndStillDealsTheNextGame_data();
+    void failedEndStillDealsTheNextGame();
     void tableAsStoredWhenTheGameEnds_data();
     void tableAsStoredWhenTheGameEnds();
     void refusedSavesAreReportedAndTheGameGoesOn();
@@ -211,6 +217,37 @@ void TestSession::gameBelowTheTableEndsWithTheSummary()
     QVERIFY(m_prompt.offered.isEmpty());
     QCOMPARE(cues().back(), SoundCue::GameFinished);
     QCOMPARE(m_session->config().GamesPlayed, 1);
+}
+
+void TestSession::failedEndStillDealsTheNextGame_data()
+{
+    QTest::addColumn<bool>("entersTable");
+    QTest::newRow("name prompt") << true;
+    QTest::newRow("result shown") << false;
+}
+
+// Whatever throws while the end is shown reaches the caller, with the next game dealt and the
+// finished one counted.
+void TestSession::failedEndStillDealsTheNextGame()
+{
+    QFETCH(bool, entersTable);
+    m_session->loadSettings();
+    m_prompt.fails = entersTable;
+    if (!entersTable)
+        connect(m_session.get(), &GameSession::gameFinished, this, [] { throw std::bad_alloc(); });
+    bool threw = false;
+    try {
+        play(entersTable ? bonusTurns() : plainTurns());
+    } catch (const std::bad_alloc &) {
+        threw = true;
+    }
+    QVERIFY(threw);
+    QCOMPARE(m_session->sheet(), Sheet());
+    QVERIFY(!m_session->canUndo());
+    QVERIFY(m_session->rollDice());
+    TConfigRec stored;
+    LoadStatistics(stored);
+    QCOMPARE(stored.GamesPlayed, 1);
 }
 
 // Another game changed the stored table while this one ran: the total must reach the table

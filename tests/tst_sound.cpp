@@ -1,5 +1,7 @@
 // Tests of the sound cues: the cue rule, and real playback heard on a private audio server.
+#include "damagedcopy.h"
 #include "defaultcues.h"
+#include "loadedsoundplayer.h"
 #include "noaudioserver.h"
 #include "qtsoundplayer.h"
 #include "recordingplayer.h"
@@ -248,6 +250,8 @@ private slots:
     void oddFilesNeverKeepTheProgramFromEnding_data();
     void oddFilesNeverKeepTheProgramFromEnding();
     void killedProgramLeavesNoFile();
+    void damagedModuleSaysSoOnce_data();
+    void damagedModuleSaysSoOnce();
 
 private:
     QTemporaryDir m_dir;
@@ -599,6 +603,33 @@ void tst_sound::killedProgramLeavesNoFile()
     QVERIFY(wroteNoFile(watch));
     QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
+}
+
+void tst_sound::damagedModuleSaysSoOnce_data()
+{
+    AddDamageRows({CopyDamage::Missing, CopyDamage::BytesChanged, CopyDamage::Truncated, CopyDamage::Pipe,
+                   CopyDamage::OthersDigest});
+}
+
+// A sound module that is not the one the build made never reaches the system's loader, which
+// would block on a pipe and crash on a cut file: the cues stay silent, and the first one asked
+// for says why, once.
+void tst_sound::damagedModuleSaysSoOnce()
+{
+    QFETCH(CopyDamage, damage);
+    const QString modules = QCoreApplication::applicationDirPath() + QStringLiteral("/modules/");
+    QTemporaryDir dir;
+    const QString module = dir.filePath(QStringLiteral("quorbel-sound.so"));
+    QVERIFY(MakeDamagedCopy(modules + QStringLiteral("quorbel-sound.so"), module, damage,
+                            modules + QStringLiteral("quorbel-help.so")));
+    int told = 0;
+    LoadedSoundPlayer player(module, [&told] { ++told; });
+    player.loadAhead(defaultCueFiles());
+    QCOMPARE(told, 0);
+    player.play(defaultCueFile(SoundCue::Roll));
+    QCOMPARE(told, 1);
+    player.play(defaultCueFile(SoundCue::Quorbel));
+    QCOMPARE(told, 1);
 }
 
 QTEST_GUILESS_MAIN(tst_sound)

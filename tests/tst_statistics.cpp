@@ -13,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QChartView>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -20,10 +21,13 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -95,6 +99,8 @@ private slots:
     void finishedGameJoinsTheOpenWindow();
     void chartsAndTheirTables();
     void withoutGamesOrBestPlay();
+    void bestPlayThatIsNoFile_data();
+    void bestPlayThatIsNoFile();
     void damageIsReportedOnce();
     void newerVersionsHistoryIsNotCleared();
     void exportWritesCsv();
@@ -233,13 +239,45 @@ void TestStatistics::withoutGamesOrBestPlay()
     // The player reads the reason; the store's own account is beneath it, in the tip.
     QVERIFY2(summary.contains(QStringLiteral("The scores file is damaged.")), qPrintable(summary));
     QVERIFY2(!summary.contains(QStringLiteral("disk on fire")), qPrintable(summary));
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("LabelSummary"))->toolTip(), QStringLiteral("disk on fire"));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("LabelSummary"))->toolTip(),
+             Qt::convertFromPlainText(QStringLiteral("disk on fire"), Qt::WhiteSpaceNormal));
     QVERIFY2(summary.contains(QStringLiteral("Best play's figures are not available")), qPrintable(summary));
     QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("ButtonExport"))->isEnabled());
     QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("ButtonClear"))->isEnabled());
     for (QTableView *table : tablesOf(window))
         QVERIFY(table->model());
     QCOMPARE(tablesOf(window)[2]->model()->index(0, 2).data().toString(), QString());
+}
+
+void TestStatistics::bestPlayThatIsNoFile_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("a pipe") << true;
+    QTest::newRow("a folder") << false;
+}
+
+// A pipe in place of best play's figures would block the window for good; it is never
+// opened, and what the summary says of it, and of the history, is shown as it is.
+void TestStatistics::bestPlayThatIsNoFile()
+{
+    QFETCH(bool, pipe);
+    QTemporaryDir dir;
+    class Elsewhere : public MemorySource
+    {
+    public:
+        QString file;
+        QString bestPlayFile() const override { return file; }
+    } source;
+    source.file = dir.filePath(QStringLiteral("Quorbel.bestplay"));
+    QVERIFY(pipe ? ::mkfifo(QFile::encodeName(source.file).constData(), 0600) == 0 : QDir().mkdir(source.file));
+    source.history.failure = StoreFailure{StoreReason::Damaged, QStringLiteral("<img src=/dev/zero>")};
+    StatisticsFM window(source, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *summary = window.findChild<QLabel *>(QStringLiteral("LabelSummary"));
+    QCOMPARE(summary->textFormat(), Qt::PlainText);
+    QVERIFY2(summary->text().contains(QStringLiteral("Best play's figures are not available")), qPrintable(summary->text()));
+    QCOMPARE(summary->toolTip(), Qt::convertFromPlainText(QStringLiteral("<img src=/dev/zero>"), Qt::WhiteSpaceNormal));
 }
 
 void TestStatistics::damageIsReportedOnce()

@@ -1,8 +1,8 @@
 // Whole games played through the main window with fixed dice, to the end-of-game dialogs and the store.
+#include "gamefont.h"
 #include "label.h"
 #include "mainfm.h"
 #include "modalwatcher.h"
-#include "pixelfonts.h"
 #include "scriptedmainform.h"
 #include "endofgame.h"
 #include "settings.h"
@@ -106,7 +106,7 @@ private:
 
 void TestWholeGame::initTestCase()
 {
-    InstallFontSubstitutes();
+    InstallGameFont();
     for (const CueDeclaration &cue : SoundCues)
         QVERIFY2(QFileInfo(soundFile(cue.cue)).isFile(), qPrintable(soundFile(cue.cue)));
 }

@@ -64,6 +64,13 @@
     </message>
 </context>
 <context>
+    <name>CueSounds</name>
+    <message>
+        <source>Sounds cannot be played: the sound module (%1 in the folder &quot;modules&quot; beside the game) is missing or damaged.</source>
+        <translation>Klänge können nicht abgespielt werden: Das Klangmodul (%1 im Ordner „modules“ neben dem Spiel) fehlt oder ist beschädigt.</translation>
+    </message>
+</context>
+<context>
     <name>DiceView</name>
     <message>
         <source>one</source>
@@ -241,6 +248,10 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>The help file %1 is missing or damaged, so the English help is shown.</source>
+        <translation>Die Hilfedatei %1 fehlt oder ist beschädigt, daher wird die englische Hilfe gezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>HintMark</name>
@@ -275,6 +286,20 @@
     <message>
         <source>Hint: %1</source>
         <translation>Tipp: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>The translation %1 is missing or damaged, so the game speaks English.</source>
+        <translation>Die Übersetzung %1 fehlt oder ist beschädigt, daher spricht das Spiel Englisch.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramHelp</name>
+    <message>
+        <source>The help cannot be opened: its module (%1 in the folder &quot;modules&quot; beside the game) is missing or damaged.</source>
+        <translation>Die Hilfe kann nicht geöffnet werden: Ihr Modul (%1 im Ordner „modules“ neben dem Spiel) fehlt oder ist beschädigt.</translation>
     </message>
 </context>
 <context>

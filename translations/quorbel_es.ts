@@ -64,6 +64,13 @@
     </message>
 </context>
 <context>
+    <name>CueSounds</name>
+    <message>
+        <source>Sounds cannot be played: the sound module (%1 in the folder &quot;modules&quot; beside the game) is missing or damaged.</source>
+        <translation>No se pueden reproducir los sonidos: el módulo de sonido (%1 en la carpeta «modules» junto al juego) falta o está dañado.</translation>
+    </message>
+</context>
+<context>
     <name>DiceView</name>
     <message>
         <source>one</source>
@@ -241,6 +248,10 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>The help file %1 is missing or damaged, so the English help is shown.</source>
+        <translation>El archivo de ayuda %1 falta o está dañado, así que se muestra la ayuda en inglés.</translation>
+    </message>
 </context>
 <context>
     <name>HintMark</name>
@@ -275,6 +286,20 @@
     <message>
         <source>Hint: %1</source>
         <translation>Pista: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>The translation %1 is missing or damaged, so the game speaks English.</source>
+        <translation>La traducción %1 falta o está dañada, así que el juego habla inglés.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramHelp</name>
+    <message>
+        <source>The help cannot be opened: its module (%1 in the folder &quot;modules&quot; beside the game) is missing or damaged.</source>
+        <translation>No se puede abrir la ayuda: su módulo (%1 en la carpeta «modules» junto al juego) falta o está dañado.</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,13 @@
     </message>
 </context>
 <context>
+    <name>CueSounds</name>
+    <message>
+        <source>Sounds cannot be played: the sound module (%1 in the folder &quot;modules&quot; beside the game) is missing or damaged.</source>
+        <translation>Les sons ne peuvent pas être joués&#xa0;: le module de son (%1 dans le dossier «&#xa0;modules&#xa0;» à côté du jeu) est absent ou endommagé.</translation>
+    </message>
+</context>
+<context>
     <name>DiceView</name>
     <message>
         <source>one</source>
@@ -241,6 +248,10 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>The help file %1 is missing or damaged, so the English help is shown.</source>
+        <translation>Le fichier d&apos;aide %1 est absent ou endommagé&#xa0;; l&apos;aide en anglais est affichée.</translation>
+    </message>
 </context>
 <context>
     <name>HintMark</name>
@@ -275,6 +286,20 @@
     <message>
         <source>Hint: %1</source>
         <translation>Indice&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>The translation %1 is missing or damaged, so the game speaks English.</source>
+        <translation>La traduction %1 est absente ou endommagée&#xa0;; le jeu parle anglais.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramHelp</name>
+    <message>
+        <source>The help cannot be opened: its module (%1 in the folder &quot;modules&quot; beside the game) is missing or damaged.</source>
+        <translation>L&apos;aide ne peut pas être ouverte&#xa0;: son module (%1 dans le dossier «&#xa0;modules&#xa0;» à côté du jeu) est absent ou endommagé.</translation>
     </message>
 </context>
 <context>
