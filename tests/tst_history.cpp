@@ -392,6 +392,7 @@ void TestHistory::newerVersionsHistoryIsOnlyRead()
 
     QCOMPARE(m_store.rawNumber(unchanged), before);
     QCOMPARE(m_store.rawNumber("PRAGMA user_version"), 2);
+    QVERIFY(m_store.asideFiles().isEmpty());
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM sqlite_master WHERE name LIKE 'games\\_played\\_%' ESCAPE '\\'"),
              0);
     TConfigRec stored;
