@@ -1,11 +1,19 @@
 // The games played as comma-separated values, one row per game, for a spreadsheet.
 #include "historycsv.h"
 
+#include "figuretext.h"
+
 namespace {
+
+// The score columns carry the rows' English names, the same in every language.
+constexpr const char *RowNames[Row::Categories] = {
+    "Ace",         "Two",         "Three",          "Four",           "Five",    "Six",   "3 of a Kind",
+    "4 of a Kind", "Full House",  "Small Straight", "Large Straight", "Quorbel", "Chance",
+};
 
 QByteArray figure(double value)
 {
-    return QByteArray::number(value, 'f', 2);
+    return FigureText(value).toLatin1();
 }
 
 } // namespace
@@ -13,8 +21,8 @@ QByteArray figure(double value)
 QByteArray HistoryCsv(const std::vector<GameRecord> &games)
 {
     QByteArray csv = "date,time,total";
-    for (int row = 1; row <= Row::Categories; ++row)
-        csv += ",row" + QByteArray::number(row);
+    for (const char *name : RowNames)
+        csv += QByteArray(",") + name;
     csv += ",left_bonus,bonus_row,five_of_a_kinds,one_roll_five_of_a_kinds,value_at_start,choices_cost,luck\r\n";
     for (const GameRecord &game : games) {
         const QDateTime local = game.finished.toLocalTime();

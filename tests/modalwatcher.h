@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -20,6 +21,7 @@ struct SeenBox
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QWidget *owner = nullptr;
 };
 
@@ -73,6 +75,7 @@ inline std::shared_ptr<SeenBox> answerMessageBox(QMessageBox::StandardButton but
             seen->text = box->text();
             seen->icon = box->icon();
             seen->buttons = box->standardButtons();
+            seen->defaultButton = box->standardButton(box->defaultButton());
             seen->owner = box->parentWidget();
             box->button(button)->click();
         },

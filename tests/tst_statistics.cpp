@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QChartView>
 #include <QFile>
+#include <QProcess>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -99,6 +100,7 @@ private slots:
     void withoutGamesOrBestPlay();
     void damageIsReportedOnce();
     void exportWritesCsv();
+    void exportOnAFullDiskKeepsTheEarlierFile();
     void clearOnlyWhenConfirmed_data();
     void clearOnlyWhenConfirmed();
 
@@ -273,6 +275,50 @@ void TestStatistics::exportWritesCsv()
     QCOMPARE(seen->icon, QMessageBox::Warning);
 }
 
+// A small file system of its own, filled up after a first export: the second export fails,
+// says so, and leaves the first one whole.
+void TestStatistics::exportOnAFullDiskKeepsTheEarlierFile()
+{
+    QTemporaryDir folder;
+    const QString disk = folder.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                    QStringLiteral("size=64k"), QStringLiteral("tmpfs"), disk})
+        != 0)
+        QSKIP("A small file system can only be mounted as root.");
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {disk}); });
+
+    m_source.history.games = gamesOf(3);
+    StatisticsFM window(m_source, nullptr);
+    const QString file = QDir(disk).filePath(QStringLiteral("games.csv"));
+    QVERIFY(window.exportTo(file));
+    auto *status = window.findChild<QLabel *>(QStringLiteral("LabelExportStatus"));
+    QCOMPARE(status->text(), QStringLiteral("3 games exported to %1.").arg(file));
+    QFile earlier(file);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    const QByteArray first = earlier.readAll();
+    earlier.close();
+    QFile filler(QDir(disk).filePath(QStringLiteral("filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    filler.close();
+
+    // Fewer bytes than a file's write buffer holds, so all of it waits for the last flush.
+    m_source.history.games = gamesOf(60);
+    window.reload();
+    const auto seen = answerMessageBox(QMessageBox::Ok);
+    QVERIFY(!window.exportTo(file));
+    QVERIFY(seen->shown);
+    QCOMPARE(seen->icon, QMessageBox::Warning);
+    QVERIFY2(seen->text.contains(QStringLiteral("could not be exported to %1").arg(file)), qPrintable(seen->text));
+    QVERIFY2(status->text().startsWith(QStringLiteral("Not exported: ")), qPrintable(status->text()));
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), first);
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
 void TestStatistics::clearOnlyWhenConfirmed_data()
 {
     QTest::addColumn<QMessageBox::StandardButton>("answer");
@@ -300,6 +346,7 @@ void TestStatistics::clearOnlyWhenConfirmed()
     QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("ButtonClear")), Qt::LeftButton);
     QVERIFY(question->shown);
     QCOMPARE(question->title, QStringLiteral("Confirmation"));
+    QCOMPARE(question->defaultButton, QMessageBox::No);
     QVERIFY2(question->text.contains(QStringLiteral("Forget all 4 games played?")), qPrintable(question->text));
     if (refuse)
         QVERIFY2(failure->shown && failure->text.contains(QStringLiteral("disk full")), qPrintable(failure->text));

@@ -3,6 +3,7 @@
 #include "ui_StatisticsFM.h"
 
 #include "figuretable.h"
+#include "figuretext.h"
 #include "historycsv.h"
 #include "historyfigures.h"
 #include "statisticscharts.h"
@@ -280,9 +281,9 @@ void StatisticsFM::drawSkill()
         case 1:
             return dateOf(advised[i]);
         case 2:
-            return points(costs[i]);
+            return FigureText(costs[i]);
         }
-        return points(luck[i]);
+        return FigureText(luck[i]);
     });
     fillPage(ui->LayoutSkill, {costChart, luckChart}, table, tr("Cost of choices and luck as a table"));
 }
@@ -299,11 +300,34 @@ void StatisticsFM::ButtonExportClick()
 bool StatisticsFM::exportTo(const QString &file)
 {
     QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly) && out.write(HistoryCsv(m_games)) >= 0 && out.commit())
+    const QByteArray csv = HistoryCsv(m_games);
+    // The last of the data is written out here and checked: a commit whose own flush fails
+    // would still put the unfinished file in place of the one already there.
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(csv) == csv.size() && out.flush()
+                         && out.error() == QFileDevice::NoError;
+    if (written && out.commit()) {
+        showExportStatus(m_games.size() == 1 ? tr("1 game exported to %1.").arg(QDir::toNativeSeparators(file))
+                                             : tr("%1 games exported to %2.")
+                                                   .arg(m_games.size())
+                                                   .arg(QDir::toNativeSeparators(file)));
         return true;
-    QMessageBox::warning(this, tr("Export"),
-                         tr("The games could not be exported to %1.\n\n%2").arg(file, out.errorString()));
+    }
+    const QString reason = out.errorString();
+    out.cancelWriting();
+    showExportStatus(tr("Not exported: %1").arg(reason));
+    QMessageBox box(QMessageBox::Warning, tr("Export"),
+                    tr("The games could not be exported to %1. A file already there is left as it was.\n\n%2")
+                        .arg(QDir::toNativeSeparators(file), reason),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
     return false;
+}
+
+void StatisticsFM::showExportStatus(const QString &status)
+{
+    ui->LabelExportStatus->setText(status);
+    ui->LabelExportStatus->setToolTip(status);
 }
 
 void StatisticsFM::ButtonClearClick()
@@ -311,7 +335,8 @@ void StatisticsFM::ButtonClearClick()
     const QString question = tr("Forget all %1 games played? The statistics and the high-score table "
                                 "stay as they are.")
                                  .arg(m_games.size());
-    if (QMessageBox::question(this, tr("Confirmation"), question) != QMessageBox::Yes)
+    if (QMessageBox::question(this, tr("Confirmation"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
         return;
     try {
         m_source.clear();
