@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 namespace {
@@ -112,6 +113,19 @@ void TAdvisorForm::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+// Enter plays the choice the list shows selected, wherever the keyboard is in the window.
+void TAdvisorForm::keyPressEvent(QKeyEvent *event)
+{
+    const QTreeWidgetItem *current = ui->TreeChoices->currentItem();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && current
+        && ui->TreeChoices->isVisible()) {
+        event->accept();
+        TreeChoicesActivated(current->data(0, Qt::UserRole).toInt());
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TAdvisorForm::closeEvent(QCloseEvent *event)
 {
     emit closed();
@@ -161,9 +175,12 @@ void TAdvisorForm::refresh()
     const std::optional<Verdict> &verdict = coach->lastVerdict();
     ui->LabelVerdict->setVisible(verdict.has_value());
     if (verdict) {
-        ui->LabelVerdict->setText(tr("You scored %1; the best choice was %2; it cost %3 points.")
-                                      .arg(m_rowCaptions.value(verdict->chosenRow - 1),
-                                           describe(verdict->best), points(verdict->cost)));
+        const QString scored = m_rowCaptions.value(verdict->chosenRow - 1);
+        const bool wasBest = (verdict->best.kind == Choice::Kind::Score && verdict->best.row == verdict->chosenRow)
+                             || verdict->cost < 0.005;
+        ui->LabelVerdict->setText(wasBest ? tr("You scored %1: the best choice.").arg(scored)
+                                          : tr("You scored %1; the best choice was %2; it cost %3 points.")
+                                                .arg(scored, describe(verdict->best), points(verdict->cost)));
     }
 
     const std::optional<Review> &review = coach->review();
@@ -178,6 +195,7 @@ void TAdvisorForm::showChoices(const std::vector<Choice> &choices, int currentHo
 {
     QTreeWidget *tree = ui->TreeChoices;
     tree->clear();
+    const bool wasShown = tree->isVisibleTo(this);
     const bool any = !choices.empty();
     ui->LabelChoices->setVisible(any);
     tree->setVisible(any);
@@ -209,6 +227,10 @@ void TAdvisorForm::showChoices(const std::vector<Choice> &choices, int currentHo
         tree->setCurrentItem(current);
     }
     widenToLines(tree);
+    // The list has the keyboard whenever it shows, so Enter and the arrows act on it at once;
+    // Show all keeps it while the player works it.
+    if (!wasShown || focusWidget() != ui->CheckBoxShowAll)
+        tree->setFocus(Qt::OtherFocusReason);
 }
 
 QString TAdvisorForm::likelyRows(const TurnChances &chances) const

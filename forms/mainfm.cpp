@@ -9,6 +9,7 @@
 #include "diceview.h"
 #include "dieimage.h"
 #include "endofgamepresenter.h"
+#include "gamekeys.h"
 #include "guard.h"
 #include "helpcall.h"
 #include "hintmark.h"
@@ -55,8 +56,12 @@ TMainForm::TMainForm(QWidget *parent)
     connect(&m_session, &GameSession::cueDue, this, [this](SoundCue cue) { m_cues->play(cue); });
     new EndOfGamePresenter(this, m_session);
     FormCreate();
-    m_advisor = new AdvisorCompanion(this, m_session, m_sheetView->NameLabels);
-    new StatisticsCompanion(this, m_session, ui->ActionStatistics, m_advisor->rowCaptions());
+    auto *keys = new GameKeys(this,
+                              {ui->ActionNewGame, ui->ActionUndo, ui->ActionScores, ui->ActionStatistics, ui->ActionExit,
+                               ui->ActionAdvisor, ui->ActionHint, ui->ActionOptions, ui->ActionHelp, ui->ActionAbout},
+                              ui->ButtonRoll, [this](int die) { holdByKey(die); });
+    m_advisor = new AdvisorCompanion(this, m_session, m_sheetView->NameLabels, *keys);
+    new StatisticsCompanion(this, m_session, ui->ActionStatistics, m_advisor->rowCaptions(), *keys);
     connectHandlers();
 }
 
@@ -247,7 +252,7 @@ void TMainForm::showEvent(QShowEvent *event)
         return;
     m_shownBefore = true;
     if (m_session.settings().advisor.open)
-        RunGuarded(this, [this] { ActionAdvisorExecute(); });
+        RunGuarded(this, [this] { m_advisor->showBesideTheGame(); });
 }
 
 // The digits hold dice as clicks on their pictures do.
@@ -259,6 +264,11 @@ void TMainForm::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+    holdByKey(die);
+}
+
+void TMainForm::holdByKey(int die)
+{
     if (sheet().DiceEnabled())
         RunGuarded(this, [&] { toggleHold(die); });
 }

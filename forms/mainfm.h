@@ -66,6 +66,8 @@ private:
     void buildMenus();
     void connectHandlers();
     void render();
+    // A digit key's hold, wherever the game's keys are pressed.
+    void holdByKey(int die);
 
     GameSession m_session;
     std::unique_ptr<Ui::TMainForm> ui;

@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QChartView>
 #include <QFile>
 #include <QProcess>
@@ -141,11 +142,24 @@ void TestStatistics::opensFromTheGameMenu()
     QTRY_VERIFY((window = form.findChild<QWidget *>(QStringLiteral("StatisticsFM"))) && window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Statistics"));
     QVERIFY(window->findChild<QChartView *>());
-    window->close();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+    form.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
     QTRY_VERIFY(window->isVisible());
     QCOMPARE(form.findChildren<QWidget *>(QStringLiteral("StatisticsFM")).size(), 1);
     QCOMPARE(tablesOf(*window)[0]->model()->rowCount(), 0);
+
+    // In front of the game, it leaves the game its keys.
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(form.sheet().RollNumber(), 1u);
+    QTest::keyClick(window, Qt::Key_2);
+    QVERIFY(form.sheet().IsHeld(2));
+    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(!window->isVisible());
 }
 
 // A game finished while the window is open joins it at once: thirteen rolls of 1 to 5 and

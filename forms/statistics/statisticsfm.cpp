@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QTableView>
 #include <QTimer>
 
@@ -52,6 +53,9 @@ StatisticsFM::StatisticsFM(HistorySource &source, QWidget *owner)
     connect(ui->ButtonExport, &QPushButton::clicked, this, &StatisticsFM::ButtonExportClick);
     connect(ui->ButtonClear, &QPushButton::clicked, this, &StatisticsFM::ButtonClearClick);
     connect(ui->ButtonClose, &QPushButton::clicked, this, &QWidget::close);
+    // Closed from the keyboard as the help window is.
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
     connect(ui->TabCharts, &QTabWidget::currentChanged, this, &StatisticsFM::drawPage);
     reload();
 }
