@@ -6,6 +6,7 @@
 #include "modalguard.h"
 #include "optionsfm.h"
 #include "pixelfonts.h"
+#include "rampprogressbar.h"
 #include "readablecolor.h"
 #include "scorefm.h"
 #include "scriptedmainform.h"
@@ -210,6 +211,16 @@ void TestDesktop::windowsReadable()
     CheckContrast(form.get());
     if (QTest::currentTestFailed())
         return;
+    // The turn bar's fill, full length, stands out from its groove at 3:1 all along.
+    auto *bar = form->findChild<RampProgressBar *>(QStringLiteral("ProgressBar"));
+    bar->setPosition(bar->maximum());
+    const QImage drawn = bar->grab().toImage();
+    const QColor groove = bar->palette().color(QPalette::Button);
+    for (int x = 3; x < bar->width() - 3; x += 4) {
+        const QColor fill = drawn.pixelColor(x * drawn.width() / bar->width(), drawn.height() / 2);
+        QVERIFY2(ContrastRatio(fill, groove) >= 3.0,
+                 qPrintable(QStringLiteral("%1 on %2 at %3").arg(fill.name(), groove.name()).arg(x)));
+    }
 
     QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
     auto *advisor = form->findChild<QWidget *>(QStringLiteral("TAdvisorForm"));
