@@ -13,7 +13,9 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QFile>
 #include <QProcess>
 #include <QLabel>
@@ -22,6 +24,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
+#include <QValueAxis>
+#include <QXYSeries>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -86,6 +90,17 @@ QString cell(QTableView *table, int row, int column)
     return table->model()->index(row, column).data().toString();
 }
 
+// The texts a chart shows: its title, legend, axis titles and every label of its axes.
+QStringList shownTexts(QChartView *view)
+{
+    QStringList texts;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+            texts << text->toPlainText();
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestStatistics : public QObject
@@ -99,6 +114,9 @@ private slots:
     void finishedGameJoinsTheOpenWindow();
     void chartsAndTheirTables();
     void withoutGamesOrBestPlay();
+    void chartsReadRight_data();
+    void chartsReadRight();
+    void darkPaletteCharts();
     void damageIsReportedOnce();
     void exportWritesCsv();
     void exportOnAFullDiskKeepsTheEarlierFile();
@@ -141,7 +159,10 @@ void TestStatistics::opensFromTheGameMenu()
     QWidget *window = nullptr;
     QTRY_VERIFY((window = form.findChild<QWidget *>(QStringLiteral("StatisticsFM"))) && window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Statistics"));
-    QVERIFY(window->findChild<QChartView *>());
+    // No games yet: the page says so rather than draw empty axes.
+    QVERIFY(!window->findChild<QChartView *>());
+    QVERIFY(window->findChild<QTabWidget *>()->currentWidget()->findChild<QLabel *>()->text().startsWith(
+        QStringLiteral("Nothing to draw yet")));
     QTRY_COMPARE(QApplication::activeWindow(), window);
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!window->isVisible());
@@ -254,6 +275,89 @@ void TestStatistics::withoutGamesOrBestPlay()
     for (QTableView *table : tablesOf(window))
         QVERIFY(table->model());
     QCOMPARE(tablesOf(window)[2]->model()->index(0, 2).data().toString(), QString());
+}
+
+// From the first game on: the game and best play's line on every chart, game numbers marked
+// once each as whole numbers, every row's bar named, nothing cut short.
+void TestStatistics::chartsReadRight_data()
+{
+    QTest::addColumn<int>("games");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("one game") << 1 << QSize(780, 680);
+    QTest::newRow("three games") << 3 << QSize(780, 680);
+    QTest::newRow("twelve games, small window") << 12 << QSize(640, 520);
+    QTest::newRow("many games") << 5000 << QSize(780, 680);
+}
+
+void TestStatistics::chartsReadRight()
+{
+    QFETCH(int, games);
+    QFETCH(QSize, size);
+    m_source.history.games = gamesOf(games);
+    StatisticsFM window(m_source, nullptr);
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("TabCharts"));
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        const QList<QChartView *> views = tabs->currentWidget()->findChildren<QChartView *>();
+        QVERIFY(!views.isEmpty());
+        for (QChartView *view : views) {
+            const QStringList texts = shownTexts(view);
+            for (const QString &text : texts)
+                QVERIFY2(!text.contains(QChar(0x2026)) && !text.contains(QStringLiteral("...")), qPrintable(tabs->tabText(page) + u':' + texts.join(u'|')));
+            for (QAbstractSeries *series : view->chart()->series()) {
+                if (auto *line = qobject_cast<QXYSeries *>(series))
+                    QVERIFY2(line->count() >= 1 && line->count() <= 2000, qPrintable(line->name()));
+            }
+            const auto axes = view->chart()->axes(Qt::Horizontal);
+            auto *gameAxis = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis *>(axes.front());
+            if (!gameAxis)
+                continue;
+            // The numbers along the bottom are whole games, a whole step apart, each once.
+            const double step = (gameAxis->max() - gameAxis->min()) / (gameAxis->tickCount() - 1);
+            QVERIFY2(step >= 1 && step == std::floor(step) && gameAxis->min() == 0, qPrintable(QString::number(step)));
+            QVERIFY(gameAxis->max() >= games && gameAxis->labelFormat() == QStringLiteral("%d"));
+        }
+        if (tabs->currentWidget()->objectName() == QLatin1String("PageTotals")) {
+            QChart *chart = views.front()->chart();
+            QCOMPARE(chart->series().size(), 3);
+            auto *best = qobject_cast<QXYSeries *>(chart->series().back());
+            QVERIFY(best->at(0).x() < 1 && best->at(best->count() - 1).x() >= games);
+            QCOMPARE(qobject_cast<QXYSeries *>(chart->series().front())->pointsVisible(), games == 1);
+        }
+        if (tabs->currentWidget()->objectName() == QLatin1String("PageRows")) {
+            const QStringList texts = shownTexts(views.front());
+            QStringList names = m_source.rowNames();
+            names << QStringLiteral("Left bonus") << QStringLiteral("Bonus Quorbel");
+            for (const QString &name : names)
+                QVERIFY2(texts.contains(name), qPrintable(name));
+        }
+    }
+}
+
+// On a dark palette the plot is drawn on the window's own colour with its text colour.
+void TestStatistics::darkPaletteCharts()
+{
+    m_source.history.games = gamesOf(4);
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    StatisticsFM window(m_source, nullptr);
+    window.setPalette(dark);
+    window.reload();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *view = window.findChild<QChartView *>();
+    QVERIFY(view);
+    const QImage drawn = view->grab().toImage();
+    const QColor middle = drawn.pixelColor(drawn.width() / 2, drawn.height() / 2);
+    QVERIFY2(qGray(middle.rgb()) < 100, qPrintable(middle.name()));
+    QCOMPARE(view->chart()->backgroundBrush().color(), QColor(0x35, 0x35, 0x35));
+    for (QAbstractAxis *axis : view->chart()->axes())
+        QCOMPARE(axis->labelsColor(), QColor(0xee, 0xee, 0xee));
 }
 
 void TestStatistics::damageIsReportedOnce()

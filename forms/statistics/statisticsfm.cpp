@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QShortcut>
@@ -29,6 +30,9 @@ constexpr int AverageWindow = 10;
 constexpr int BandWidth = 25;
 // Best play passes 500 in about one game in a hundred.
 constexpr int BandsTop = 500;
+// The least room a chart reads in at every scale, and a table of a few lines.
+constexpr QSize MinimumChartSize(480, 340);
+constexpr int MinimumTableHeight = 120;
 
 QString points(double value)
 {
@@ -158,10 +162,24 @@ void StatisticsFM::fillPage(QBoxLayout *page, std::initializer_list<QChart *> ch
         delete item->widget();
         delete item;
     }
-    // The charts take most of the page.
-    const int chartShare = 6 / int(charts.size());
+    if (m_games.empty()) {
+        // Axes with nothing on them tell nothing: the page says so instead.
+        for (QChart *chart : charts)
+            delete chart;
+        auto *nothing = new QLabel(tr("Nothing to draw yet: the charts show your games once you finish one."));
+        nothing->setAlignment(Qt::AlignCenter);
+        nothing->setWordWrap(true);
+        page->addWidget(nothing, 3);
+    }
+    // The charts take the larger part of the page, the table the rest, with as many lines as fit.
+    const int chartShare = 3;
     for (QChart *chart : charts) {
+        if (m_games.empty())
+            break;
+        DressForPalette(chart, palette());
         auto *view = new QChartView(chart);
+        // Below this a chart cuts its labels short; a smaller window scrolls the page instead.
+        view->setMinimumSize(MinimumChartSize);
         view->setRenderHint(QPainter::Antialiasing);
         view->setAccessibleName(chart->title());
         view->setAccessibleDescription(tr("The same figures are in the table below."));
@@ -169,12 +187,13 @@ void StatisticsFM::fillPage(QBoxLayout *page, std::initializer_list<QChart *> ch
         page->addWidget(view, chartShare);
     }
     auto *view = new QTableView;
+    view->setMinimumHeight(MinimumTableHeight);
     view->setModel(table);
     table->setParent(view);
     view->setAccessibleName(tableName);
     view->verticalHeader()->hide();
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    page->addWidget(view, charts.size() > 1 ? 1 : 2);
+    page->addWidget(view, 2);
 }
 
 void StatisticsFM::drawTotals()
