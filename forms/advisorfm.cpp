@@ -5,6 +5,7 @@
 #include "coach.h"
 #include "gamesession.h"
 #include "pixelfonts.h"
+#include "windowplace.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -48,14 +49,19 @@ void fitColumns(QTreeWidget *tree, int stretching)
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-// A list is never narrower than its widest line in every column, so no text is cut.
+// A list is never narrower than its widest line in every column, so no text is cut, unless
+// the screen has no room for that: then it scrolls sideways within the room there is.
 void widenToLines(QTreeWidget *tree)
 {
     const QAbstractItemView *view = tree;
     int width = 2 * tree->frameWidth() + tree->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < tree->columnCount(); ++column)
         width += std::max(view->sizeHintForColumn(column), tree->header()->sectionSizeHint(column));
-    tree->setMinimumWidth(width);
+    const QWidget *window = tree->window();
+    const int besideList = window->frameGeometry().width() - tree->width();
+    const int room = std::max(AvailableArea(window).width() - besideList, 0);
+    tree->setHorizontalScrollBarPolicy(width > room ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    tree->setMinimumWidth(std::min(width, room));
 }
 
 } // namespace
@@ -327,7 +333,12 @@ void TAdvisorForm::fitToContent()
                                                     : layout()->totalSizeHint().height();
     // Without a list nothing can use more room than it needs.
     setMaximumHeight(m_listShown ? QWIDGETSIZE_MAX : m_contentHeight);
-    const int wanted = std::max(m_listShown ? m_contentHeight + m_extraRoom : m_contentHeight, minimumHeight());
+    // A list, the review's too, scrolls rather than take the window off the screen.
+    const QRect area = AvailableArea(this);
+    const QSize frame = frameGeometry().size() - size();
+    const int room = area.isEmpty() ? QWIDGETSIZE_MAX : area.height() - frame.height();
+    const int wanted = std::min(std::max(m_listShown ? m_contentHeight + m_extraRoom : m_contentHeight, minimumHeight()),
+                                std::max(room, minimumHeight()));
     if (wanted != height()) {
         // A few are ever on their way; one that never arrives must not stay for good.
         if (m_askedHeights.size() >= 8)
@@ -335,6 +346,7 @@ void TAdvisorForm::fitToContent()
         m_askedHeights.push_back(wanted);
         resize(width(), wanted);
     }
+    KeepOnScreen(this);
 }
 
 void TAdvisorForm::TreeChoicesActivated(int index)

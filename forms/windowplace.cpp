@@ -70,6 +70,18 @@ void PlaceBeside(QWidget *window, QWidget *owner, QSize wanted, const std::optio
     window->move(PlaceWindow(area, stored, ownerFrame, window->size() + frame, GapBesideOwner));
 }
 
+void KeepOnScreen(QWidget *window)
+{
+    const QRect area = AvailableArea(window);
+    if (area.isEmpty() || !window->isVisible() || PlatformPlacesWindows())
+        return;
+    const QRect frame = window->frameGeometry();
+    const int x = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+    const int y = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+    if (QPoint(x, y) != frame.topLeft())
+        window->move(x, y);
+}
+
 void BringForward(QWidget *window)
 {
     window->show();

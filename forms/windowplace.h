@@ -27,6 +27,10 @@ QPoint PlaceWindow(const QRect &area, const std::optional<QPoint> &stored, const
 // screen's top left without an owner). Where the platform places windows itself, only sizes it.
 void PlaceBeside(QWidget *window, QWidget *owner, QSize wanted, const std::optional<QPoint> &stored);
 
+// Moves a shown window that grew past the edge of its screen's available area back inside it,
+// the least way, except where the platform places windows itself.
+void KeepOnScreen(QWidget *window);
+
 // Shows the window in front of the others and gives it the focus, except where the platform
 // places windows itself.
 void BringForward(QWidget *window);

@@ -4,6 +4,7 @@
 #include "highscoresfm.h"
 #include "label.h"
 #include "modalguard.h"
+#include "modalwatcher.h"
 #include "optionsfm.h"
 #include "pixelfonts.h"
 #include "rampprogressbar.h"
@@ -19,6 +20,7 @@
 #include <QDeadlineTimer>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -135,6 +137,8 @@ private slots:
     void placeWindow_data();
     void placeWindow();
     void advisorOnTheScreen();
+    void statisticsOnTheScreen();
+    void advisorReviewOnTheScreen();
     void picturesDrawnForTheScale();
 
 private:
@@ -414,6 +418,70 @@ void TestDesktop::advisorOnTheScreen()
                             .arg(area.height())));
     if (area.width() >= form->frameGeometry().width() + 8 + advisor->frameGeometry().width())
         QVERIFY(advisor->frameGeometry().right() < form->frameGeometry().left());
+}
+
+// The Statistics window opens beside a main window at the left of the screen, at a size that
+// fits, its buttons on the screen, whatever the scale this test runs at.
+void TestDesktop::statisticsOnTheScreen()
+{
+    FixedDice *dice = nullptr;
+    RecordingPlayer *player = nullptr;
+    std::unique_ptr<TMainForm> form = ScriptedMainForm(&dice, &player);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QRect area = form->screen()->availableGeometry();
+    form->move(area.topLeft());
+    QTRY_COMPARE(form->frameGeometry().topLeft(), area.topLeft());
+
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    QWidget *window = nullptr;
+    QTRY_VERIFY((window = form->findChild<QWidget *>(QStringLiteral("StatisticsFM"))) && window->isVisible());
+    QVERIFY2(area.contains(window->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                            .arg(window->frameGeometry().x())
+                            .arg(window->frameGeometry().y())
+                            .arg(window->frameGeometry().width())
+                            .arg(window->frameGeometry().height())
+                            .arg(area.width())
+                            .arg(area.height())));
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY2(area.contains(onScreen), qPrintable(button->objectName()));
+    }
+    if (area.width() >= form->frameGeometry().width() + 8 + window->frameGeometry().width())
+        QVERIFY(!window->frameGeometry().intersects(form->frameGeometry()));
+}
+
+// The advisor at the end of a game, its review on show, stays wholly on the screen.
+void TestDesktop::advisorReviewOnTheScreen()
+{
+    FixedDice *dice = nullptr;
+    RecordingPlayer *player = nullptr;
+    std::unique_ptr<TMainForm> form = ScriptedMainForm(&dice, &player);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QRect area = form->screen()->availableGeometry();
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    auto *advisor = form->findChild<QWidget *>(QStringLiteral("TAdvisorForm"));
+    QVERIFY(advisor);
+    QTRY_VERIFY(advisor->isVisible());
+    const auto summary = whenModal<QDialog>([](QDialog *dialog) { dialog->accept(); });
+    auto *roll = form->findChild<QPushButton *>(QStringLiteral("ButtonRoll"));
+    for (int row = Row::Ace; row <= Row::Categories; ++row) {
+        dice->script(std::initializer_list<int>{1, 2, 3, 4, 6});
+        roll->click();
+        form->LabelDie1Click(row);
+    }
+    QTRY_VERIFY(*summary);
+    QTRY_VERIFY(advisor->findChild<QWidget *>(QStringLiteral("GroupBoxReview"))->isVisible());
+    QTRY_VERIFY2(area.contains(advisor->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                .arg(advisor->frameGeometry().x())
+                                .arg(advisor->frameGeometry().y())
+                                .arg(advisor->frameGeometry().width())
+                                .arg(advisor->frameGeometry().height())
+                                .arg(area.width())
+                                .arg(area.height())));
 }
 
 // The dice and command pictures come drawn for the screen's scale, not a bitmap scaled to it.
