@@ -24,7 +24,9 @@ QPoint PlaceWindow(const QRect &area, const std::optional<QPoint> &stored, const
 
 // Sizes `window` to `wanted` or less, so that with a frame like its owner's it fits the screen
 // the owner is on, and moves it by PlaceWindow to `stored` or beside the owner's window (or the
-// screen's top left without an owner). Where the platform places windows itself, only sizes it.
+// screen's top left without an owner); the place is the frame's, and a window not yet shown is
+// moved back there once its frame is known. Where the platform places windows itself, only
+// sizes it.
 void PlaceBeside(QWidget *window, QWidget *owner, QSize wanted, const std::optional<QPoint> &stored);
 
 // Moves a shown window that grew past the edge of its screen's available area back inside it,

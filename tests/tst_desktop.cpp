@@ -137,6 +137,7 @@ private slots:
     void placeWindow_data();
     void placeWindow();
     void advisorOnTheScreen();
+    void placeIsTheFrames();
     void statisticsOnTheScreen();
     void advisorReviewOnTheScreen();
     void picturesDrawnForTheScale();
@@ -418,6 +419,26 @@ void TestDesktop::advisorOnTheScreen()
                             .arg(area.height())));
     if (area.width() >= form->frameGeometry().width() + 8 + advisor->frameGeometry().width())
         QVERIFY(advisor->frameGeometry().right() < form->frameGeometry().left());
+}
+
+// A window opens with its frame where it was placed, even when the window manager takes the
+// place for the inside of the window, as some do before the frame is known; so the place it
+// saves is the place it comes back to.
+void TestDesktop::placeIsTheFrames()
+{
+    QWidget owner;
+    owner.resize(300, 300);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QWidget window(&owner, Qt::Window);
+    const QPoint stored(100, 120);
+    PlaceBeside(&window, &owner, QSize(200, 150), stored);
+    window.setGeometry(QRect(stored, window.size()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.frameGeometry() != window.geometry());
+    QTRY_COMPARE(window.frameGeometry().topLeft(), stored);
+    QCOMPARE(window.pos(), stored);
 }
 
 // The Statistics window opens beside a main window at the left of the screen, at a size that
