@@ -33,6 +33,8 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -618,6 +620,15 @@ void TestLanguage::collectMisfits(const QString &language, QStringList &found)
         const QRect tab = tabs->tabRect(page);
         if (!tabs->rect().contains(tab) || tabs->fontMetrics().horizontalAdvance(tabs->tabText(page)) > tab.width())
             found << QStringLiteral("StatisticsFM: tab \"%1\" is cut short").arg(tabs->tabText(page));
+        // Each column of the page's table as wide as its heading, once the page is laid out.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QTableView *table = pages->currentWidget()->findChild<QTableView *>();
+        for (int column = 0; table && column < table->model()->columnCount(); ++column) {
+            const QHeaderView *header = table->horizontalHeader();
+            if (header->sectionSize(column) < header->sectionSizeHint(column))
+                found << QStringLiteral("StatisticsFM: heading \"%1\" is cut short")
+                             .arg(table->model()->headerData(column, Qt::Horizontal).toString());
+        }
     }
     // Its layout widens the window for a longer text rather than cut it: the texts fit
     // when the window needs no more room than it is designed with.

@@ -192,7 +192,9 @@ void StatisticsFM::fillPage(QBoxLayout *page, std::initializer_list<QChart *> ch
     table->setParent(view);
     view->setAccessibleName(tableName);
     view->verticalHeader()->hide();
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Every column as wide as its heading and the lines on show, in every language; a table
+    // wider than the page scrolls rather than cut a heading short.
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     page->addWidget(view, 2);
 }
 
