@@ -55,7 +55,6 @@ private slots:
     void rowChosenScoresIt();
     void costAfterAScoringThatWasNotBest();
     void remembersWhereItWas();
-    void startsWithTheKeyboardInTheGame();
     void gameKeysWorkInTheAdvisor();
     void enterPlaysTheSelectedChoiceAtOnce();
     void closingOnAStoreThatRefusesThePlace();
@@ -239,6 +238,9 @@ void TestAdvisorWindow::remembersWhereItWas()
     QVERIFY(m_advisor);
     QTRY_VERIFY(m_advisor->isVisible());
     QCOMPARE(m_advisor->pos(), QPoint(40, 50));
+    // Back beside the game, it leaves the keyboard in the game.
+    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
+    QVERIFY(m_form->isAncestorOf(QApplication::focusWidget()));
 
     // Closed by the player, it stays closed at the next start.
     m_advisor->close();
@@ -246,21 +248,6 @@ void TestAdvisorWindow::remembersWhereItWas()
     m_form = ScriptedMainForm(&m_dice, &m_player);
     m_form->show();
     QVERIFY(!m_form->findChild<QWidget *>(QStringLiteral("TAdvisorForm")));
-}
-
-void TestAdvisorWindow::startsWithTheKeyboardInTheGame()
-{
-    open();
-    m_form->close();
-    m_advisor->close();
-    m_form.reset();
-    m_form = ScriptedMainForm(&m_dice, &m_player);
-    m_form->show();
-    m_advisor = m_form->findChild<QWidget *>(QStringLiteral("TAdvisorForm"));
-    QVERIFY(m_advisor);
-    QTRY_VERIFY(m_advisor->isVisible());
-    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
-    QVERIFY(m_form->isAncestorOf(QApplication::focusWidget()));
 }
 
 // With the advisor in front the game's keys still play the game: the Roll button's letter,

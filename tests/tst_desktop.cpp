@@ -99,6 +99,19 @@ void CheckContrast(const QWidget *window)
     QVERIFY2(checked > 0, qPrintable(window->objectName()));
 }
 
+// Where a window's frame is, against the area it must keep to, for a failure's message.
+QString PlaceIn(const QWidget *window, const QRect &area)
+{
+    const QRect frame = window->frameGeometry();
+    return QStringLiteral("%1,%2 %3x%4 in %5x%6")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(area.width())
+        .arg(area.height());
+}
+
 // The entries a screen reader is told of as a menu's marked entry moves.
 QStringList &Announced()
 {
@@ -410,13 +423,7 @@ void TestDesktop::advisorOnTheScreen()
     QVERIFY(advisor);
     QTRY_VERIFY(advisor->isVisible());
     QVERIFY2(area.contains(advisor->frameGeometry()),
-             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
-                            .arg(advisor->frameGeometry().x())
-                            .arg(advisor->frameGeometry().y())
-                            .arg(advisor->frameGeometry().width())
-                            .arg(advisor->frameGeometry().height())
-                            .arg(area.width())
-                            .arg(area.height())));
+             qPrintable(PlaceIn(advisor, area)));
     if (area.width() >= form->frameGeometry().width() + 8 + advisor->frameGeometry().width())
         QVERIFY(advisor->frameGeometry().right() < form->frameGeometry().left());
 }
@@ -458,13 +465,7 @@ void TestDesktop::statisticsOnTheScreen()
     QWidget *window = nullptr;
     QTRY_VERIFY((window = form->findChild<QWidget *>(QStringLiteral("StatisticsFM"))) && window->isVisible());
     QVERIFY2(area.contains(window->frameGeometry()),
-             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
-                            .arg(window->frameGeometry().x())
-                            .arg(window->frameGeometry().y())
-                            .arg(window->frameGeometry().width())
-                            .arg(window->frameGeometry().height())
-                            .arg(area.width())
-                            .arg(area.height())));
+             qPrintable(PlaceIn(window, area)));
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
         const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
         QVERIFY2(area.contains(onScreen), qPrintable(button->objectName()));
@@ -496,13 +497,7 @@ void TestDesktop::advisorReviewOnTheScreen()
     QTRY_VERIFY(*summary);
     QTRY_VERIFY(advisor->findChild<QWidget *>(QStringLiteral("GroupBoxReview"))->isVisible());
     QTRY_VERIFY2(area.contains(advisor->frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
-                                .arg(advisor->frameGeometry().x())
-                                .arg(advisor->frameGeometry().y())
-                                .arg(advisor->frameGeometry().width())
-                                .arg(advisor->frameGeometry().height())
-                                .arg(area.width())
-                                .arg(area.height())));
+                 qPrintable(PlaceIn(advisor, area)));
 }
 
 // The dice and command pictures come drawn for the screen's scale, not a bitmap scaled to it.
