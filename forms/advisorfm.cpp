@@ -149,8 +149,10 @@ void TAdvisorForm::resizeEvent(QResizeEvent *event)
         return;
     }
     // The layout raises the window to its minimum by itself as lines are added.
-    if (m_listShown && isVisible() && event->oldSize().height() != height() && height() > minimumHeight())
+    if (m_listShown && isVisible() && event->oldSize().height() != height() && height() > minimumHeight()) {
         m_extraRoom = height() - m_contentHeight;
+        m_listHeight = height();
+    }
 }
 
 void TAdvisorForm::refresh()
@@ -337,8 +339,11 @@ void TAdvisorForm::fitToContent()
     const QRect area = AvailableArea(this);
     const QSize frame = frameGeometry().size() - size();
     const int room = area.isEmpty() ? QWIDGETSIZE_MAX : area.height() - frame.height();
-    const int wanted = std::min(std::max(m_listShown ? m_contentHeight + m_extraRoom : m_contentHeight, minimumHeight()),
-                                std::max(room, minimumHeight()));
+    // From roll to roll a list keeps the height the last one had, growing only for more lines.
+    const int needed = m_listShown ? std::max(m_contentHeight + m_extraRoom, m_listHeight) : m_contentHeight;
+    const int wanted = std::min(std::max(needed, minimumHeight()), std::max(room, minimumHeight()));
+    if (m_listShown)
+        m_listHeight = wanted;
     if (wanted != height()) {
         // A few are ever on their way; one that never arrives must not stay for good.
         if (m_askedHeights.size() >= 8)

@@ -516,6 +516,23 @@ void TestAdvisorWindow::reviewAsTheGameEnds()
 void TestAdvisorWindow::fitsWhatItShows()
 {
     open();
+    // From roll to roll the window keeps its size while it shows a list.
+    {
+        QList<QSize> sizes;
+        roll({2, 2, 5, 5, 5});
+        sizes << m_advisor->size();
+        roll({1, 3, 4, 6, 6});
+        sizes << m_advisor->size();
+        roll({1, 1, 2, 2, 3});
+        sizes << m_advisor->size();
+        m_form->LabelDie1Click(Row::Chance);
+        roll({6, 6, 6, 2, 3});
+        sizes << m_advisor->size();
+        // It may grow for more lines, never shrink and grow back.
+        for (qsizetype i = 1; i < sizes.size(); ++i)
+            QVERIFY2(sizes[i].height() >= sizes[i - 1].height(), qPrintable(QDebug::toString(sizes)));
+        m_form->StartNewGame();
+    }
     const int slack = 8;
     QVERIFY2(spaceBelow() <= slack, qPrintable(QString::number(spaceBelow())));
     QCOMPARE(m_advisor->maximumHeight(), m_advisor->height());
