@@ -63,8 +63,11 @@ void MoveToStoredPlace(QWidget *window, const std::optional<QPoint> &stored)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (stored && screen && !PlatformPlacesWindows()
-        && FitsWithin(QRect(QPoint(0, 0), screen->geometry().size()), *stored, window->frameGeometry().size()))
+        && FitsWithin(QRect(QPoint(0, 0), screen->geometry().size()), *stored, window->frameGeometry().size())) {
         window->move(*stored);
+        if (!window->isVisible())
+            new FramePlace(window, *stored);
+    }
 }
 
 QSize SizeWithin(const QRect &area, QSize wanted)

@@ -10,8 +10,9 @@
 
 class QWidget;
 
-// Moves the window to its stored place when the whole window fits the primary screen there;
-// otherwise, and wherever the platform places windows itself, the system places it.
+// Moves the window's frame to its stored place when the whole window fits the primary screen
+// there (see PlaceBeside for a window not yet shown); otherwise, and wherever the platform
+// places windows itself, the system places it.
 void MoveToStoredPlace(QWidget *window, const std::optional<QPoint> &stored);
 
 // The largest size up to `wanted` that fits `area`.

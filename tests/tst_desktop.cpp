@@ -150,6 +150,7 @@ private slots:
     void placeWindow_data();
     void placeWindow();
     void advisorOnTheScreen();
+    void placeIsTheFrames_data();
     void placeIsTheFrames();
     void statisticsOnTheScreen();
     void advisorReviewOnTheScreen();
@@ -431,15 +432,27 @@ void TestDesktop::advisorOnTheScreen()
 // A window opens with its frame where it was placed, even when the window manager takes the
 // place for the inside of the window, as some do before the frame is known; so the place it
 // saves is the place it comes back to.
+void TestDesktop::placeIsTheFrames_data()
+{
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("beside the main window") << true;
+    QTest::newRow("the main window's own") << false;
+}
+
 void TestDesktop::placeIsTheFrames()
 {
+    QFETCH(bool, beside);
     QWidget owner;
     owner.resize(300, 300);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
     QWidget window(&owner, Qt::Window);
+    window.resize(200, 150);
     const QPoint stored(100, 120);
-    PlaceBeside(&window, &owner, QSize(200, 150), stored);
+    if (beside)
+        PlaceBeside(&window, &owner, QSize(200, 150), stored);
+    else
+        MoveToStoredPlace(&window, stored);
     window.setGeometry(QRect(stored, window.size()));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
