@@ -56,8 +56,9 @@ TMainForm::TMainForm(QWidget *parent)
     connect(&m_session, &GameSession::cueDue, this, [this](SoundCue cue) { m_cues->play(cue); });
     new EndOfGamePresenter(this, m_session);
     FormCreate();
+    // Exit's Alt+F4 is left to each window: there it closes that window, not the game.
     auto *keys = new GameKeys(this,
-                              {ui->ActionNewGame, ui->ActionUndo, ui->ActionScores, ui->ActionStatistics, ui->ActionExit,
+                              {ui->ActionNewGame, ui->ActionUndo, ui->ActionScores, ui->ActionStatistics,
                                ui->ActionAdvisor, ui->ActionHint, ui->ActionOptions, ui->ActionHelp, ui->ActionAbout},
                               ui->ButtonRoll, [this](int die) { holdByKey(die); });
     m_advisor = new AdvisorCompanion(this, m_session, m_sheetView->NameLabels, *keys);

@@ -604,6 +604,18 @@ void TestLanguage::collectMisfits(const QString &language, QStringList &found)
     QVERIFY(advisor);
     QTRY_VERIFY(advisor->isVisible());
     found << misfits(advisor);
+    // The Roll button's letter rolls in the advisor too: none of the advisor's own may take it.
+    const QKeySequence rollLetter =
+        QKeySequence::mnemonic(main->findChild<QAbstractButton *>(u"ButtonRoll"_qs)->text());
+    for (const QWidget *part : advisor->findChildren<QWidget *>()) {
+        QString text;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(part))
+            text = button->text();
+        else if (const auto *label = qobject_cast<const QLabel *>(part))
+            text = label->text();
+        if (!rollLetter.isEmpty() && QKeySequence::mnemonic(text) == rollLetter)
+            found << QStringLiteral("TAdvisorForm: \"%1\" takes the Roll button's letter").arg(text);
+    }
     advisor->close();
 
     // The statistics, from their module, on every page; a tab too narrow for its title

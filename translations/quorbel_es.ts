@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>Show &amp;all choices</source>
-        <translation>Mostrar &amp;todas las opciones</translation>
+        <translation>Mo&amp;strar todas las opciones</translation>
     </message>
     <message>
         <source>The game just played</source>
