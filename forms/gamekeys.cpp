@@ -18,6 +18,7 @@ GameKeys::GameKeys(QWidget *mainWindow, QList<QAction *> commands, QAbstractButt
 
 void GameKeys::shareWith(QWidget *companion)
 {
+    m_sharing.removeAll(nullptr);
     if (!companion || m_sharing.contains(companion))
         return;
     m_sharing.append(companion);
