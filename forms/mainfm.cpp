@@ -57,12 +57,12 @@ TMainForm::TMainForm(QWidget *parent)
     new EndOfGamePresenter(this, m_session);
     FormCreate();
     // Exit's Alt+F4 is left to each window: there it closes that window, not the game.
-    auto *keys = new GameKeys(this,
-                              {ui->ActionNewGame, ui->ActionUndo, ui->ActionScores, ui->ActionStatistics,
-                               ui->ActionAdvisor, ui->ActionHint, ui->ActionOptions, ui->ActionHelp, ui->ActionAbout},
-                              ui->ButtonRoll, [this](int die) { holdByKey(die); });
-    m_advisor = new AdvisorCompanion(this, m_session, m_sheetView->NameLabels, *keys);
-    new StatisticsCompanion(this, m_session, ui->ActionStatistics, m_advisor->rowCaptions(), *keys);
+    m_keys = new GameKeys(this,
+                          {ui->ActionNewGame, ui->ActionUndo, ui->ActionScores, ui->ActionStatistics,
+                           ui->ActionAdvisor, ui->ActionHint, ui->ActionOptions, ui->ActionHelp, ui->ActionAbout},
+                          ui->ButtonRoll, [this](int die) { holdByKey(die); });
+    m_advisor = new AdvisorCompanion(this, m_session, m_sheetView->NameLabels, *m_keys);
+    new StatisticsCompanion(this, m_session, ui->ActionStatistics, m_advisor->rowCaptions(), *m_keys);
     connectHandlers();
 }
 
@@ -224,6 +224,8 @@ void TMainForm::ActionOptionsExecute()
 void TMainForm::ActionHelpExecute()
 {
     ShowProgramHelp(this, QCoreApplication::applicationFilePath());
+    // The help window, once open, plays the game's keys as the advisor does.
+    m_keys->shareWith(findChild<QWidget *>(QStringLiteral("HelpViewer"), Qt::FindDirectChildrenOnly));
 }
 
 void TMainForm::ActionAboutExecute()

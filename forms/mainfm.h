@@ -10,6 +10,7 @@
 class AdvisorCompanion;
 class CueSounds;
 class DiceView;
+class GameKeys;
 class HintMark;
 class QAction;
 class RandomSource;
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<DiceView> m_diceView;
     std::unique_ptr<CueSounds> m_cues;
     QAction *MenuUndoLast = nullptr;
+    GameKeys *m_keys = nullptr;
     AdvisorCompanion *m_advisor = nullptr;
     HintMark *m_hint = nullptr;
     bool m_shownBefore = false;
