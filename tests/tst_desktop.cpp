@@ -157,6 +157,9 @@ private slots:
     void picturesDrawnForTheScale();
 
 private:
+    // A game's main window shown with scripted dice (m_dice), or none when it did not show.
+    std::unique_ptr<TMainForm> shownGame();
+    FixedDice *m_dice = nullptr;
     StoreFixture m_store;
     QPalette m_startPalette;
 };
@@ -165,6 +168,16 @@ void TestDesktop::init()
 {
     m_store.setUp();
     m_startPalette = QApplication::palette();
+}
+
+std::unique_ptr<TMainForm> TestDesktop::shownGame()
+{
+    RecordingPlayer *player = nullptr;
+    std::unique_ptr<TMainForm> form = ScriptedMainForm(&m_dice, &player);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    return form;
 }
 
 void TestDesktop::cleanup()
@@ -410,11 +423,8 @@ void TestDesktop::placeWindow()
 // screen, whatever the scale this test runs at.
 void TestDesktop::advisorOnTheScreen()
 {
-    FixedDice *dice = nullptr;
-    RecordingPlayer *player = nullptr;
-    std::unique_ptr<TMainForm> form = ScriptedMainForm(&dice, &player);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const std::unique_ptr<TMainForm> form = shownGame();
+    QVERIFY(form);
     const QRect area = form->screen()->availableGeometry();
     form->move(area.right() + 1 - form->frameGeometry().width(), area.top());
     QTRY_COMPARE(form->frameGeometry().right(), area.right());
@@ -465,11 +475,8 @@ void TestDesktop::placeIsTheFrames()
 // fits, its buttons on the screen, whatever the scale this test runs at.
 void TestDesktop::statisticsOnTheScreen()
 {
-    FixedDice *dice = nullptr;
-    RecordingPlayer *player = nullptr;
-    std::unique_ptr<TMainForm> form = ScriptedMainForm(&dice, &player);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const std::unique_ptr<TMainForm> form = shownGame();
+    QVERIFY(form);
     const QRect area = form->screen()->availableGeometry();
     form->move(area.topLeft());
     QTRY_COMPARE(form->frameGeometry().topLeft(), area.topLeft());
@@ -490,11 +497,8 @@ void TestDesktop::statisticsOnTheScreen()
 // The advisor at the end of a game, its review on show, stays wholly on the screen.
 void TestDesktop::advisorReviewOnTheScreen()
 {
-    FixedDice *dice = nullptr;
-    RecordingPlayer *player = nullptr;
-    std::unique_ptr<TMainForm> form = ScriptedMainForm(&dice, &player);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const std::unique_ptr<TMainForm> form = shownGame();
+    QVERIFY(form);
     const QRect area = form->screen()->availableGeometry();
     QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
     auto *advisor = form->findChild<QWidget *>(QStringLiteral("TAdvisorForm"));
@@ -503,7 +507,7 @@ void TestDesktop::advisorReviewOnTheScreen()
     const auto summary = whenModal<QDialog>([](QDialog *dialog) { dialog->accept(); });
     auto *roll = form->findChild<QPushButton *>(QStringLiteral("ButtonRoll"));
     for (int row = Row::Ace; row <= Row::Categories; ++row) {
-        dice->script(std::initializer_list<int>{1, 2, 3, 4, 6});
+        m_dice->script(std::initializer_list<int>{1, 2, 3, 4, 6});
         roll->click();
         form->LabelDie1Click(row);
     }
