@@ -195,6 +195,9 @@ void StatisticsFM::fillPage(QBoxLayout *page, std::initializer_list<QChart *> ch
     // Every column as wide as its heading and the lines on show, in every language; a table
     // wider than the page scrolls rather than cut a heading short.
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Measured on the lines on show: the lines of a long history are alike, and measuring
+    // them all would cost the opening what the lazy cells save.
+    view->horizontalHeader()->setResizeContentsPrecision(0);
     page->addWidget(view, 2);
 }
 
