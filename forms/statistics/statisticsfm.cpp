@@ -33,6 +33,8 @@ constexpr int BandsTop = 500;
 // The least room a chart reads in at every scale, and a table of a few lines.
 constexpr QSize MinimumChartSize(480, 340);
 constexpr int MinimumTableHeight = 120;
+// The lines a table's columns are measured on, besides those on show.
+constexpr int MeasuredLines = 50;
 
 QString points(double value)
 {
@@ -195,9 +197,10 @@ void StatisticsFM::fillPage(QBoxLayout *page, std::initializer_list<QChart *> ch
     // Every column as wide as its heading and the lines on show, in every language; a table
     // wider than the page scrolls rather than cut a heading short.
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Measured on the lines on show: the lines of a long history are alike, and measuring
-    // them all would cost the opening what the lazy cells save.
-    view->horizontalHeader()->setResizeContentsPrecision(0);
+    // Measured on a few lines besides those on show: the lines of a long history are alike,
+    // and measuring them all would cost the opening what the lazy cells save. (None at all
+    // means every line while the table is not yet on show.)
+    view->horizontalHeader()->setResizeContentsPrecision(MeasuredLines);
     page->addWidget(view, 2);
 }
 
