@@ -102,8 +102,9 @@ void THighScoresForm::FormShow()
 
 void THighScoresForm::btnResetClick()
 {
+    // No is the default: one key must not wipe the table and the statistics.
     if (QMessageBox::question(this, tr("Confirmation"), tr("Reset all scores and statistics?"),
-                              QMessageBox::Yes | QMessageBox::No)
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
 

@@ -586,6 +586,7 @@ void TestDialogs::scoresResetNo()
     QCOMPARE(seen->text, QStringLiteral("Reset all scores and statistics?"));
     QCOMPARE(seen->icon, QMessageBox::Question);
     QCOMPARE(seen->buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(seen->defaultButton, QMessageBox::No);
     QCOMPARE(seen->owner, &form);
 
     QCOMPARE(describe(config.HighScores), describe(before.HighScores));
