@@ -8,8 +8,11 @@
 
 QString defaultStoreFile()
 {
-    // The user's local application data folder: nothing of the player's is kept beside the program.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // The user's local application data folder, which Windows names in LOCALAPPDATA: nothing
+    // of the player's is kept beside the program.
+    QString folder = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+    if (!QDir::isAbsolutePath(folder))
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/Tamberlyn/registry.db");
 }
 
