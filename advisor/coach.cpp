@@ -83,8 +83,7 @@ const TurnAdvice &Coach::adviceFor(const Sheet &game) const
 // choices count it and the sheet does not.
 double Coach::pointsOnSheet(const Sheet &game) const
 {
-    const bool bonusInPlay = game.RollNumber() > 0 && game.BonusThisTurn();
-    return game.GameTotal() - (bonusInPlay ? BonusQuorbelPoints : 0);
+    return game.GameTotal() - game.BonusInPlay();
 }
 
 Moment Coach::moment(const Sheet &game) const

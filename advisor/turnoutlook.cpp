@@ -232,7 +232,7 @@ Chances<Lanes> TurnOutlook<Lanes>::scoring(int roll, int row) const
         chances.lane[0] = 1;
     } else if (nextMask != SheetLayout::FullMask) {
         // Row 12 with 50 makes the bonus row active, with 0 crosses it out.
-        const bool nextActive = row == Row::Quorbel ? offer != 0 && m_rules == AdviceRules::WithBonusRow
+        const bool nextActive = row == Row::Quorbel ? BonusRowOpensWith(offer) && m_rules == AdviceRules::WithBonusRow
                                                     : m_bonusRowActive;
         chances.lane[0] = m_bonusChances[SheetLayout::indexOf(nextMask, after, nextActive)];
     }

@@ -28,7 +28,7 @@ namespace {
 
 int gainOf(const RollOffers &offers, int row)
 {
-    return offers.offer[row] + (offers.bonusQuorbel ? BonusQuorbelPoints : 0);
+    return offers.offer[row] + BonusRowGain(offers.bonusQuorbel);
 }
 
 template<typename Lane>
@@ -129,8 +129,9 @@ void TurnSolver<Lane>::solveFutures(const double *table, bool bonusRowActive, in
         const int kinds = row <= Row::Six ? DiceCount + 1 : row == Row::Quorbel ? 2 : 1;
         for (int kind = 0; kind < kinds; ++kind) {
             const int offer = row <= Row::Six ? kind * row : 0;
+            // The Quorbel row's kind 1 is its 50.
             const bool nextActive = row == Row::Quorbel ? m_rules == AdviceRules::WithBonusRow
-                                                              && Sheet::BonusLookFor(true, kind * QuorbelPoints) == BonusLook::Active
+                                                              && BonusRowOpensWith(kind * QuorbelPoints)
                                                         : bonusRowActive;
             for (int block = 0; block < blocks(); ++block) {
                 Lane &future = m_future[std::size_t(futureOf(row, kind) + block)];

@@ -2,6 +2,7 @@
 // row is worth, for several left sums at once.
 #pragma once
 
+#include "bonusrow.h"
 #include "offers.h"
 #include "sheetstate.h"
 
@@ -34,7 +35,7 @@ inline int FutureKind(int row, int offer)
     }();
     if (row <= Row::Six)
         return countOf[std::size_t(row)][std::size_t(offer)];
-    return row == Row::Quorbel && offer != 0 ? 1 : 0;
+    return row == Row::Quorbel && BonusRowOpensWith(offer) ? 1 : 0;
 }
 
 // Two values closer than this count as equal when best play chooses between them, so that

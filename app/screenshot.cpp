@@ -1,16 +1,15 @@
 // Renders the main window to a PNG file, for the README, in the language the environment asks
 // for: screenshot [--dark] <file> [rolls [advisor-file [scores-file]]]; --dark shows it on a
 // dark desktop's palette.
+#include "gamefont.h"
 #include "highscoresfm.h"
 #include "language.h"
 #include "mainfm.h"
-#include "pixelfonts.h"
 #include "gamesession.h"
 #include "startuppictures.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QPushButton>
 
 #include <cstdio>
 #include <cstring>
@@ -49,14 +48,18 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication::setWindowIcon(ApplicationIcon());
-    InstallFontSubstitutes();
-    InstallTranslations(app, TranslationsFolder());
+    InstallGameFont();
+    // A picture of a language must not come out in English.
+    if (const QString problem = InstallTranslations(app, TranslationsFolder()); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 1;
+    }
 
     TMainForm mainForm;
     mainForm.show();
     const int rolls = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
     for (int i = 0; i < rolls; ++i)
-        mainForm.findChild<QPushButton *>(QStringLiteral("ButtonRoll"))->click();
+        mainForm.session().rollDice();
     if (argc > 3) {
         mainForm.findChild<QAction *>(QStringLiteral("ActionAdvisor"))->trigger();
         QWidget *advisor = mainForm.findChild<QWidget *>(QStringLiteral("TAdvisorForm"));

@@ -1,7 +1,7 @@
 // How long the advisor takes to be ready: reading its table at start-up, and Ctrl+H to advice on show.
 #include "benchtools.h"
+#include "gamefont.h"
 #include "mainfm.h"
-#include "pixelfonts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    InstallFontSubstitutes();
+    InstallGameFont();
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
 
     std::vector<double> load, opening;

@@ -16,6 +16,7 @@
 //       runs      runs of each program in each setting (20), alternating
 //       program   another build of the game, shown as name; it is best placed beside the
 //                 game, whose modules, sounds and advice it then finds as the game does
+#include "registry.h"
 #include "settings.h"
 
 #include <QCoreApplication>
@@ -199,10 +200,15 @@ public:
         config.OneRollQuorbels = 1;
         config.HighScores = DefaultHighScores();
         config.HighScores[1] = {QStringLiteral("Player"), 281};
-        SaveSoundSettings(config);
-        SaveStatistics(config);
-        SaveHighScores(config);
-        SaveWindowPosition(QPoint(120, 90));
+        Settings settings;
+        settings.Config = config;
+        settings.windowPlace = QPoint(120, 90);
+        {
+            TRegistry registry;
+            for (StoredGroup group : {StoredGroup::Cues, StoredGroup::Statistics, StoredGroup::HighScores,
+                                      StoredGroup::WindowPlace})
+                SaveGroup(group, settings, registry);
+        }
         qputenv("XDG_CONFIG_HOME", saved);
     }
 

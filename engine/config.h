@@ -1,11 +1,8 @@
-// What the game keeps between runs: the configuration record (cues, statistics, high scores) and window places.
+// The configuration record: the sound cues, the running statistics and the high-score table.
 #pragma once
 
 #include <QList>
-#include <QPoint>
 #include <QString>
-
-#include <optional>
 
 struct HighScoreRow
 {
@@ -46,23 +43,3 @@ inline void ResetStatistics(TConfigRec &config)
     config.HighestLeftTotal = config.HighestRightTotal = config.HighestBonusQuorbel = 0;
     config.OneRollQuorbels = 0;
 }
-
-// Where the advisor window was, whether it was open as the game last closed, and how it lists.
-struct AdvisorWindowState
-{
-    bool open = false;
-    std::optional<QPoint> place;
-    // Whether it lists every choice or only the best few.
-    bool showAll = false;
-
-    friend bool operator==(const AdvisorWindowState &, const AdvisorWindowState &) = default;
-};
-
-// Everything the game keeps between runs: the configuration record and the windows' places
-// (none where the system is to place the window).
-struct Settings
-{
-    TConfigRec Config;
-    std::optional<QPoint> windowPlace;
-    AdvisorWindowState advisor;
-};

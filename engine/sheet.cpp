@@ -21,7 +21,7 @@ BonusLook Sheet::BonusLookFor(bool quorbelUsed, int32_t quorbelScore)
 {
     if (!quorbelUsed)
         return BonusLook::Idle;
-    return quorbelScore == 0 ? BonusLook::CrossedOut : BonusLook::Active;
+    return BonusRowOpensWith(quorbelScore) ? BonusLook::Active : BonusLook::CrossedOut;
 }
 
 BonusLook Sheet::BonusRowLook() const

@@ -1,6 +1,7 @@
 // The score sheet of one game as a value: the dice, the rows, the turn, and what they add up to.
 #pragma once
 
+#include "bonusrow.h"
 #include "offers.h"
 #include "sheetrows.h"
 
@@ -45,8 +46,10 @@ public:
     bool CanRoll() const { return m_rollNumber < MaxRolls && !IsOver(); }
     // Dice can be held between the rolls of a turn.
     bool DiceEnabled() const { return (m_rollNumber == 1 || m_rollNumber == 2) && !IsOver(); }
-    // Whether this turn's rolls have added the 100 points of a further five of a kind.
-    bool BonusThisTurn() const { return m_bonusThisTurn; }
+    // The 100 points this turn's rolls have added for a further five of a kind, while the turn
+    // is still to be scored: a later roll of the turn may take them back, and scoring its row
+    // settles them.
+    int32_t BonusInPlay() const { return m_rollNumber > 0 && m_bonusThisTurn ? BonusQuorbelPoints : 0; }
 
     int32_t LeftSum() const;
     int32_t LeftBonus() const { return LeftBonusFor(LeftSum()); }

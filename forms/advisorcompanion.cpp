@@ -2,7 +2,6 @@
 #include "advisorcompanion.h"
 
 #include "advisorfm.h"
-#include "bestmoves.h"
 #include "gamesession.h"
 #include "guard.h"
 #include "label.h"
@@ -22,10 +21,10 @@ void AdvisorCompanion::show()
     if (!m_form) {
         m_form = new TAdvisorForm(m_session, rowCaptions(), m_mainWindow);
         connect(m_form, &TAdvisorForm::keepChosen, this, [this](const Choice &keep) {
-            RunGuarded(m_mainWindow, [&] { keepChosen(keep); });
+            RunGuarded(m_mainWindow, [&] { m_session.holdKeep(keep); });
         });
         connect(m_form, &TAdvisorForm::rowChosen, this,
-                [this](int row) { RunGuarded(m_mainWindow, [&] { m_session.score(row); }); });
+                [this](int row) { RunGuarded(m_mainWindow, [&] { m_session.scoreRow(row); }); });
         connect(m_form, &TAdvisorForm::closed, this, [this] {
             if (!m_gameClosing)
                 savePlace(false);
@@ -49,14 +48,6 @@ void AdvisorCompanion::gameClosing()
     m_gameClosing = true;
     if (m_form && m_form->isVisible())
         savePlace(true);
-}
-
-// Holds exactly the keep's faces, dice already held keeping their hold where they can.
-void AdvisorCompanion::keepChosen(const Choice &keep)
-{
-    const std::array<bool, DiceCount> hold = HoldsForKeep(m_session.sheet(), keep);
-    for (int die = 1; die <= DiceCount; ++die)
-        m_session.setHeld(die, hold[die - 1]);
 }
 
 void AdvisorCompanion::savePlace(bool open)

@@ -8,7 +8,6 @@
 
 #include <array>
 
-struct Choice;
 class GameSession;
 class Label;
 class QWidget;
@@ -36,7 +35,6 @@ public:
 
 private:
     void savePlace(bool open);
-    void keepChosen(const Choice &keep);
 
     QWidget *m_mainWindow;
     GameSession &m_session;

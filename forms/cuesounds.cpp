@@ -3,12 +3,36 @@
 
 #include "firstframe.h"
 #include "loadedsoundplayer.h"
+#include "plainmessage.h"
+#include "programmodule.h"
+#include "soundmodule.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QTimer>
+
+namespace {
+
+// Said once, the first time a cue is wanted; after the command that wanted it has finished,
+// so no dialog opens in the middle of a roll.
+void SaySoundIsUnavailable(QWidget *window)
+{
+    QTimer::singleShot(0, window, [window] {
+        ShowPlainMessage(window, QMessageBox::Warning, QApplication::applicationDisplayName(),
+                         QCoreApplication::translate("CueSounds",
+                                                     "Sounds cannot be played: the sound module (%1 in the folder "
+                                                     "\"modules\" beside the game) is missing or damaged.")
+                             .arg(QLatin1String(SoundModuleFile)));
+    });
+}
+
+} // namespace
 
 CueSounds::CueSounds(QWidget *window, const TConfigRec &config)
     : m_config(config)
-    , m_player(std::make_unique<LoadedSoundPlayer>())
+    , m_player(std::make_unique<LoadedSoundPlayer>(
+          ProgramModulePath(QCoreApplication::applicationFilePath(), SoundModuleFile),
+          [window] { SaySoundIsUnavailable(window); }))
 {
     AfterFirstFrame(window, [this] {
         auto *loaded = dynamic_cast<LoadedSoundPlayer *>(m_player.get());

@@ -33,8 +33,6 @@ public:
     // keep, the row to score, or, for a roll, only the words. Says why there is none when
     // the advice is unavailable or the game is over.
     void showHint();
-    // What the hint says, as a screen reader hears it; empty while none is shown.
-    QString said() const { return m_said; }
 
     static constexpr int ShownFor = 2500;
 

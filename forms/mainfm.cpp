@@ -16,7 +16,6 @@
 #include "label.h"
 #include "optionsfm.h"
 #include "pixelfonts.h"
-#include "randomsource.h"
 #include "sheetfocus.h"
 #include "sheetview.h"
 #include "soundplayer.h"
@@ -61,11 +60,6 @@ TMainForm::TMainForm(QWidget *parent)
 }
 
 TMainForm::~TMainForm() = default;
-
-void TMainForm::setRandomSource(std::unique_ptr<RandomSource> random)
-{
-    m_session.setRandomSource(std::move(random));
-}
 
 void TMainForm::setSoundPlayer(std::unique_ptr<SoundPlayer> player)
 {
@@ -139,7 +133,7 @@ void TMainForm::connectHandlers()
             RunGuarded(this, [&] { Die1MouseUp(n, button, position); });
         });
         connect(m_diceView->HoldBoxes[n], &QCheckBox::toggled, this, [this, n](bool held) {
-            RunGuarded(this, [&] { m_session.setHeld(n, held); });
+            RunGuarded(this, [&] { m_session.holdDie(n, held); });
         });
     }
     for (int row = Row::Ace; row <= Row::Categories; ++row) {
@@ -157,7 +151,7 @@ void TMainForm::StartNewGame()
 
 void TMainForm::ButtonRollClick()
 {
-    m_session.roll();
+    m_session.rollDice();
 }
 
 void TMainForm::Die1MouseUp(int die, Qt::MouseButton, QPoint position)
@@ -166,25 +160,19 @@ void TMainForm::Die1MouseUp(int die, Qt::MouseButton, QPoint position)
     const bool over = position.x() >= 0 && position.x() <= image->width() && position.y() >= 0
                       && position.y() <= image->height();
     if (over)
-        toggleHold(die);
-}
-
-void TMainForm::toggleHold(int die)
-{
-    QCheckBox *hold = m_diceView->HoldBoxes[die];
-    hold->setChecked(!hold->isChecked());
+        m_session.flipHold(die);
 }
 
 // The thirteenth row ends the game: the session asks for a name and reports the result
 // through the end-of-game presenter before the next game starts.
 void TMainForm::LabelDie1Click(int row)
 {
-    m_session.score(row);
+    m_session.scoreRow(row);
 }
 
 void TMainForm::ActionUndoExecute()
 {
-    m_session.undo();
+    m_session.undoScoring();
 }
 
 void TMainForm::ActionExitExecute()
@@ -259,8 +247,7 @@ void TMainForm::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (sheet().DiceEnabled())
-        RunGuarded(this, [&] { toggleHold(die); });
+    RunGuarded(this, [&] { m_session.flipHold(die); });
 }
 
 // A double click on the window's own background, not on any control, starts a new game.

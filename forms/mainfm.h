@@ -12,7 +12,6 @@ class CueSounds;
 class DiceView;
 class HintMark;
 class QAction;
-class RandomSource;
 class SheetFocus;
 class SheetView;
 class SoundPlayer;
@@ -32,8 +31,7 @@ public:
 
     const Sheet &sheet() const { return m_session.sheet(); }
     GameSession &session() { return m_session; }
-    // Tests fix the dice and listen to the cues through these.
-    void setRandomSource(std::unique_ptr<RandomSource> random);
+    // Tests listen to the cues through a player of their own.
     void setSoundPlayer(std::unique_ptr<SoundPlayer> player);
 
     // The program's folder with a trailing slash.
@@ -42,8 +40,6 @@ public:
     void StartNewGame();
     void ButtonRollClick();
     void Die1MouseUp(int die, Qt::MouseButton button, QPoint position);
-    // The die's hold box, as a click on the die or its digit key turns it.
-    void toggleHold(int die);
     void LabelDie1Click(int row);
     void ActionUndoExecute();
     void ActionScoresExecute();

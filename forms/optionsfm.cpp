@@ -6,12 +6,12 @@
 #include "formpicture.h"
 #include "guard.h"
 #include "pixelfonts.h"
+#include "plainmessage.h"
 #include "soundcues.h"
 #include "soundplayer.h"
 
 #include <QFileDialog>
 #include <QIcon>
-#include <QMessageBox>
 #include <QResizeEvent>
 
 namespace {
@@ -110,16 +110,31 @@ void TOptionsForm::FormCreate(const TConfigRec &config)
     }
 }
 
-const TOptionsForm::CueLine &TOptionsForm::lineOf(const QPushButton *sender) const
+SoundCue TOptionsForm::cueOf(const QPushButton *sender) const
 {
-    for (const CueLine &line : m_lines) {
-        if (line.select == sender || line.play == sender)
-            return line;
+    for (size_t i = 0; i < SoundCues.size(); ++i) {
+        if (m_lines[i].select == sender || m_lines[i].play == sender)
+            return SoundCues[i].cue;
     }
     Q_UNREACHABLE();
 }
 
 void TOptionsForm::btnRollClick(const QPushButton *sender)
+{
+    chooseCueFile(cueOf(sender));
+}
+
+void TOptionsForm::btnRollWavClick(const QPushButton *sender)
+{
+    tryCueFile(cueOf(sender));
+}
+
+void TOptionsForm::btnOKClick()
+{
+    keepCues();
+}
+
+void TOptionsForm::chooseCueFile(SoundCue cue)
 {
     QFileDialog openWavDialog(this, tr("Select Sound File"));
     openWavDialog.setObjectName(QStringLiteral("OpenWavDialog"));
@@ -130,20 +145,20 @@ void TOptionsForm::btnRollClick(const QPushButton *sender)
     openWavDialog.setSizeGripEnabled(true);
     if (openWavDialog.exec() != QDialog::Accepted || openWavDialog.selectedFiles().isEmpty())
         return;
-    lineOf(sender).edit->setText(openWavDialog.selectedFiles().constFirst());
+    m_lines[static_cast<size_t>(cue)].edit->setText(openWavDialog.selectedFiles().constFirst());
 }
 
-void TOptionsForm::btnRollWavClick(const QPushButton *sender)
+void TOptionsForm::tryCueFile(SoundCue cue)
 {
-    const QString name = TrimBlanks(lineOf(sender).edit->text());
+    const QString name = TrimBlanks(m_lines[static_cast<size_t>(cue)].edit->text());
     if (name.isEmpty())
         return;
     // The line's switch is not asked: the button is there to try the file.
     if (!PlayCue(m_player, true, name))
-        QMessageBox::information(this, tr("Information"), tr("Sound file does not exist: ") + name);
+        ShowPlainMessage(this, QMessageBox::Information, tr("Information"), tr("Sound file does not exist: ") + name);
 }
 
-void TOptionsForm::btnOKClick()
+void TOptionsForm::keepCues()
 {
     TConfigRec cues;
     for (size_t i = 0; i < SoundCues.size(); ++i) {

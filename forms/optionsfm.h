@@ -32,6 +32,13 @@ public:
     TOptionsForm(const TConfigRec &config, SoundPlayer &player, SaveCues save, QWidget *parent);
     ~TOptionsForm() override;
 
+    // What the player does here, whichever control does it: browse for a cue's file, play the
+    // file a cue's line names (whether or not its switch is on), and keep the lines as they
+    // stand. The buttons' handlers forward to these.
+    void chooseCueFile(SoundCue cue);
+    void tryCueFile(SoundCue cue);
+    void keepCues();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -59,7 +66,7 @@ private:
     void btnRollClick(const QPushButton *sender);
     void btnRollWavClick(const QPushButton *sender);
     void btnOKClick();
-    const CueLine &lineOf(const QPushButton *sender) const;
+    SoundCue cueOf(const QPushButton *sender) const;
 
     SoundPlayer &m_player;
     SaveCues m_save;

@@ -1,6 +1,5 @@
 // Fuzz target: a help file, or the digest beside it, from the input, opened as the game opens it.
 #include "chmfile.h"
-#include "helpfilecheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,14 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray rest(reinterpret_cast<const char *>(data) + 1, static_cast<qsizetype>(size - 1));
     const QString help = dir.filePath(QStringLiteral("Quorbel.chm"));
     QFile::remove(help);
-    QFile::remove(HelpDigestFileFor(help));
+    QFile::remove(DigestFileFor(help));
     const bool fuzzDigest = data[0] & 1;
-    if (fuzzDigest ? !QFile::copy(built, help) || !WriteFile(HelpDigestFileFor(help), rest)
-                   : !WriteFile(help, rest) || !QFile::copy(HelpDigestFileFor(built), HelpDigestFileFor(help)))
+    if (fuzzDigest ? !QFile::copy(built, help) || !WriteFile(DigestFileFor(help), rest)
+                   : !WriteFile(help, rest) || !QFile::copy(DigestFileFor(built), DigestFileFor(help)))
         std::abort();
 
     const ChmFile file(help);
-    if (file.state() == HelpFileState::Intact && !file.isOpen())
+    if (file.state() == BuiltFileState::Intact && !file.isOpen())
         std::abort();
     // Everything the help window would read.
     for (const QString &path : file.files())

@@ -72,11 +72,7 @@ bool IsPlausible(const GameRecord &record)
             leftSum += record.row(row);
         sum += record.row(row);
     }
-    // One bonus a turn at most, and only on turns after Quorbel took its 50.
-    const int32_t maxBonusRow = (Row::Categories - 1) * BonusQuorbelPoints;
-    if (record.leftBonus != Sheet::LeftBonusFor(leftSum) || record.bonusRow < 0 || record.bonusRow > maxBonusRow
-        || record.bonusRow % BonusQuorbelPoints != 0
-        || (record.bonusRow > 0 && record.row(Row::Quorbel) != QuorbelPoints))
+    if (record.leftBonus != Sheet::LeftBonusFor(leftSum) || !BonusRowCanHold(record.bonusRow, record.row(Row::Quorbel)))
         return false;
     if (record.total != sum + record.leftBonus + record.bonusRow)
         return false;

@@ -2,32 +2,55 @@
 #include "gamesession.h"
 
 #include "advicetable.h"
+#include "bestmoves.h"
 #include "coach.h"
 #include "endofgame.h"
 #include "gamehistory.h"
 #include "gameresults.h"
-#include "moves.h"
 #include "randomsource.h"
 #include "registry.h"
 #include "settings.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QThread>
 
 namespace {
 // The longest the window waits on another program's lock, for any one of its calls on the store.
 constexpr int Patience = 250;
+// The end of a game waits less, in all before the name prompt and again after it: a result the
+// store cannot take by then is kept in the journal and saved later.
+constexpr int EndOfGamePatience = 50;
 // Results waiting for a busy store are tried again this often, without waiting at all.
 constexpr int RetryInterval = 1000;
-// A closing game waits a little longer for the results it still holds.
-constexpr int PatienceAtClose = 2000;
+
+ResultPart partOf(const KeptResult &result)
+{
+    return std::holds_alternative<GameRecord>(result.save) ? ResultPart::Statistics : ResultPart::HighScore;
+}
+
+// What the game adds to the statistics, from its record as kept.
+GameTally tallyOf(const GameRecord &record)
+{
+    const auto sum = [&record](int first, int last) {
+        qint32 total = 0;
+        for (int row = first; row <= last; ++row)
+            total += record.row(row);
+        return total;
+    };
+    return GameTally{record.total,
+                     record.quorbels,
+                     record.oneRollQuorbels,
+                     sum(Row::Ace, Row::Six) + record.leftBonus,
+                     sum(Row::ThreeOfAKind, Row::Chance),
+                     record.bonusRow};
+}
 } // namespace
 
 GameSession::GameSession(const QString &appDir, QObject *parent)
     : QObject(parent)
     , m_appDir(appDir)
     , m_random(std::make_unique<ClockSeededRandom>())
-    , m_pause([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); })
 {
     m_retry.setSingleShot(true);
     m_retry.setInterval(RetryInterval);
@@ -58,18 +81,13 @@ Coach *GameSession::followingCoach()
     if (!m_adviceTable)
         return nullptr;
     m_coach = std::make_unique<Coach>(*m_adviceTable);
-    m_coach->newGame(m_sheet);
+    m_coach->newGame(sheet());
     return m_coach.get();
 }
 
 void GameSession::setRandomSource(std::unique_ptr<RandomSource> random)
 {
     m_random = std::move(random);
-}
-
-void GameSession::setPause(std::function<void(int)> pause)
-{
-    m_pause = std::move(pause);
 }
 
 void GameSession::setNamePrompt(NamePrompt *prompt)
@@ -100,77 +118,125 @@ void GameSession::trySave(Save save, int patience)
     }
 }
 
-std::optional<int> GameSession::saveResult(ResultSave save)
+int GameSession::saveKept(TRegistry &store, const KeptResult &result, const QString &keptId)
+{
+    if (const auto *record = std::get_if<GameRecord>(&result.save)) {
+        // The game joins the history in the statistics' own transaction.
+        SaveFinishedGame(
+            m_settings.Config, tallyOf(*record), store, [record](TRegistry &same) { AppendGameHistory(same, *record); },
+            keptId);
+        return 0;
+    }
+    const auto &row = std::get<HighScoreRow>(result.save);
+    return SaveHighScoreRow(m_settings.Config, row.name, row.score, store, keptId);
+}
+
+KeptResults &GameSession::kept()
+{
+    if (!m_kept)
+        m_kept = std::make_unique<KeptResults>(TRegistry::defaultDatabaseFile());
+    return *m_kept;
+}
+
+// A result that must wait is kept in the journal under an id of its own before the player
+// hears that it is kept.
+std::optional<int> GameSession::saveResult(KeptResult result, int patience)
 {
     if (m_pendingSaves.empty()) {
         try {
             int position = 0;
-            trySave([&](TRegistry &registry) { position = save(registry); }, Patience);
+            trySave([&](TRegistry &registry) { position = saveKept(registry, result, QString()); }, patience);
             return position;
         } catch (const ERegistryException &error) {
             if (!IsStoreBusy(error)) {
-                emit saveFailed(QString::fromLocal8Bit(error.what()));
+                emit saveFailed(partOf(result), error.failure());
                 return 0;
             }
         }
     }
-    m_pendingSaves.push_back(std::move(save));
+    result.id = KeptResults::newId();
+    const std::optional<StoreFailure> notKept = kept().add(result);
+    if (notKept)
+        m_notKept = notKept;
+    m_keptThisGame = true;
+    m_pendingSaves.push_back({std::move(result), !notKept});
     return std::nullopt;
 }
 
-// In the order they were due; a store still busy keeps the rest for the next try.
+// In the order they were due; a store still busy keeps the rest for the next try. A result
+// leaves the journal only once the store holds it.
 void GameSession::savePending(int patience)
 {
     while (!m_pendingSaves.empty()) {
+        const PendingSave pending = m_pendingSaves.front();
         try {
-            trySave(m_pendingSaves.front(), patience);
+            trySave([&](TRegistry &registry) { saveKept(registry, pending.result, pending.result.id); }, patience);
         } catch (const ERegistryException &error) {
             if (IsStoreBusy(error)) {
                 m_retry.start();
                 return;
             }
-            emit saveFailed(QString::fromLocal8Bit(error.what()));
+            emit saveFailed(partOf(pending.result), error.failure());
         }
         m_pendingSaves.pop_front();
+        if (pending.onDisk)
+            kept().remove(pending.result.id);
     }
+    reportKeptSetAside();
+}
+
+void GameSession::reportKeptSetAside()
+{
+    if (!m_kept)
+        return;
+    if (const std::optional<StoreFailure> setAside = m_kept->takeSetAside())
+        emit keptResultsSetAside(*setAside);
 }
 
 void GameSession::saveWhatIsPending()
 {
     m_retry.stop();
-    savePending(PatienceAtClose);
-    if (m_pendingSaves.empty())
-        return;
+    savePending(0);
+    m_retry.stop();
+    const bool lost = std::ranges::any_of(m_pendingSaves, [](const PendingSave &pending) { return !pending.onDisk; });
     m_pendingSaves.clear();
-    emit saveFailed(tr("Another program still holds the scores file, so the last game's result could not be saved."));
+    if (lost)
+        emit resultLostAtClose();
 }
 
+// Results kept by an earlier game that closed or was killed while the store was busy are saved
+// once the window is up, without waiting on the store.
 void GameSession::loadSettings()
 {
     LoadSettings(m_settings, m_appDir, store(Patience));
+    for (KeptResult &result : kept().read())
+        m_pendingSaves.push_back({std::move(result), true});
+    QTimer::singleShot(0, this, [this] {
+        if (!m_retry.isActive())
+            savePending(0);
+    });
 }
 
 void GameSession::newGame()
 {
-    m_sheet = Sheet();
-    m_beforeScoring.reset();
+    m_game = Game();
     if (m_coach)
-        m_coach->newGame(m_sheet);
+        m_coach->newGame(sheet());
     emit changed();
 }
 
-bool GameSession::roll()
+bool GameSession::rollDice()
 {
-    if (!m_sheet.CanRoll())
+    if (!sheet().CanRoll())
         return false;
     emit cueDue(SoundCue::Roll);
     // Every game starts with a roll, so the coach sees each game from its start.
     Coach *coach = followingCoach();
-    const Sheet before = m_sheet;
-    const std::optional<Rolled> rolled = Roll(m_sheet, DrawFaces(m_sheet, *m_random, m_pause));
-    m_sheet = rolled->sheet;
-    // A roll ends the chance to take back the last scoring.
-    m_beforeScoring.reset();
+    const Sheet before = sheet();
+    // The short moment before each re-rolled die; dice a test scripts ask for none.
+    const auto pause = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
+    const std::optional<Played> rolled = Roll(m_game, DrawFaces(before, *m_random, pause));
+    m_game = rolled->game;
     emit facesDrawn();
     if (coach)
         coach->rolled(before);
@@ -180,38 +246,57 @@ bool GameSession::roll()
     return true;
 }
 
-bool GameSession::setHeld(int die, bool held)
+bool GameSession::holdDie(int die, bool held)
 {
-    const std::optional<Sheet> next = Hold(m_sheet, die, held);
-    if (!next || *next == m_sheet)
+    const std::optional<Game> next = Hold(m_game, die, held);
+    if (!next || *next == m_game)
         return false;
-    m_sheet = *next;
+    m_game = *next;
     emit changed();
     return true;
 }
 
-bool GameSession::score(int row)
+bool GameSession::flipHold(int die)
 {
-    const std::optional<Sheet> scored = Score(m_sheet, row);
+    return die >= 1 && die <= DiceCount && holdDie(die, !sheet().IsHeld(die));
+}
+
+bool GameSession::holdKeep(const Choice &keep)
+{
+    const std::array<bool, DiceCount> holds = HoldsForKeep(sheet(), keep);
+    Game next = m_game;
+    for (int die = 1; die <= DiceCount; ++die) {
+        if (const std::optional<Game> held = Hold(next, die, holds[die - 1]))
+            next = *held;
+    }
+    if (next == m_game)
+        return false;
+    m_game = next;
+    emit changed();
+    return true;
+}
+
+bool GameSession::scoreRow(int row)
+{
+    const std::optional<Game> scored = Score(m_game, row);
     if (!scored)
         return false;
-    m_beforeScoring = m_sheet;
-    m_sheet = *scored;
+    const Sheet before = sheet();
+    m_game = *scored;
     if (m_coach)
-        m_coach->scored(*m_beforeScoring, row, m_sheet);
+        m_coach->scored(before, row, sheet());
     emit changed();
-    if (m_sheet.IsOver())
+    if (sheet().IsOver())
         finishGame();
     return true;
 }
 
-bool GameSession::undo()
+bool GameSession::undoScoring()
 {
-    const std::optional<Rolled> back = m_beforeScoring ? TakeBack(*m_beforeScoring) : std::nullopt;
+    const std::optional<Played> back = Undo(m_game);
     if (!back)
         return false;
-    m_sheet = back->sheet;
-    m_beforeScoring.reset();
+    m_game = back->game;
     if (m_coach)
         m_coach->undone();
     emit changed();
@@ -224,28 +309,26 @@ bool GameSession::undo()
 // reported, the record in memory keeps what the store holds, and the rest goes on. One that
 // finds the store busy is kept and saved once the store is free, and is never shown as saved
 // before then.
-void GameSession::finishGame()
+void GameSession::settleFinishedGame()
 {
-    GameRecord record = RecordOf(m_sheet, QDateTime::currentDateTime());
+    GameRecord record = RecordOf(sheet(), QDateTime::currentDateTime());
     if (m_coach) {
-        m_coach->gameFinished(m_sheet);
+        m_coach->gameFinished(sheet());
         const Review &review = *m_coach->review();
         if (!review.expectedAfterTurn.empty())
             record.figures = GameFigures{review.expectedAfterTurn.front(), review.choicesCost, review.luck};
     }
-    const std::size_t waitingBefore = m_pendingSaves.size();
-    // The game joins the history in the statistics' own transaction.
-    saveResult([this, sheet = m_sheet, record](TRegistry &store) {
-        SaveFinishedGame(m_settings.Config, sheet, store,
-                         [&record](TRegistry &same) { AppendGameHistory(same, record); });
-        return 0;
-    });
+    m_keptThisGame = false;
+    m_notKept.reset();
+    QDeadlineTimer patience(EndOfGamePatience);
+    saveResult({QString(), record}, int(patience.remainingTime()));
 
-    GameResult result{m_sheet};
-    const qint32 total = m_sheet.GameTotal();
+    GameResult result{sheet()};
+    const qint32 total = sheet().GameTotal();
     // Another game may have changed the table since this one started: it is the stored one
     // the total must reach.
-    const HighScoreList table = StoredHighScores(store(Patience)).value_or(m_settings.Config.HighScores);
+    const HighScoreList table =
+        StoredHighScores(store(int(patience.remainingTime()))).value_or(m_settings.Config.HighScores);
     result.reachedTable = HighScorePosition(table, total) > 0;
     if (result.reachedTable) {
         emit cueDue(SoundCue::HighScore);
@@ -254,38 +337,34 @@ void GameSession::finishGame()
                 m_playerName = *typed;
         }
         m_playerName = CleanPlayerName(m_playerName);
-        result.position = saveResult([this, name = m_playerName, total](TRegistry &store) {
-                              return SaveHighScoreRow(m_settings.Config, name, total, store);
-                          }).value_or(0);
+        result.position =
+            saveResult({QString(), HighScoreRow{m_playerName, total}}, EndOfGamePatience).value_or(0);
     } else {
         emit cueDue(SoundCue::GameFinished);
     }
-    if (m_pendingSaves.size() > waitingBefore) {
-        emit storeBusy(tr("Another program is using the scores file. This game's result is kept and will be "
-                          "saved as soon as the file is free."));
+    if (m_keptThisGame) {
+        emit storeBusy(m_notKept);
         m_retry.start();
     }
     emit gameFinished(result);
-    newGame();
 }
 
-// What the player chose in a dialog: a busy store says so in words the player can act on.
-template<typename Save>
-void GameSession::saveChoice(Save save)
+// The finished sheet never stays on show: should its end fail (a dialog out of memory, say),
+// the next game is dealt before the error reaches the window's guard.
+void GameSession::finishGame()
 {
     try {
-        trySave(save, Patience);
-    } catch (const ERegistryException &error) {
-        if (!IsStoreBusy(error))
-            throw;
-        throw ERegistryException(
-            tr("Another program is using the scores file. Please try again in a moment.").toLocal8Bit().toStdString());
+        settleFinishedGame();
+    } catch (...) {
+        newGame();
+        throw;
     }
+    newGame();
 }
 
 void GameSession::saveSoundSettings(const TConfigRec &cues)
 {
-    saveChoice([&](TRegistry &store) {
+    trySave([&](TRegistry &store) {
         Settings saved = m_settings;
         for (const CueDeclaration &cue : SoundCues) {
             saved.Config.*cue.on = cues.*cue.on;
@@ -293,12 +372,12 @@ void GameSession::saveSoundSettings(const TConfigRec &cues)
         }
         SaveGroup(StoredGroup::Cues, saved, store);
         LoadGroup(StoredGroup::Cues, m_settings, m_appDir, store);
-    });
+    }, Patience);
 }
 
 void GameSession::resetScores()
 {
-    saveChoice([this](TRegistry &store) { SaveResetScores(m_settings.Config, store); });
+    trySave([this](TRegistry &store) { SaveResetScores(m_settings.Config, store); }, Patience);
 }
 
 HistoryRead GameSession::gameHistory()
@@ -308,7 +387,7 @@ HistoryRead GameSession::gameHistory()
 
 void GameSession::clearGameHistory()
 {
-    saveChoice([](TRegistry &store) { ClearGameHistory(store); });
+    trySave([](TRegistry &store) { ClearGameHistory(store); }, Patience);
 }
 
 // A refused place is dropped without a word, so the game closes as ever; a failed connection is

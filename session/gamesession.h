@@ -1,9 +1,11 @@
 // The game as the windows and the advisor see it: the sheet, the settings, the store and the commands of a turn.
 #pragma once
 
-#include "config.h"
-#include "sheet.h"
+#include "game.h"
+#include "keptresults.h"
+#include "settings.h"
 #include "soundcues.h"
+#include "storefailure.h"
 
 #include <QObject>
 #include <QPoint>
@@ -16,6 +18,7 @@
 #include <optional>
 
 class AdviceTable;
+struct Choice;
 struct HistoryRead;
 class Coach;
 class RandomSource;
@@ -30,6 +33,9 @@ struct GameResult
     int position = 0;
 };
 
+// The part of a finished game's result a failed save left unsaved.
+enum class ResultPart { Statistics, HighScore };
+
 // Asks the player for a name when a total enters the high-score table: the name typed, or
 // nothing when the player cancelled.
 class NamePrompt
@@ -39,10 +45,10 @@ public:
     virtual std::optional<QString> askName(const QString &previous) = 0;
 };
 
-// Owns the sheet and the sheet before the last scoring (the undo), the settings, one store
-// connection and the random source, and is the one place that knows the order of things in a
-// turn and at the end of a game. Windows forward input to its commands and draw what it
-// reports; it shows nothing itself, so tests drive whole games without windows.
+// Owns the game (the sheet and what its undo needs), the settings, one store connection and
+// the random source, and is the one place that knows the order of things in a turn and at the
+// end of a game. Windows forward input to its commands and draw what it reports; it shows
+// nothing itself, so tests drive whole games without windows.
 class GameSession : public QObject
 {
     Q_OBJECT
@@ -52,8 +58,8 @@ public:
     explicit GameSession(const QString &appDir, QObject *parent = nullptr);
     ~GameSession() override;
 
-    const Sheet &sheet() const { return m_sheet; }
-    bool canUndo() const { return m_beforeScoring.has_value(); }
+    const Sheet &sheet() const { return m_game.ScoreSheet(); }
+    bool canUndo() const { return m_game.CanUndo(); }
     const Settings &settings() const { return m_settings; }
     const TConfigRec &config() const { return m_settings.Config; }
     // The name typed last, offered again at the next entry; empty at every start.
@@ -68,8 +74,6 @@ public:
     const QString &adviceUnavailable() const { return m_adviceUnavailable; }
 
     void setRandomSource(std::unique_ptr<RandomSource> random);
-    // Waits the short moment before each re-rolled die; tests make it free.
-    void setPause(std::function<void(int)> pause);
     // Asked when a total enters the table; without one the previous name is entered.
     void setNamePrompt(NamePrompt *prompt);
 
@@ -77,18 +81,22 @@ public:
     // windows' places, in that order.
     void loadSettings();
 
-    // The commands of a game; each returns whether it changed the game.
+    // The commands of a game, named for what the player does; each returns whether it changed
+    // the game. The windows' handlers forward to them, and so does everything else.
     void newGame();
-    bool roll();
-    bool setHeld(int die, bool held);
+    bool rollDice();
+    bool holdDie(int die, bool held);
+    bool flipHold(int die);
+    // Holds exactly the keep's faces, dice already held keeping their hold where they can.
+    bool holdKeep(const Choice &keep);
     // The thirteenth row ends the game: it is counted, a total that reaches the table as it
     // stands in the store now is entered under the name asked for, gameFinished reports the
     // result, and the next game starts.
-    bool score(int row);
-    bool undo();
+    bool scoreRow(int row);
+    bool undoScoring();
 
     // The cues as the options dialog leaves them, read back from the store as saved. Throws
-    // when the store refuses them; then nothing of them is saved or changed.
+    // ERegistryException when the store refuses them; then nothing of them is saved or changed.
     void saveSoundSettings(const TConfigRec &cues);
     // The default table and all statistics 0; throws when the store refuses, changing nothing.
     void resetScores();
@@ -101,8 +109,9 @@ public:
     void saveWindowPlace(QPoint topLeft);
     void saveAdvisorWindow(const AdvisorWindowState &state);
     void saveAdvisorShowAll(bool showAll);
-    // As the game closes: a result still waiting for a busy store gets a last, longer chance;
-    // one that cannot be saved even then is reported.
+    // As the game closes: a result still waiting for a busy store gets a last try, without
+    // waiting. One kept on disk stays there for the next start; one that could only be kept in
+    // memory is reported lost.
     void saveWhatIsPending();
 
 signals:
@@ -113,15 +122,24 @@ signals:
     // A cue is due; it sounds when its switch is on and its file is there.
     void cueDue(SoundCue cue);
     // A finished game's result could not be saved; the game goes on.
-    void saveFailed(const QString &message);
-    // Another program holds the store: the result is kept and saved once the store is free.
-    void storeBusy(const QString &message);
+    void saveFailed(ResultPart part, const StoreFailure &failure);
+    // Another program holds the store: the result is kept and saved once the store is free;
+    // `notKept` says why it could be kept in memory alone, when it could not be kept on disk.
+    void storeBusy(const std::optional<StoreFailure> &notKept);
+    // The game closed while a result that could be kept in memory alone still waited.
+    void resultLostAtClose();
+    // The journal of kept results was damaged and has been set aside; nothing stored is changed.
+    void keptResultsSetAside(const StoreFailure &failure);
     // Before the next game starts, so the result can be shown on the finished sheet.
     void gameFinished(const GameResult &result);
 
 private:
-    // A save of a finished game's result: the row the total took in the table, or 0.
-    using ResultSave = std::function<int(TRegistry &store)>;
+    // A result waiting for the store, and whether the journal holds it too.
+    struct PendingSave
+    {
+        KeptResult result;
+        bool onDisk = false;
+    };
 
     // The store connection, opened again after one that failed, waiting at most `patience`
     // milliseconds in all for another program's lock, so the window never waits longer.
@@ -129,25 +147,30 @@ private:
     template<typename Save>
     void trySave(Save save, int patience);
     template<typename Save>
-    void saveChoice(Save save);
-    template<typename Save>
     void savePlace(Save save);
     // The result's save now, or after those still waiting for the store; nullopt while it waits.
-    std::optional<int> saveResult(ResultSave save);
+    std::optional<int> saveResult(KeptResult result, int patience);
+    // The row the total took in the table, or 0; a kept result's id goes into the store with it.
+    int saveKept(TRegistry &store, const KeptResult &result, const QString &keptId);
     void savePending(int patience);
+    KeptResults &kept();
+    void reportKeptSetAside();
     void finishGame();
+    void settleFinishedGame();
     Coach *followingCoach();
 
     const QString m_appDir;
-    Sheet m_sheet;
-    std::optional<Sheet> m_beforeScoring;
+    Game m_game;
     Settings m_settings;
     QString m_playerName;
     std::unique_ptr<TRegistry> m_store;
     std::unique_ptr<RandomSource> m_random;
-    std::function<void(int)> m_pause;
     NamePrompt *m_namePrompt = nullptr;
-    std::deque<ResultSave> m_pendingSaves;
+    std::deque<PendingSave> m_pendingSaves;
+    std::unique_ptr<KeptResults> m_kept;
+    // Why this game's result could not be kept on disk, once it had to wait.
+    std::optional<StoreFailure> m_notKept;
+    bool m_keptThisGame = false;
     QTimer m_retry;
 
     QString m_adviceFile;

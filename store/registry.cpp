@@ -20,7 +20,7 @@ struct KeyRow
     QString path;
 };
 
-struct StoredValue
+struct ValueRow
 {
     int type = 0;
     bool isInteger = false;
@@ -61,7 +61,7 @@ KeyRow createKey(sqlite3 *db, const std::optional<KeyRow> &parent, const QString
     insert.step();
     const std::optional<KeyRow> made = findKey(db, foldedPath);
     if (!made)
-        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "Failed to create registry key"));
+        throw ERegistryException(StoreReason::Failed, QStringLiteral("The key %1 could not be made").arg(foldedPath));
     return *made;
 }
 
@@ -132,11 +132,11 @@ struct TRegistry::Private
     const KeyRow &openKey() const
     {
         if (!currentKey)
-            throw ERegistryException(QT_TRANSLATE_NOOP("Store", "No registry key is open"));
+            throw ERegistryException(StoreReason::Failed, QStringLiteral("No key is open"));
         return *currentKey;
     }
 
-    std::optional<StoredValue> readValue(const QString &name)
+    std::optional<ValueRow> readValue(const QString &name)
     {
         const qint64 key = openKey().id;
         SqliteStatement read(db, "SELECT type, data FROM key_values WHERE key = ?1 AND folded_name = ?2");
@@ -144,7 +144,7 @@ struct TRegistry::Private
         read.bind(2, name.toCaseFolded());
         if (!read.step())
             return std::nullopt;
-        return StoredValue{static_cast<int>(read.integer(0)), read.isInteger(1), read.integer(1),
+        return ValueRow{static_cast<int>(read.integer(0)), read.isInteger(1), read.integer(1),
                            read.text(1)};
     }
 
@@ -189,12 +189,6 @@ void TRegistry::SetPatience(int milliseconds)
     d->patience.setRemainingTime(milliseconds);
 }
 
-bool IsStoreBusy(const ERegistryException &error)
-{
-    const auto *sqliteError = dynamic_cast<const SqliteError *>(&error);
-    return sqliteError && sqliteError->isBusy();
-}
-
 QString TRegistry::defaultDatabaseFile()
 {
     return defaultStoreFile();
@@ -221,13 +215,6 @@ bool TRegistry::OpenKey(const QString &path, bool create)
 void TRegistry::CloseKey()
 {
     d->currentKey.reset();
-}
-
-bool TRegistry::KeyExists(const QString &path)
-{
-    const QStringList names = splitPath(path);
-    sqlite3 *db = d->connection();
-    return !names.isEmpty() && db && findKey(db, names.join(Separator).toCaseFolded());
 }
 
 bool TRegistry::DeleteKey(const QString &path)
@@ -257,31 +244,24 @@ bool TRegistry::ValueExists(const QString &name)
     return d->currentKey && d->readValue(name).has_value();
 }
 
-bool TRegistry::ReadBool(const QString &name)
-{
-    return ReadInteger(name) != 0;
-}
-
 qint32 TRegistry::ReadInteger(const QString &name)
 {
-    const std::optional<StoredValue> value = d->readValue(name);
+    const std::optional<ValueRow> value = d->readValue(name);
     if (!value || value->type != static_cast<int>(RegistryType::Dword) || !value->isInteger
         || value->number < std::numeric_limits<qint32>::min()
         || value->number > std::numeric_limits<qint32>::max())
-        throw ERegistryException(
-            QStringLiteral("Invalid data type for %1").arg(valueText(name)).toStdString());
+        throw ERegistryException(StoreReason::Damaged, QStringLiteral("Invalid data type for %1").arg(valueText(name)));
     return static_cast<qint32>(value->number);
 }
 
 QString TRegistry::ReadString(const QString &name)
 {
-    const std::optional<StoredValue> value = d->readValue(name);
+    const std::optional<ValueRow> value = d->readValue(name);
     if (!value)
         return QString();
     if (value->type != static_cast<int>(RegistryType::String)
         && value->type != static_cast<int>(RegistryType::ExpandString))
-        throw ERegistryException(
-            QStringLiteral("Invalid data type for %1").arg(valueText(name)).toStdString());
+        throw ERegistryException(StoreReason::Damaged, QStringLiteral("Invalid data type for %1").arg(valueText(name)));
     return value->text;
 }
 
@@ -300,24 +280,19 @@ void TRegistry::WriteString(const QString &name, const QString &value)
     d->writeValue(name, RegistryType::String, value);
 }
 
-void TRegistry::WriteExpandString(const QString &name, const QString &value)
-{
-    d->writeValue(name, RegistryType::ExpandString, value);
-}
-
 void TRegistry::BeginTransaction()
 {
     if (d->inTransaction)
-        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "A registry transaction is already open"));
+        throw ERegistryException(StoreReason::Failed, QStringLiteral("A transaction is already open"));
     if (d->busyAtOpen)
         d->reconnect();
     sqlite3 *db = d->connection();
     if (d->busyAtOpen)
-        throw SqliteError(SQLITE_BUSY, QStringLiteral("The registry store is busy"));
+        throw SqliteError(SQLITE_BUSY, QStringLiteral("Another connection held %1 when it was opened").arg(d->file));
     if (!db)
-        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The registry store cannot be opened"));
+        throw ERegistryException(StoreReason::Missing, QStringLiteral("%1 cannot be opened").arg(d->file));
     if (sqlite3_db_readonly(db, "main") != 0)
-        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The registry store cannot be written"));
+        throw ERegistryException(StoreReason::ReadOnly, QStringLiteral("%1 is open for reading only").arg(d->file));
     // The write lock is taken at once, so two game processes never both hold a
     // snapshot that one of them would then fail to write.
     execSql(db, "BEGIN IMMEDIATE");
@@ -327,7 +302,7 @@ void TRegistry::BeginTransaction()
 void TRegistry::CommitTransaction()
 {
     if (!d->inTransaction)
-        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "No registry transaction is open"));
+        throw ERegistryException(StoreReason::Failed, QStringLiteral("No transaction is open"));
     try {
         execSql(d->db, "COMMIT");
         d->inTransaction = false;

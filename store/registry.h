@@ -1,22 +1,20 @@
 // A typed key-value store that stands in for the current user's registry hive.
 #pragma once
 
+#include "storefailure.h"
+
 #include <QString>
 
 #include <memory>
-#include <stdexcept>
 
 struct sqlite3;
 
-class ERegistryException : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Whether the error came from another program holding the store longer than the store object
 // would wait: the same call may well succeed a moment later.
-bool IsStoreBusy(const ERegistryException &error);
+inline bool IsStoreBusy(const ERegistryException &error)
+{
+    return error.reason() == StoreReason::Busy;
+}
 
 // Value types, numbered as the registry numbers them.
 enum class RegistryType { String = 1, ExpandString = 2, Dword = 4 };
@@ -47,13 +45,11 @@ public:
     // existing keys for reading; its writes throw.
     bool OpenKey(const QString &path, bool create);
     void CloseKey();
-    bool KeyExists(const QString &path);
     // Removes the key with its values and every key below it; false when it is missing.
     bool DeleteKey(const QString &path);
 
     bool ValueExists(const QString &name);
-    // Throw ERegistryException when the value is missing or not a REG_DWORD.
-    bool ReadBool(const QString &name);
+    // Throws ERegistryException when the value is missing or not a REG_DWORD.
     qint32 ReadInteger(const QString &name);
     // "" for a missing value; throws when it is present but neither REG_SZ nor REG_EXPAND_SZ.
     QString ReadString(const QString &name);
@@ -62,7 +58,6 @@ public:
     void WriteBool(const QString &name, bool value);
     void WriteInteger(const QString &name, qint32 value);
     void WriteString(const QString &name, const QString &value);
-    void WriteExpandString(const QString &name, const QString &value);
 
     // Groups writes so that either all of them or none reach the file. An open transaction
     // is rolled back when the store object goes away; BeginTransaction throws when the

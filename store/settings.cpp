@@ -117,7 +117,7 @@ void WriteGroup(StoredGroup group, const Settings &settings, TRegistry &registry
     if (group == StoredGroup::HighScores)
         registry.DeleteKey(key);
     if (!registry.OpenKey(key, true))
-        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The registry key cannot be opened"));
+        throw ERegistryException(StoreReason::Failed, QStringLiteral("The key %1 cannot be opened").arg(key));
     for (const StoredValue &value : StoredValues()) {
         if (!isIn(value, group))
             continue;
@@ -152,31 +152,6 @@ void SaveGroup(StoredGroup group, const Settings &settings, TRegistry &registry)
     }
 }
 
-void LoadConfigGroup(StoredGroup group, TConfigRec &config, const QString &appDir)
-{
-    TRegistry registry;
-    Settings settings;
-    settings.Config = config;
-    LoadGroup(group, settings, appDir, registry);
-    config = settings.Config;
-}
-
-void SaveConfigGroup(StoredGroup group, const TConfigRec &config)
-{
-    TRegistry registry;
-    Settings settings;
-    settings.Config = config;
-    SaveGroup(group, settings, registry);
-}
-
-std::optional<QPoint> LoadWindowPosition()
-{
-    TRegistry registry;
-    Settings settings;
-    LoadGroup(StoredGroup::WindowPlace, settings, QString(), registry);
-    return settings.windowPlace;
-}
-
 void SaveWindowPosition(QPoint topLeft, TRegistry &registry)
 {
     try {
@@ -197,12 +172,6 @@ void SaveWindowPosition(QPoint topLeft, TRegistry &registry)
         registry.RollbackTransaction();
         throw;
     }
-}
-
-void SaveWindowPosition(QPoint topLeft)
-{
-    TRegistry registry;
-    SaveWindowPosition(topLeft, registry);
 }
 
 void SaveAdvisorWindow(const AdvisorWindowState &state, TRegistry &registry)

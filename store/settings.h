@@ -1,4 +1,4 @@
-// Loading and saving the game's settings in the store, group by group, as the table of stored values declares them.
+// The game's settings as one value, and their loading and saving in the store, group by group, as the table of stored values declares them.
 #pragma once
 
 #include "config.h"
@@ -10,6 +10,26 @@
 #include <optional>
 
 class TRegistry;
+
+// Where the advisor window was, whether it was open as the game last closed, and how it lists.
+struct AdvisorWindowState
+{
+    bool open = false;
+    std::optional<QPoint> place;
+    // Whether it lists every choice or only the best few.
+    bool showAll = false;
+
+    friend bool operator==(const AdvisorWindowState &, const AdvisorWindowState &) = default;
+};
+
+// Everything the game keeps between runs: the configuration record and the windows' places
+// (none where the system is to place the window).
+struct Settings
+{
+    TConfigRec Config;
+    std::optional<QPoint> windowPlace;
+    AdvisorWindowState advisor;
+};
 
 // A store that can be read is read, whether or not it can be written. A group whose key
 // cannot be opened stays as it is (the high-score table takes its defaults, since the game
@@ -26,25 +46,8 @@ void WriteGroup(StoredGroup group, const Settings &settings, TRegistry &registry
 // The same in a transaction of its own: all of the group's values or none reach the store.
 void SaveGroup(StoredGroup group, const Settings &settings, TRegistry &registry);
 
-// One group of the configuration record on a store object of its own.
-void LoadConfigGroup(StoredGroup group, TConfigRec &config, const QString &appDir = QString());
-void SaveConfigGroup(StoredGroup group, const TConfigRec &config);
-
-inline void LoadHighScores(TConfigRec &config) { LoadConfigGroup(StoredGroup::HighScores, config); }
-inline void SaveHighScores(const TConfigRec &config) { SaveConfigGroup(StoredGroup::HighScores, config); }
-inline void LoadSoundSettings(TConfigRec &config, const QString &appDir)
-{
-    LoadConfigGroup(StoredGroup::Cues, config, appDir);
-}
-inline void SaveSoundSettings(const TConfigRec &config) { SaveConfigGroup(StoredGroup::Cues, config); }
-inline void LoadStatistics(TConfigRec &config) { LoadConfigGroup(StoredGroup::Statistics, config); }
-inline void SaveStatistics(const TConfigRec &config) { SaveConfigGroup(StoredGroup::Statistics, config); }
-
-// The window's place, when both values read.
-std::optional<QPoint> LoadWindowPosition();
 // The game is closing: a store that cannot be opened or written keeps the old place without
 // a word, as a key that cannot be opened does. A refused write still throws.
 void SaveWindowPosition(QPoint topLeft, TRegistry &registry);
-void SaveWindowPosition(QPoint topLeft);
 // Throws ERegistryException when the store cannot be opened or written, or refuses the write.
 void SaveAdvisorWindow(const AdvisorWindowState &state, TRegistry &registry);

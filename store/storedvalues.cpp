@@ -2,6 +2,7 @@
 #include "storedvalues.h"
 
 #include "endofgame.h"
+#include "settings.h"
 #include "soundcues.h"
 
 #include <array>

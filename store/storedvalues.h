@@ -10,6 +10,8 @@
 #include <limits>
 #include <vector>
 
+struct Settings;
+
 inline constexpr auto MainKeyPath = "Software\\Tamberlyn\\Quorbel Deluxe";
 inline constexpr auto ScoresKeyPath = "Software\\Tamberlyn\\Quorbel Deluxe\\Scores";
 

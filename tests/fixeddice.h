@@ -1,10 +1,11 @@
 // Dice that show the faces a test asks for, so a test can say "roll 2,2,2,2,2".
 #pragma once
 
-#include "playedsheet.h"
+#include "applymove.h"
 #include "randomsource.h"
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 
@@ -50,16 +51,19 @@ private:
     int m_misuses = 0;
 };
 
-// A game played with fixed dice.
-class Table : public PlayedSheet
+// A game played with fixed dice through the engine's moves; counts the five-of-a-kind cues
+// the moves asked for.
+class Table
 {
 public:
+    const Sheet &sheet() const { return game.ScoreSheet(); }
+
     // Clicks Roll: the dice not held show the given faces in die order, then the roll is
     // evaluated. Returns whether a roll was allowed and drew exactly those faces.
     template<typename Faces>
     [[nodiscard]] bool roll(const Faces &faces)
     {
-        if (!sheet.CanRoll())
+        if (!sheet().CanRoll())
             return false;
         dice.script(faces);
         rollDrawing([](int) {});
@@ -67,22 +71,34 @@ public:
     }
     [[nodiscard]] bool roll(std::initializer_list<int> faces) { return roll<>(faces); }
 
-    bool rollDrawing(const std::function<void(int)> &pause) { return PlayedSheet::roll(dice, pause); }
+    // A roll with whatever the dice give, each pause reported; false when no roll is allowed.
+    bool rollDrawing(const std::function<void(int)> &pause)
+    {
+        return Apply(game, Roll(game, DrawFaces(sheet(), dice, pause)), cues);
+    }
 
     // Starts a turn with the given five faces and scores them in the row.
     template<typename Faces>
     [[nodiscard]] bool score(int row, const Faces &faces)
     {
-        return sheet.RollNumber() == 0 && roll(faces) && score(row);
+        return sheet().RollNumber() == 0 && roll(faces) && score(row);
     }
     [[nodiscard]] bool score(int row, std::initializer_list<int> faces) { return score<>(row, faces); }
-    using PlayedSheet::score;
+    bool score(int row) { return Apply(game, Score(game, row)); }
 
+    bool undo() { return Apply(game, Undo(game), cues); }
+    bool canUndo() const { return game.CanUndo(); }
+
+    void hold(int die, bool held) { Apply(game, Hold(game, die, held)); }
     void holdAll()
     {
         for (int die = 1; die <= DiceCount; ++die)
             hold(die, true);
     }
 
+    void newGame() { game = Game(); }
+
+    Game game;
+    int cues = 0;
     FixedDice dice;
 };

@@ -18,6 +18,9 @@ struct SeenBox
     bool shown = false;
     QString title;
     QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QString informativeText;
+    QString detailedText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QWidget *owner = nullptr;
@@ -71,6 +74,9 @@ inline std::shared_ptr<SeenBox> answerMessageBox(QMessageBox::StandardButton but
             seen->shown = true;
             seen->title = box->windowTitle();
             seen->text = box->text();
+            seen->format = box->textFormat();
+            seen->informativeText = box->informativeText();
+            seen->detailedText = box->detailedText();
             seen->icon = box->icon();
             seen->buttons = box->standardButtons();
             seen->owner = box->parentWidget();

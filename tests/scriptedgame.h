@@ -43,12 +43,12 @@ bool playMoves(Player &player, const QList<Turn> &turns)
     return true;
 }
 
-inline void playTurns(Sheet &sheet, const QList<Turn> &turns)
+// The sheet a new game shows after the turns.
+inline Sheet playTurns(const QList<Turn> &turns)
 {
     Table t;
-    t.sheet = sheet;
     (void)playMoves(t, turns);
-    sheet = t.sheet;
+    return t.sheet();
 }
 
 // A turn of one straight roll (1 to 5) for each of the rows.
@@ -70,9 +70,7 @@ inline QList<Turn> bonusTurns()
 
 inline Sheet bonusGame()
 {
-    Sheet game;
-    playTurns(game, bonusTurns());
-    return game;
+    return playTurns(bonusTurns());
 }
 
 // Quorbel crossed out at once, so five sixes later count for nothing more: left 45, right 85,
@@ -85,19 +83,15 @@ inline QList<Turn> plainTurns()
 
 inline Sheet plainGame()
 {
-    Sheet game;
-    playTurns(game, plainTurns());
-    return game;
+    return playTurns(plainTurns());
 }
 
 // Three five of a kinds scored in the left section, the first after holding four sixes:
 // left 81 with the bonus of 35, right 85, bonus 0, total 201; three sightings, two in one roll.
 inline Sheet leftBonusGame()
 {
-    Sheet game;
-    playTurns(game, QList<Turn>{{{{6, 6, 6, 6, 1}, {0, 0, 0, 0, 6}}, Row::Six},
-                                {{{5, 5, 5, 5, 5}}, 5},
-                                {{{4, 4, 4, 4, 4}}, 4}}
-                        + straightTurns({1, 2, 3, 7, 8, 9, 10, 11, 12, 13}));
-    return game;
+    return playTurns(QList<Turn>{{{{6, 6, 6, 6, 1}, {0, 0, 0, 0, 6}}, Row::Six},
+                                 {{{5, 5, 5, 5, 5}}, 5},
+                                 {{{4, 4, 4, 4, 4}}, 4}}
+                     + straightTurns({1, 2, 3, 7, 8, 9, 10, 11, 12, 13}));
 }

@@ -12,7 +12,7 @@ inline std::unique_ptr<TMainForm> ScriptedMainForm(FixedDice **dice, RecordingPl
     auto form = std::make_unique<TMainForm>();
     auto scripted = std::make_unique<FixedDice>();
     *dice = scripted.get();
-    form->setRandomSource(std::move(scripted));
+    form->session().setRandomSource(std::move(scripted));
     auto recording = std::make_unique<RecordingPlayer>();
     *player = recording.get();
     form->setSoundPlayer(std::move(recording));

@@ -2,6 +2,7 @@
 // until it is killed, or tries to write a store it may not.
 #include "registry.h"
 #include "settings.h"
+#include "storedgroups.h"
 #include "storeloop.h"
 
 #include <QCoreApplication>
@@ -40,15 +41,16 @@ int writeValues(const QString &prefix, int count)
     return 0;
 }
 
-// Runs until killed; says "looping" once both tables have been written.
+// Runs until killed; says "looping" once both tables have been written, then "saved" after
+// each round of saves that follows.
 int saveLoop()
 {
     for (int round = 0;; ++round) {
         const TConfigRec config = storeLoopTable(round % 2 + 1);
         SaveHighScores(config);
         SaveStatistics(config);
-        if (round == 1) {
-            std::puts("looping");
+        if (round >= 1) {
+            std::puts(round == 1 ? "looping" : "saved");
             std::fflush(stdout);
         }
     }

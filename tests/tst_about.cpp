@@ -1,11 +1,13 @@
 // Tests of the about box: its texts, layout, colours, buttons and links.
 #include "aboutfm.h"
+#include "gamefont.h"
 #include "modalguard.h"
 #include "urlcatcher.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -166,11 +168,13 @@ void TestAbout::colours()
 
 void TestAbout::fonts()
 {
-    QCOMPARE(m_form->font().family(), QStringLiteral("MS Sans Serif"));
+    // The faces the form names are drawn in the game's own, which is there to draw them.
+    QCOMPARE(m_form->font().family(), GameFontFamily());
+    QCOMPARE(QFontInfo(m_form->font()).family(), GameFontFamily());
     QCOMPARE(m_form->font().pixelSize(), 11);
 
     const QFont title = control(QStringLiteral("LabelTitle"))->font();
-    QCOMPARE(title.family(), QStringLiteral("Arial Black"));
+    QCOMPARE(title.family(), GameFontFamily());
     QCOMPARE(title.pixelSize(), 21);
     QVERIFY(title.italic());
     QCOMPARE(title.weight(), QFont::Black);
@@ -178,7 +182,7 @@ void TestAbout::fonts()
     const QStringList links{QStringLiteral("LabelWebSite"), QStringLiteral("LabelEmail")};
     for (const QString &name : {u"LabelVersion"_qs, u"LabelCopyright"_qs, u"LabelWebSite"_qs, u"LabelEmail"_qs}) {
         const QFont font = control(name)->font();
-        QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(font.family(), GameFontFamily());
         QCOMPARE(font.pixelSize(), 11);
         QCOMPARE(font.underline(), links.contains(name));
     }

@@ -352,7 +352,7 @@ void TestAdvisor::sheetOfAGame()
     Table t;
     QVERIFY(t.score(3, {3, 3, 3, 1, 2}));
     QVERIFY(t.score(Row::Quorbel, {5, 5, 5, 5, 5}));
-    AdvisorSheet sheet = SheetOf(t.sheet);
+    AdvisorSheet sheet = SheetOf(t.sheet());
     QCOMPARE(sheet.leftSum, 9);
     QVERIFY(sheet.bonusRowActive);
     for (int row = 1; row <= Row::Categories; ++row)
@@ -361,7 +361,7 @@ void TestAdvisor::sheetOfAGame()
     QVERIFY(t.undo());
     QVERIFY(t.score(Row::Chance));
     QVERIFY(t.score(Row::Quorbel, {1, 2, 3, 4, 5}));
-    sheet = SheetOf(t.sheet);
+    sheet = SheetOf(t.sheet());
     QVERIFY(!sheet.bonusRowActive);
     QVERIFY(sheet.used[Row::Chance] && sheet.used[Row::Quorbel]);
 }
@@ -401,21 +401,21 @@ void TestAdvisor::turnAgreesWithTheGame()
     Table t;
     for (const auto &[row, faces] : turn.before)
         QVERIFY(t.score(row, faces));
-    const TurnAdvice advice(*table, SheetOf(t.sheet));
-    const int32_t before = t.sheet.GameTotal();
+    const TurnAdvice advice(*table, SheetOf(t.sheet()));
+    const int32_t before = t.sheet().GameTotal();
     for (const auto &[held, faces] : turn.rolls) {
         for (int die = 1; die <= DiceCount; ++die)
             t.hold(die, die <= held);
         QVERIFY(t.roll(faces));
     }
-    const auto choices = advice.choices(FacesOf(t.sheet), int(t.sheet.RollNumber()));
+    const auto choices = advice.choices(FacesOf(t.sheet()), int(t.sheet().RollNumber()));
     const auto scoring = std::find_if(choices.begin(), choices.end(), [&turn](const Choice &choice) {
         return choice.kind == Choice::Kind::Score && choice.row == turn.row;
     });
     QVERIFY(scoring != choices.end());
     QVERIFY(t.score(turn.row));
-    const double gained = t.sheet.GameTotal() - before;
-    QVERIFY(std::abs(scoring->value - (gained + table->valueBetweenTurns(SheetOf(t.sheet)))) < Exact);
+    const double gained = t.sheet().GameTotal() - before;
+    QVERIFY(std::abs(scoring->value - (gained + table->valueBetweenTurns(SheetOf(t.sheet())))) < Exact);
 }
 
 void TestAdvisor::refusedFile_data()

@@ -3,13 +3,14 @@
 #include "advisorfm.h"
 #include "coach.h"
 #include "dieimage.h"
+#include "gamefont.h"
 #include "hintmark.h"
 #include "label.h"
 #include "modalwatcher.h"
-#include "pixelfonts.h"
 #include "registry.h"
 #include "settings.h"
 #include "scriptedmainform.h"
+#include "storedgroups.h"
 #include "storefixture.h"
 #include "storedvalues.h"
 
@@ -46,7 +47,7 @@ class TestAdvisorWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutes(); }
+    void initTestCase() { InstallGameFont(); }
     void init();
     void cleanup();
     void followsTheGame();
@@ -560,7 +561,7 @@ void TestAdvisorWindow::hintBeforeARoll()
     QVERIFY(hint);
     const QImage before = m_form->grab().toImage();
     QTest::keyClick(m_form.get(), Qt::Key_I, Qt::ControlModifier);
-    QCOMPARE(hint->said(), QStringLiteral("Roll"));
+    QCOMPARE(hint->accessibleName(), QStringLiteral("Hint: Roll"));
     QCOMPARE(QAccessible::queryAccessibleInterface(hint)->text(QAccessible::Name), QStringLiteral("Hint: Roll"));
     QCOMPARE(m_form->grab().toImage(), before);
     QVERIFY(!m_form->findChild<QWidget *>(QStringLiteral("TAdvisorForm")));
@@ -602,7 +603,6 @@ void TestAdvisorWindow::hintMarksTheBestMove()
 
     QTest::keyClick(m_form.get(), Qt::Key_I, Qt::ControlModifier);
     QVERIFY(hint->isVisible());
-    QCOMPARE(hint->said(), said);
     QCOMPARE(QAccessible::queryAccessibleInterface(hint)->text(QAccessible::Name), QStringLiteral("Hint: ") + said);
     QVERIFY(!m_form->findChild<QWidget *>(QStringLiteral("TAdvisorForm")));
     QCOMPARE(looks(), looksBefore);
@@ -632,7 +632,7 @@ void TestAdvisorWindow::hintMarksTheBestMove()
     // Only for a moment.
     QTRY_VERIFY_WITH_TIMEOUT(!hint->isVisible(), HintMark::ShownFor + 2000);
     QCOMPARE(m_form->grab().toImage(), before);
-    QVERIFY(hint->said().isEmpty());
+    QCOMPARE(hint->accessibleName(), QStringLiteral("Hint"));
 
     // A change of the game takes it away at once.
     QTest::keyClick(m_form.get(), Qt::Key_I, Qt::ControlModifier);

@@ -61,7 +61,6 @@ void TestCoach::init()
     auto dice = std::make_unique<FixedDice>();
     m_dice = dice.get();
     m_session->setRandomSource(std::move(dice));
-    m_session->setPause([](int) {});
     m_session->setNamePrompt(&m_prompts);
     m_prompts.asked.clear();
     m_results.clear();
@@ -80,7 +79,7 @@ void TestCoach::cleanup()
 void TestCoach::roll(std::initializer_list<int> faces)
 {
     m_dice->script(faces);
-    QVERIFY(m_session->roll());
+    QVERIFY(m_session->rollDice());
     QVERIFY(m_dice->allDrawn());
 }
 
@@ -110,10 +109,10 @@ void TestCoach::bestScoringKeepsTheHeadline()
     QFETCH(QList<int>, faces);
     if (quorbelFirst) {
         roll({4, 4, 4, 4, 4});
-        QVERIFY(m_session->score(Row::Quorbel));
+        QVERIFY(m_session->scoreRow(Row::Quorbel));
     }
     m_dice->script(faces);
-    QVERIFY(m_session->roll());
+    QVERIFY(m_session->rollDice());
     const Moment now = m_session->coach()->moment(m_session->sheet());
     QVERIFY(!now.choices.empty());
     QCOMPARE(now.expectedFinal, now.choices.front().value);
@@ -125,7 +124,7 @@ void TestCoach::bestScoringKeepsTheHeadline()
     // Score the best row, wherever it stands in the list.
     const auto best = std::find_if(now.choices.begin(), now.choices.end(),
                                    [](const Choice &c) { return c.kind == Choice::Kind::Score; });
-    QVERIFY(m_session->score(best->row));
+    QVERIFY(m_session->scoreRow(best->row));
     QVERIFY(std::abs(headline() - best->value) < 1e-9);
 }
 
@@ -137,7 +136,7 @@ void TestCoach::otherScoringCostsWhatTheVerdictSays()
         return c.kind == Choice::Kind::Score && c.row == Row::Chance;
     });
     QVERIFY(chance != now.choices.end());
-    QVERIFY(m_session->score(Row::Chance));
+    QVERIFY(m_session->scoreRow(Row::Chance));
 
     const std::optional<Verdict> &verdict = m_session->coach()->lastVerdict();
     QVERIFY(verdict);
@@ -152,9 +151,9 @@ void TestCoach::undoTakesTheVerdictBack()
 {
     roll({1, 3, 3, 4, 6});
     const double before = headline();
-    QVERIFY(m_session->score(Row::Ace));
+    QVERIFY(m_session->scoreRow(Row::Ace));
     QVERIFY(m_session->coach()->lastVerdict());
-    QVERIFY(m_session->undo());
+    QVERIFY(m_session->undoScoring());
     QVERIFY(!m_session->coach()->lastVerdict());
     QCOMPARE(headline(), before);
 }
@@ -162,8 +161,8 @@ void TestCoach::undoTakesTheVerdictBack()
 void TestCoach::holdsAreFoundAmongTheChoices()
 {
     roll({6, 1, 6, 3, 6});
-    m_session->setHeld(1, true);
-    m_session->setHeld(3, true);
+    m_session->holdDie(1, true);
+    m_session->holdDie(3, true);
     const Moment now = m_session->coach()->moment(m_session->sheet());
     QVERIFY(now.currentHolds >= 0);
     const Choice &held = now.choices[now.currentHolds];
@@ -180,7 +179,7 @@ void TestCoach::reviewOfAFinishedGame()
     const int rows[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     for (int row : rows) {
         roll({row % 6 + 1, 2, 3, 4, 5});
-        QVERIFY(m_session->score(row));
+        QVERIFY(m_session->scoreRow(row));
     }
     // The last row ended the game and the next one is on the sheet.
     QCOMPARE(m_session->sheet().Progress(), 0);
@@ -218,15 +217,15 @@ void TestCoach::turnsOfTheReview()
 {
     roll({1, 2, 3, 4, 6});
     const Moment first = m_session->coach()->moment(m_session->sheet());
-    m_session->setHeld(5, true);
+    m_session->holdDie(5, true);
     roll({1, 2, 3, 4});
-    QVERIFY(m_session->score(Row::Ace));
-    QVERIFY(m_session->undo());
-    QVERIFY(m_session->score(Row::Chance));
+    QVERIFY(m_session->scoreRow(Row::Ace));
+    QVERIFY(m_session->undoScoring());
+    QVERIFY(m_session->scoreRow(Row::Chance));
     for (int row = Row::Ace; row < Row::Chance; ++row) {
         QVERIFY(!m_session->coach()->review());
         roll({row % 6 + 1, 2, 3, 4, 5});
-        QVERIFY(m_session->score(row));
+        QVERIFY(m_session->scoreRow(row));
     }
     const std::optional<Review> &review = m_session->coach()->review();
     QVERIFY(review);

@@ -1,11 +1,11 @@
 // The game on the desktops players use: its texts readable on a dark palette as on a light one,
 // and its windows placed wholly on the screen at every scale.
 #include "aboutfm.h"
+#include "gamefont.h"
 #include "highscoresfm.h"
 #include "label.h"
 #include "modalguard.h"
 #include "optionsfm.h"
-#include "pixelfonts.h"
 #include "readablecolor.h"
 #include "scorefm.h"
 #include "scriptedmainform.h"
@@ -119,7 +119,7 @@ class TestDesktop : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutes(); }
+    void initTestCase() { InstallGameFont(); }
     void init();
     void cleanup();
 

@@ -1,19 +1,22 @@
 // Tests of the scores dialog, the end-of-game summary and the sound options dialog, shown
 // for real, with their message boxes and file dialog answered from the test and the store
 // in a folder of the test's own.
+#include "eventqueue.h"
 #include "formpicture.h"
+#include "gamefont.h"
 #include "gameresults.h"
 #include "modalwatcher.h"
 #include "highscoresfm.h"
 #include "label.h"
 #include "optionsfm.h"
-#include "pixelfonts.h"
 #include "recordingplayer.h"
 #include "registry.h"
+#include "registrycalls.h"
 #include "scorefm.h"
 #include "scriptedgame.h"
 #include "settings.h"
 #include "soundplayer.h"
+#include "storedgroups.h"
 #include "storefixture.h"
 
 #include <QApplication>
@@ -21,6 +24,7 @@
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -222,6 +226,8 @@ private slots:
     void scoresCloseWithOk_data();
     void scoresCloseWithOk();
     void scoresCentredAndFocused();
+    void scoresNamesArePlainText_data();
+    void scoresNamesArePlainText();
 
     // The summary.
     void summaryWindow();
@@ -244,6 +250,7 @@ private slots:
     void optionsCancelAfterBrowsing_data();
     void optionsCancelAfterBrowsing();
     void optionsPlayEmpty();
+    void optionsPlayMissing_data();
     void optionsPlayMissing();
     void optionsPlaySwitchedOff();
     void optionsRefusedWrite();
@@ -260,7 +267,7 @@ private:
 
 void TestDialogs::initTestCase()
 {
-    InstallFontSubstitutes();
+    InstallGameFont();
 }
 
 void TestDialogs::init()
@@ -304,7 +311,8 @@ void TestDialogs::scoresWindow()
     QCOMPARE(form.minimumSize(), QSize(252, 351));
     QCOMPARE(form.maximumSize(), QSize(252, 351));
     QVERIFY(!form.isSizeGripEnabled());
-    QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form.font().family(), GameFontFamily());
+    QCOMPARE(QFontInfo(form.font()).family(), GameFontFamily());
     QCOMPARE(form.font().pixelSize(), 11);
 
     QCOMPARE(form.findChild<QGroupBox *>(QStringLiteral("GroupBoxScores"))->title(), QStringLiteral("High Scores"));
@@ -395,6 +403,32 @@ void TestDialogs::scoresLook()
     // The group captions are gray and bold.
     auto *group = form.findChild<QWidget *>(QStringLiteral("GroupBoxStats"));
     QVERIFY(paints(group, Gray));
+}
+
+void TestDialogs::scoresNamesArePlainText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bold") << QStringLiteral("<b>x</b>");
+    QTest::newRow("picture from a device") << QStringLiteral("<img src=/dev/zero>");
+    QTest::newRow("picture from a pipe") << QStringLiteral("<img src=/tmp/fifo>");
+    QTest::newRow("entity") << QStringLiteral("&lt;Ann&gt;");
+}
+
+// A name is shown as typed, every character of it, and never loads or styles anything.
+void TestDialogs::scoresNamesArePlainText()
+{
+    QFETCH(QString, name);
+    TConfigRec config = playedConfig();
+    config.HighScores[2] = {name, 250};
+    THighScoresForm form(config, 3, resetIn(config), m_parent.get());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *label = form.findChild<QLabel *>(QStringLiteral("LabelName3"));
+    QCOMPARE(label->text(), name);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY2(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(name),
+             qPrintable(QString::number(label->sizeHint().width())));
+    QVERIFY(!label->grab().isNull());
 }
 
 void TestDialogs::scoresRowPictures()
@@ -565,8 +599,8 @@ void TestDialogs::scoresResetNo()
     QCOMPARE(text(&form, QStringLiteral("LabelGamesPlayedValue")), QStringLiteral("3"));
     QVERIFY(form.isVisible());
     // Nothing was written: the store does not even hold the key.
-    QVERIFY(!TRegistry().KeyExists(QString::fromLatin1(ScoresKeyPath)));
-    QVERIFY(!TRegistry().KeyExists(QString::fromLatin1(MainKeyPath)));
+    QVERIFY(!KeyExists(QString::fromLatin1(ScoresKeyPath)));
+    QVERIFY(!KeyExists(QString::fromLatin1(MainKeyPath)));
 }
 
 void TestDialogs::scoresResetYes()
@@ -868,7 +902,8 @@ void TestDialogs::optionsWindow()
     TOptionsForm form(soundConfig(m_sounds->path()), player, SaveSoundSettings, m_parent.get());
     form.show();
     QCOMPARE(form.windowTitle(), QStringLiteral("Options"));
-    QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form.font().family(), GameFontFamily());
+    QCOMPARE(QFontInfo(form.font()).family(), GameFontFamily());
     QCOMPARE(form.font().pixelSize(), 11);
     // The window, frame included, is 500 by 230 and can shrink to 320 by 230.
     const QSize frame = form.frameGeometry().size() - form.size();
@@ -1109,22 +1144,32 @@ void TestDialogs::optionsPlayEmpty()
     const auto seen = answerMessageBox(QMessageBox::Ok);
     click(&form, "btnRollWav");
     click(&form, "btnHighScoreWav");
-    QTest::qWait(100);
+    QVERIFY(eventQueueIdle());
     QVERIFY(!seen->shown);
     QVERIFY(player.played.isEmpty());
 }
 
+void TestDialogs::optionsPlayMissing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("plain") << QStringLiteral("gone.wav");
+    // Read as rich text, the name would load a picture that never ends.
+    QTest::newRow("tags") << QStringLiteral("<img src=/dev/zero>.wav");
+}
+
 void TestDialogs::optionsPlayMissing()
 {
+    QFETCH(QString, file);
     RecordingPlayer player;
     TOptionsForm form(soundConfig(m_sounds->path()), player, SaveSoundSettings, m_parent.get());
     form.show();
-    const QString missing = m_sounds->filePath(QStringLiteral("gone.wav"));
+    const QString missing = m_sounds->filePath(file);
     control<QLineEdit>(&form, "EditQuorbelWav")->setText(QStringLiteral("  ") + missing + QStringLiteral(" "));
     const auto seen = answerMessageBox(QMessageBox::Ok);
     click(&form, "btnQuorbelWav");
     QVERIFY(seen->shown);
     QCOMPARE(seen->text, QStringLiteral("Sound file does not exist: ") + missing);
+    QCOMPARE(seen->format, Qt::PlainText);
     QCOMPARE(seen->title, QStringLiteral("Information"));
     QCOMPARE(seen->icon, QMessageBox::Information);
     QCOMPARE(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -1184,7 +1229,10 @@ void TestDialogs::optionsRefusedWrite()
     QVERIFY(seen->shown);
     QCOMPARE(seen->icon, QMessageBox::Critical);
     QCOMPARE(seen->owner, &form);
-    QVERIFY(seen->text.contains(QLatin1String("refused")));
+    // The player's words for the reason; SQLite's own message only beneath them.
+    QCOMPARE(seen->text, QStringLiteral("The change could not be saved."));
+    QCOMPARE(seen->informativeText, QStringLiteral("The scores file refused the change."));
+    QVERIFY2(seen->detailedText.contains(QLatin1String("refused")), qPrintable(seen->detailedText));
     QVERIFY(form.isVisible());
     QCOMPARE(form.result(), -1);
     QCOMPARE(storedSounds(), soundsOf(before));
@@ -1219,6 +1267,7 @@ void TestDialogs::optionsStoreCannotBeWritten()
     QTRY_VERIFY(seen->shown);
     QCOMPARE(seen->icon, QMessageBox::Critical);
     QCOMPARE(seen->owner, &form);
+    QCOMPARE(seen->informativeText, QStringLiteral("The scores file cannot be written."));
     QVERIFY(form.isVisible());
     QCOMPARE(form.result(), -1);
 

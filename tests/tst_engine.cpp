@@ -83,6 +83,9 @@ private slots:
     void bonusTakenBackAtThirdRoll();
     void bonusWonAgainWithinTheTurn();
     void bonusStaysWhenTheNextTurnStarts();
+    void bonusInPlayUntilTheTurnIsScored();
+    void bonusRowAFinishedGameCanHold_data();
+    void bonusRowAFinishedGameCanHold();
 
     // Rolling and holding.
     void firstRollOfTurnRerollsAllDice();
@@ -114,7 +117,7 @@ private slots:
 void TestEngine::freshGame()
 {
     Table t;
-    const Sheet &g = t.sheet;
+    const Sheet &g = t.sheet();
     for (int row = 1; row <= Row::Categories; ++row) {
         QCOMPARE(g.Value(row), 0);
         QCOMPARE(g.Look(row), RowLook::Idle);
@@ -137,7 +140,7 @@ void TestEngine::freshGame()
         QVERIFY(!g.IsHeld(die));
     QCOMPARE(g.GameQuorbels(), 0);
     QCOMPARE(g.GameOneRollQuorbels(), 0);
-    QVERIFY(!g.BonusThisTurn());
+    QCOMPARE(g.BonusInPlay(), 0);
 }
 
 void TestEngine::leftTotalAndBonus_data()
@@ -185,9 +188,9 @@ void TestEngine::rollNumberEnablesRollAndDice()
     Table t;
     for (uint roll = 1; roll <= rollNumber; ++roll)
         QVERIFY(t.roll(Filler));
-    QCOMPARE(t.sheet.RollNumber(), rollNumber);
-    QCOMPARE(t.sheet.CanRoll(), canRoll);
-    QCOMPARE(t.sheet.DiceEnabled(), diceEnabled);
+    QCOMPARE(t.sheet().RollNumber(), rollNumber);
+    QCOMPARE(t.sheet().CanRoll(), canRoll);
+    QCOMPARE(t.sheet().DiceEnabled(), diceEnabled);
 }
 
 void TestEngine::firstRollNumberReleasesHolds()
@@ -198,43 +201,43 @@ void TestEngine::firstRollNumberReleasesHolds()
     t.hold(3, true);
 
     QVERIFY(t.roll({6, 6, 6}));
-    QCOMPARE(t.sheet.RollNumber(), 2u);
-    QVERIFY(t.sheet.IsHeld(1));
-    QVERIFY(t.sheet.IsHeld(3));
-    QVERIFY(!t.sheet.IsHeld(2));
+    QCOMPARE(t.sheet().RollNumber(), 2u);
+    QVERIFY(t.sheet().IsHeld(1));
+    QVERIFY(t.sheet().IsHeld(3));
+    QVERIFY(!t.sheet().IsHeld(2));
 
     // Roll 1 comes back with the undo of a scoring made there.
     QVERIFY(t.score(Row::Chance));
     QVERIFY(t.undo());
-    QCOMPARE(t.sheet.RollNumber(), 2u);
-    QVERIFY(t.sheet.IsHeld(1));
+    QCOMPARE(t.sheet().RollNumber(), 2u);
+    QVERIFY(t.sheet().IsHeld(1));
     QVERIFY(t.score(Row::Chance));
     QVERIFY(t.roll({1, 2, 3, 4, 5}));
     t.hold(2, true);
     QVERIFY(t.score(Row::SmallStraight));
     QVERIFY(t.undo());
-    QCOMPARE(t.sheet.RollNumber(), 1u);
+    QCOMPARE(t.sheet().RollNumber(), 1u);
     for (int die = 1; die <= DiceCount; ++die)
-        QVERIFY(!t.sheet.IsHeld(die));
+        QVERIFY(!t.sheet().IsHeld(die));
 }
 
 void TestEngine::fullSheetKeepsRollDisabled()
 {
     Table t;
     for (int row = 1; row <= Row::Categories; ++row) {
-        QVERIFY(!t.sheet.IsOver());
+        QVERIFY(!t.sheet().IsOver());
         QVERIFY(t.score(row, Filler));
-        QCOMPARE(t.sheet.Progress(), row);
+        QCOMPARE(t.sheet().Progress(), row);
     }
-    QVERIFY(t.sheet.IsOver());
-    QVERIFY(!t.sheet.CanRoll());
-    QVERIFY(!t.sheet.DiceEnabled());
+    QVERIFY(t.sheet().IsOver());
+    QVERIFY(!t.sheet().CanRoll());
+    QVERIFY(!t.sheet().DiceEnabled());
 
     // Clicking Roll draws nothing and changes nothing.
-    const Sheet before = t.sheet;
+    const Sheet before = t.sheet();
     QVERIFY(!t.rollDrawing([](int) { QFAIL("no pause on a full sheet"); }));
     QCOMPARE(t.dice.facesDrawn(), 13 * DiceCount);
-    QVERIFY(t.sheet == before);
+    QVERIFY(t.sheet() == before);
 }
 
 void TestEngine::newGameClearsTheSheet()
@@ -243,59 +246,59 @@ void TestEngine::newGameClearsTheSheet()
     QVERIFY(t.score(Row::Quorbel, {5, 5, 5, 5, 5}));
     QVERIFY(t.score(Row::Six, {6, 6, 6, 6, 6}));
     QVERIFY(t.roll({1, 1, 1, 1, 1}));
-    QVERIFY(t.sheet.BonusQuorbel() > 0);
+    QVERIFY(t.sheet().BonusQuorbel() > 0);
     t.hold(2, true);
 
     t.newGame();
-    QVERIFY(t.sheet == Sheet());
+    QVERIFY(t.sheet() == Sheet());
 }
 
 void TestEngine::bonusRowCrossedOutForTheRestOfTheGame()
 {
     Table t;
     QVERIFY(t.score(Row::Quorbel, Filler));
-    QCOMPARE(t.sheet.Value(Row::Quorbel), 0);
-    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::CrossedOut);
+    QCOMPARE(t.sheet().Value(Row::Quorbel), 0);
+    QCOMPARE(t.sheet().BonusRowLook(), BonusLook::CrossedOut);
 
     for (int row = 1; row <= Row::Chance; ++row) {
         if (row == Row::Quorbel)
             continue;
-        QCOMPARE(t.sheet.BonusRowLook(), BonusLook::CrossedOut);
-        const int quorbels = t.sheet.GameQuorbels();
+        QCOMPARE(t.sheet().BonusRowLook(), BonusLook::CrossedOut);
+        const int quorbels = t.sheet().GameQuorbels();
         QVERIFY(t.roll({3, 3, 3, 3, 3}));
-        QCOMPARE(t.sheet.BonusRowLook(), BonusLook::CrossedOut);
-        QCOMPARE(t.sheet.BonusQuorbel(), 0);
-        QCOMPARE(t.sheet.GameQuorbels(), quorbels);
+        QCOMPARE(t.sheet().BonusRowLook(), BonusLook::CrossedOut);
+        QCOMPARE(t.sheet().BonusQuorbel(), 0);
+        QCOMPARE(t.sheet().GameQuorbels(), quorbels);
         QVERIFY(t.score(row));
     }
-    QVERIFY(t.sheet.IsOver());
-    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::CrossedOut);
+    QVERIFY(t.sheet().IsOver());
+    QCOMPARE(t.sheet().BonusRowLook(), BonusLook::CrossedOut);
     QCOMPARE(t.cues, 0);
 
     t.newGame();
-    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Idle);
+    QCOMPARE(t.sheet().BonusRowLook(), BonusLook::Idle);
 }
 
 void TestEngine::bonusRowActiveAtEveryLaterTurn()
 {
     Table t;
     QVERIFY(t.roll({4, 4, 4, 4, 4}));
-    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Idle);
+    QCOMPARE(t.sheet().BonusRowLook(), BonusLook::Idle);
     QVERIFY(t.score(Row::Quorbel));
-    QCOMPARE(t.sheet.Value(Row::Quorbel), 50);
+    QCOMPARE(t.sheet().Value(Row::Quorbel), 50);
 
     for (int row = 1; row <= Row::Chance; ++row) {
         if (row == Row::Quorbel)
             continue;
-        QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Active);
+        QCOMPARE(t.sheet().BonusRowLook(), BonusLook::Active);
         QVERIFY(t.roll(Filler));
-        QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Active);
+        QCOMPARE(t.sheet().BonusRowLook(), BonusLook::Active);
         QVERIFY(t.roll({1, 2, 3, 4, 6}));
-        QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Active);
+        QCOMPARE(t.sheet().BonusRowLook(), BonusLook::Active);
         QVERIFY(t.score(row));
     }
-    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Active);
-    QCOMPARE(t.sheet.BonusQuorbel(), 0);
+    QCOMPARE(t.sheet().BonusRowLook(), BonusLook::Active);
+    QCOMPARE(t.sheet().BonusQuorbel(), 0);
 }
 
 // ---- The offers of a roll ----
@@ -396,24 +399,24 @@ void TestEngine::offers()
         QVERIFY(t.score(Row::Quorbel, Filler));
     for (int row : used)
         QVERIFY(t.score(row, Filler));
-    const int quorbels = t.sheet.GameQuorbels();
-    const int oneRollQuorbels = t.sheet.GameOneRollQuorbels();
+    const int quorbels = t.sheet().GameQuorbels();
+    const int oneRollQuorbels = t.sheet().GameOneRollQuorbels();
     const int cues = t.cues;
 
     QVERIFY(t.roll(roll));
-    QCOMPARE(faces(t.sheet), roll);
-    QCOMPARE(rowValues(t.sheet), values);
+    QCOMPARE(faces(t.sheet()), roll);
+    QCOMPARE(rowValues(t.sheet()), values);
     for (int row = 1; row <= Row::Categories; ++row) {
         const bool isUsed = used.contains(row) || (row == Row::Quorbel && quorbel != QuorbelOpen);
-        QCOMPARE(t.sheet.Look(row), isUsed ? RowLook::Used : RowLook::Offer);
+        QCOMPARE(t.sheet().Look(row), isUsed ? RowLook::Used : RowLook::Offer);
     }
-    QCOMPARE(t.sheet.BonusQuorbel(), bonus);
-    QCOMPARE(t.sheet.GameQuorbels() - quorbels, sightings);
+    QCOMPARE(t.sheet().BonusQuorbel(), bonus);
+    QCOMPARE(t.sheet().GameQuorbels() - quorbels, sightings);
     // Nothing is held at the first roll of a turn.
-    QCOMPARE(t.sheet.GameOneRollQuorbels() - oneRollQuorbels, sightings);
+    QCOMPARE(t.sheet().GameOneRollQuorbels() - oneRollQuorbels, sightings);
     QCOMPARE(t.cues - cues, sightings);
-    QCOMPARE(t.sheet.GameTotal(),
-             t.sheet.BonusQuorbel() + t.sheet.LeftSum() + t.sheet.LeftBonus() + t.sheet.RightSum());
+    QCOMPARE(t.sheet().GameTotal(),
+             t.sheet().BonusQuorbel() + t.sheet().LeftSum() + t.sheet().LeftBonus() + t.sheet().RightSum());
 }
 
 // ---- The bonus for a further five of a kind ----
@@ -423,38 +426,38 @@ void TestEngine::bonusOncePerTurnWhileKept()
     Table t;
     QVERIFY(t.score(Row::Quorbel, {6, 6, 6, 6, 6}));
     // Row 12 was open at that roll, so it earned no bonus.
-    QCOMPARE(t.sheet.BonusQuorbel(), 0);
-    QCOMPARE(t.sheet.GameQuorbels(), 1);
+    QCOMPARE(t.sheet().BonusQuorbel(), 0);
+    QCOMPARE(t.sheet().GameQuorbels(), 1);
 
     QVERIFY(t.roll({2, 2, 2, 2, 2}));
-    QCOMPARE(t.sheet.BonusQuorbel(), 100);
-    QVERIFY(t.sheet.BonusThisTurn());
-    QCOMPARE(t.sheet.GameTotal(), 150);
-    QCOMPARE(t.sheet.GameQuorbels(), 2);
-    QCOMPARE(t.sheet.GameOneRollQuorbels(), 2);
+    QCOMPARE(t.sheet().BonusQuorbel(), 100);
+    QCOMPARE(t.sheet().BonusInPlay(), 100);
+    QCOMPARE(t.sheet().GameTotal(), 150);
+    QCOMPARE(t.sheet().GameQuorbels(), 2);
+    QCOMPARE(t.sheet().GameOneRollQuorbels(), 2);
 
     // Kept five of a kind: counted again, but no second bonus.
     t.holdAll();
     QVERIFY(t.roll({}));
-    QCOMPARE(t.sheet.RollNumber(), 2u);
-    QCOMPARE(t.sheet.BonusQuorbel(), 100);
-    QCOMPARE(t.sheet.GameQuorbels(), 3);
-    QCOMPARE(t.sheet.GameOneRollQuorbels(), 2);
+    QCOMPARE(t.sheet().RollNumber(), 2u);
+    QCOMPARE(t.sheet().BonusQuorbel(), 100);
+    QCOMPARE(t.sheet().GameQuorbels(), 3);
+    QCOMPARE(t.sheet().GameOneRollQuorbels(), 2);
     QVERIFY(t.roll({}));
-    QCOMPARE(t.sheet.RollNumber(), 3u);
-    QCOMPARE(t.sheet.BonusQuorbel(), 100);
-    QCOMPARE(t.sheet.GameQuorbels(), 4);
+    QCOMPARE(t.sheet().RollNumber(), 3u);
+    QCOMPARE(t.sheet().BonusQuorbel(), 100);
+    QCOMPARE(t.sheet().GameQuorbels(), 4);
     QCOMPARE(t.cues, 4);
 
     // Scoring keeps the bonus, and the next turn may earn another.
     QVERIFY(t.score(FaceRow::Two));
-    QCOMPARE(t.sheet.Value(FaceRow::Two), 10);
-    QCOMPARE(t.sheet.BonusQuorbel(), 100);
-    QCOMPARE(t.sheet.GameTotal(), 160);
+    QCOMPARE(t.sheet().Value(FaceRow::Two), 10);
+    QCOMPARE(t.sheet().BonusQuorbel(), 100);
+    QCOMPARE(t.sheet().GameTotal(), 160);
     QVERIFY(t.roll({4, 4, 4, 4, 4}));
-    QCOMPARE(t.sheet.BonusQuorbel(), 200);
-    QCOMPARE(t.sheet.GameTotal(), 260);
-    QCOMPARE(t.sheet.GameQuorbels(), 5);
+    QCOMPARE(t.sheet().BonusQuorbel(), 200);
+    QCOMPARE(t.sheet().GameTotal(), 260);
+    QCOMPARE(t.sheet().GameQuorbels(), 5);
 }
 
 void TestEngine::bonusTakenBackAtSecondRoll()
@@ -462,18 +465,18 @@ void TestEngine::bonusTakenBackAtSecondRoll()
     Table t;
     QVERIFY(t.score(Row::Quorbel, {6, 6, 6, 6, 6}));
     QVERIFY(t.roll({2, 2, 2, 2, 2}));
-    QCOMPARE(t.sheet.BonusQuorbel(), 100);
+    QCOMPARE(t.sheet().BonusQuorbel(), 100);
 
     for (int die = 1; die <= 4; ++die)
         t.hold(die, true);
     QVERIFY(t.roll({5}));
-    QCOMPARE(faces(t.sheet), (QList<int>{2, 2, 2, 2, 5}));
-    QCOMPARE(t.sheet.BonusQuorbel(), 0);
-    QVERIFY(!t.sheet.BonusThisTurn());
-    QCOMPARE(t.sheet.GameTotal(), 50);
+    QCOMPARE(faces(t.sheet()), (QList<int>{2, 2, 2, 2, 5}));
+    QCOMPARE(t.sheet().BonusQuorbel(), 0);
+    QCOMPARE(t.sheet().BonusInPlay(), 0);
+    QCOMPARE(t.sheet().GameTotal(), 50);
     // The offers follow the normal rules again.
-    QCOMPARE(rowValues(t.sheet), (QList<int>{0, 8, 0, 0, 5, 0, 13, 13, 0, 0, 0, 50, 13}));
-    QCOMPARE(t.sheet.GameQuorbels(), 2);
+    QCOMPARE(rowValues(t.sheet()), (QList<int>{0, 8, 0, 0, 5, 0, 13, 13, 0, 0, 0, 50, 13}));
+    QCOMPARE(t.sheet().GameQuorbels(), 2);
 }
 
 void TestEngine::bonusTakenBackAtThirdRoll()
@@ -481,18 +484,18 @@ void TestEngine::bonusTakenBackAtThirdRoll()
     Table t;
     QVERIFY(t.score(Row::Quorbel, {6, 6, 6, 6, 6}));
     QVERIFY(t.roll(Filler));
-    QCOMPARE(t.sheet.BonusQuorbel(), 0);
+    QCOMPARE(t.sheet().BonusQuorbel(), 0);
     QVERIFY(t.roll({3, 3, 3, 3, 3}));
-    QCOMPARE(t.sheet.BonusQuorbel(), 100);
+    QCOMPARE(t.sheet().BonusQuorbel(), 100);
     // All five were rolled again: a one-roll sighting.
-    QCOMPARE(t.sheet.GameOneRollQuorbels(), 2);
+    QCOMPARE(t.sheet().GameOneRollQuorbels(), 2);
 
     t.hold(1, true);
     QVERIFY(t.roll({3, 3, 3, 1}));
-    QCOMPARE(t.sheet.RollNumber(), 3u);
-    QCOMPARE(t.sheet.BonusQuorbel(), 0);
-    QCOMPARE(t.sheet.GameTotal(), 50);
-    QCOMPARE(rowValues(t.sheet), (QList<int>{1, 0, 12, 0, 0, 0, 13, 13, 0, 0, 0, 50, 13}));
+    QCOMPARE(t.sheet().RollNumber(), 3u);
+    QCOMPARE(t.sheet().BonusQuorbel(), 0);
+    QCOMPARE(t.sheet().GameTotal(), 50);
+    QCOMPARE(rowValues(t.sheet()), (QList<int>{1, 0, 12, 0, 0, 0, 13, 13, 0, 0, 0, 50, 13}));
 }
 
 void TestEngine::bonusWonAgainWithinTheTurn()
@@ -503,12 +506,12 @@ void TestEngine::bonusWonAgainWithinTheTurn()
     for (int die = 1; die <= 4; ++die)
         t.hold(die, true);
     QVERIFY(t.roll({5}));
-    QCOMPARE(t.sheet.BonusQuorbel(), 0);
+    QCOMPARE(t.sheet().BonusQuorbel(), 0);
     // Five of a kind again at the third roll: the bonus comes back, once.
     QVERIFY(t.roll({2}));
-    QCOMPARE(t.sheet.BonusQuorbel(), 100);
-    QVERIFY(t.sheet.BonusThisTurn());
-    QCOMPARE(t.sheet.GameQuorbels(), 3);
+    QCOMPARE(t.sheet().BonusQuorbel(), 100);
+    QCOMPARE(t.sheet().BonusInPlay(), 100);
+    QCOMPARE(t.sheet().GameQuorbels(), 3);
 }
 
 void TestEngine::bonusStaysWhenTheNextTurnStarts()
@@ -517,13 +520,56 @@ void TestEngine::bonusStaysWhenTheNextTurnStarts()
     QVERIFY(t.score(Row::Quorbel, {6, 6, 6, 6, 6}));
     QVERIFY(t.roll({1, 1, 1, 1, 1}));
     QVERIFY(t.score(Row::Chance));
-    QCOMPARE(t.sheet.BonusQuorbel(), 100);
+    QCOMPARE(t.sheet().BonusQuorbel(), 100);
     // A new turn: its first roll breaks nothing.
     QVERIFY(t.roll(Filler));
-    QCOMPARE(t.sheet.BonusQuorbel(), 100);
-    QVERIFY(!t.sheet.BonusThisTurn());
+    QCOMPARE(t.sheet().BonusQuorbel(), 100);
+    QCOMPARE(t.sheet().BonusInPlay(), 0);
     QVERIFY(t.roll({1, 2, 3, 4, 5}));
-    QCOMPARE(t.sheet.BonusQuorbel(), 100);
+    QCOMPARE(t.sheet().BonusQuorbel(), 100);
+}
+
+// The 100 of this turn's five of a kind counts for the turn's choices until its row is
+// scored; an undo of that scoring puts it back in play.
+void TestEngine::bonusInPlayUntilTheTurnIsScored()
+{
+    Table t;
+    QVERIFY(t.score(Row::Quorbel, {6, 6, 6, 6, 6}));
+    QVERIFY(t.roll({2, 2, 2, 2, 2}));
+    QCOMPARE(t.sheet().BonusInPlay(), 100);
+    QVERIFY(t.score(FaceRow::Two));
+    QCOMPARE(t.sheet().BonusInPlay(), 0);
+    QCOMPARE(t.sheet().BonusQuorbel(), 100);
+    QVERIFY(t.undo());
+    QCOMPARE(t.sheet().BonusInPlay(), 100);
+    t.hold(1, true);
+    QVERIFY(t.roll({3, 3, 3, 3}));
+    QCOMPARE(t.sheet().BonusInPlay(), 0);
+    QCOMPARE(t.sheet().BonusQuorbel(), 0);
+}
+
+void TestEngine::bonusRowAFinishedGameCanHold_data()
+{
+    QTest::addColumn<int>("bonusRow");
+    QTest::addColumn<int>("quorbel");
+    QTest::addColumn<bool>("possible");
+
+    QTest::newRow("nothing, Quorbel crossed out") << 0 << 0 << true;
+    QTest::newRow("nothing, Quorbel 50") << 0 << 50 << true;
+    QTest::newRow("one further five of a kind") << 100 << 50 << true;
+    QTest::newRow("one in each of the twelve later turns") << 1200 << 50 << true;
+    QTest::newRow("thirteen") << 1300 << 50 << false;
+    QTest::newRow("with Quorbel crossed out") << 100 << 0 << false;
+    QTest::newRow("not a whole hundred") << 150 << 50 << false;
+    QTest::newRow("negative") << -100 << 50 << false;
+}
+
+void TestEngine::bonusRowAFinishedGameCanHold()
+{
+    QFETCH(int, bonusRow);
+    QFETCH(int, quorbel);
+    QFETCH(bool, possible);
+    QCOMPARE(BonusRowCanHold(bonusRow, quorbel), possible);
 }
 
 // ---- Rolling and holding ----
@@ -537,12 +583,12 @@ void TestEngine::firstRollOfTurnRerollsAllDice()
     QVERIFY(t.score(Row::Chance));
     // The holds are still set while the next turn waits for its first roll.
     for (int die = 1; die <= DiceCount; ++die)
-        QVERIFY(t.sheet.IsHeld(die));
+        QVERIFY(t.sheet().IsHeld(die));
 
     QVERIFY(t.roll({5, 5, 4, 4, 3}));
-    QCOMPARE(faces(t.sheet), (QList<int>{5, 5, 4, 4, 3}));
+    QCOMPARE(faces(t.sheet()), (QList<int>{5, 5, 4, 4, 3}));
     for (int die = 1; die <= DiceCount; ++die)
-        QVERIFY(!t.sheet.IsHeld(die));
+        QVERIFY(!t.sheet().IsHeld(die));
 }
 
 void TestEngine::heldDiceKeepTheirFaces()
@@ -550,11 +596,11 @@ void TestEngine::heldDiceKeepTheirFaces()
     Table t;
     QVERIFY(t.roll({1, 2, 3, 4, 5}));
     t.hold(2, true);
-    t.hold(4, !t.sheet.IsHeld(4));
+    t.hold(4, !t.sheet().IsHeld(4));
     QVERIFY(t.roll({6, 5, 6}));
-    QCOMPARE(faces(t.sheet), (QList<int>{6, 2, 5, 4, 6}));
-    QVERIFY(t.sheet.IsHeld(2));
-    QVERIFY(t.sheet.IsHeld(4));
+    QCOMPARE(faces(t.sheet()), (QList<int>{6, 2, 5, 4, 6}));
+    QVERIFY(t.sheet().IsHeld(2));
+    QVERIFY(t.sheet().IsHeld(4));
     QCOMPARE(t.dice.facesDrawn(), 8);
 }
 
@@ -562,17 +608,17 @@ void TestEngine::allHeldAtSecondRoll()
 {
     Table t;
     QVERIFY(t.roll({4, 4, 4, 4, 4}));
-    QCOMPARE(t.sheet.GameQuorbels(), 1);
-    QCOMPARE(t.sheet.GameOneRollQuorbels(), 1);
-    const QList<int> offered = rowValues(t.sheet);
+    QCOMPARE(t.sheet().GameQuorbels(), 1);
+    QCOMPARE(t.sheet().GameOneRollQuorbels(), 1);
+    const QList<int> offered = rowValues(t.sheet());
 
     t.holdAll();
     QVERIFY(t.roll({}));
-    QCOMPARE(t.sheet.RollNumber(), 2u);
-    QCOMPARE(faces(t.sheet), (QList<int>{4, 4, 4, 4, 4}));
-    QCOMPARE(rowValues(t.sheet), offered);
-    QCOMPARE(t.sheet.GameQuorbels(), 2);
-    QCOMPARE(t.sheet.GameOneRollQuorbels(), 1);
+    QCOMPARE(t.sheet().RollNumber(), 2u);
+    QCOMPARE(faces(t.sheet()), (QList<int>{4, 4, 4, 4, 4}));
+    QCOMPARE(rowValues(t.sheet()), offered);
+    QCOMPARE(t.sheet().GameQuorbels(), 2);
+    QCOMPARE(t.sheet().GameOneRollQuorbels(), 1);
     QCOMPARE(t.cues, 2);
     QCOMPARE(t.dice.facesDrawn(), 5);
 }
@@ -582,43 +628,43 @@ void TestEngine::thirdRollEndsRolling()
     Table t;
     QVERIFY(t.roll(Filler));
     QVERIFY(t.roll(Filler));
-    QVERIFY(t.sheet.CanRoll());
+    QVERIFY(t.sheet().CanRoll());
     QVERIFY(t.roll({6, 6, 6, 6, 6}));
-    QCOMPARE(t.sheet.RollNumber(), 3u);
-    QVERIFY(!t.sheet.CanRoll());
-    QVERIFY(!t.sheet.DiceEnabled());
+    QCOMPARE(t.sheet().RollNumber(), 3u);
+    QVERIFY(!t.sheet().CanRoll());
+    QVERIFY(!t.sheet().DiceEnabled());
 
-    const Sheet before = t.sheet;
+    const Sheet before = t.sheet();
     QVERIFY(!t.rollDrawing([](int) {}));
-    QVERIFY(t.sheet == before);
+    QVERIFY(t.sheet() == before);
     QCOMPARE(t.dice.facesDrawn(), 15);
 
     // A row is still there to score.
     QVERIFY(t.score(Row::Quorbel));
-    QVERIFY(t.sheet.CanRoll());
+    QVERIFY(t.sheet().CanRoll());
 }
 
 void TestEngine::holdingOnlyAtFirstAndSecondRoll()
 {
     Table t;
     t.hold(1, true);
-    t.hold(2, !t.sheet.IsHeld(2));
-    QVERIFY(!t.sheet.IsHeld(1));
-    QVERIFY(!t.sheet.IsHeld(2));
+    t.hold(2, !t.sheet().IsHeld(2));
+    QVERIFY(!t.sheet().IsHeld(1));
+    QVERIFY(!t.sheet().IsHeld(2));
 
     QVERIFY(t.roll(Filler));
-    t.hold(2, !t.sheet.IsHeld(2));
-    QVERIFY(t.sheet.IsHeld(2));
-    t.hold(2, !t.sheet.IsHeld(2));
-    QVERIFY(!t.sheet.IsHeld(2));
+    t.hold(2, !t.sheet().IsHeld(2));
+    QVERIFY(t.sheet().IsHeld(2));
+    t.hold(2, !t.sheet().IsHeld(2));
+    QVERIFY(!t.sheet().IsHeld(2));
     t.hold(3, true);
 
     QVERIFY(t.roll({1, 2, 3, 4}));
     QVERIFY(t.roll({1, 2, 3, 4}));
     t.hold(3, false);
     t.hold(4, true);
-    QVERIFY(t.sheet.IsHeld(3));
-    QVERIFY(!t.sheet.IsHeld(4));
+    QVERIFY(t.sheet().IsHeld(3));
+    QVERIFY(!t.sheet().IsHeld(4));
 }
 
 void TestEngine::sightingsWithoutHolds()
@@ -628,8 +674,8 @@ void TestEngine::sightingsWithoutHolds()
         Table t;
         QVERIFY(t.roll(Filler));
         QVERIFY(t.roll({5, 5, 5, 5, 5}));
-        QCOMPARE(t.sheet.GameQuorbels(), 1);
-        QCOMPARE(t.sheet.GameOneRollQuorbels(), 1);
+        QCOMPARE(t.sheet().GameQuorbels(), 1);
+        QCOMPARE(t.sheet().GameOneRollQuorbels(), 1);
         QCOMPARE(t.cues, 1);
     }
     {
@@ -639,8 +685,8 @@ void TestEngine::sightingsWithoutHolds()
         for (int die = 1; die <= 4; ++die)
             t.hold(die, true);
         QVERIFY(t.roll({5}));
-        QCOMPARE(t.sheet.GameQuorbels(), 1);
-        QCOMPARE(t.sheet.GameOneRollQuorbels(), 0);
+        QCOMPARE(t.sheet().GameQuorbels(), 1);
+        QCOMPARE(t.sheet().GameOneRollQuorbels(), 0);
         QCOMPARE(t.cues, 1);
     }
 }
@@ -652,47 +698,47 @@ void TestEngine::scoringEndsTheTurn()
     Table t;
     QVERIFY(t.roll({6, 6, 6, 2, 2}));
     QVERIFY(t.score(Row::ThreeOfAKind));
-    QCOMPARE(t.sheet.Look(Row::ThreeOfAKind), RowLook::Used);
-    QCOMPARE(t.sheet.Value(Row::ThreeOfAKind), 22);
-    QCOMPARE(t.sheet.RightSum(), 22);
-    QCOMPARE(t.sheet.GameTotal(), 22);
-    QCOMPARE(t.sheet.Progress(), 1);
-    QCOMPARE(t.sheet.RollNumber(), 0u);
+    QCOMPARE(t.sheet().Look(Row::ThreeOfAKind), RowLook::Used);
+    QCOMPARE(t.sheet().Value(Row::ThreeOfAKind), 22);
+    QCOMPARE(t.sheet().RightSum(), 22);
+    QCOMPARE(t.sheet().GameTotal(), 22);
+    QCOMPARE(t.sheet().Progress(), 1);
+    QCOMPARE(t.sheet().RollNumber(), 0u);
     QVERIFY(t.canUndo());
-    QVERIFY(t.sheet.CanRoll());
-    QVERIFY(!t.sheet.DiceEnabled());
+    QVERIFY(t.sheet().CanRoll());
+    QVERIFY(!t.sheet().DiceEnabled());
     for (int row = 1; row <= Row::Categories; ++row) {
         if (row == Row::ThreeOfAKind)
             continue;
-        QCOMPARE(t.sheet.Look(row), RowLook::Idle);
-        QCOMPARE(t.sheet.Value(row), 0);
+        QCOMPARE(t.sheet().Look(row), RowLook::Idle);
+        QCOMPARE(t.sheet().Value(row), 0);
     }
 
     QVERIFY(t.score(Row::Six, {6, 6, 1, 2, 3}));
-    QCOMPARE(t.sheet.LeftSum(), 12);
-    QCOMPARE(t.sheet.LeftTotal(), 12);
-    QCOMPARE(t.sheet.RightSum(), 22);
-    QCOMPARE(t.sheet.GameTotal(), 34);
+    QCOMPARE(t.sheet().LeftSum(), 12);
+    QCOMPARE(t.sheet().LeftTotal(), 12);
+    QCOMPARE(t.sheet().RightSum(), 22);
+    QCOMPARE(t.sheet().GameTotal(), 34);
 }
 
 void TestEngine::scoringBeforeFirstRollChangesNothing()
 {
     Table t;
-    Sheet before = t.sheet;
+    Sheet before = t.sheet();
     for (int row = 1; row <= Row::Categories; ++row)
         QVERIFY(!t.score(row));
-    QVERIFY(t.sheet == before);
+    QVERIFY(t.sheet() == before);
 
     // With an undo pending, it stays pending and still takes back the right row.
     QVERIFY(t.score(FaceRow::Four, {4, 4, 1, 2, 3}));
-    before = t.sheet;
+    before = t.sheet();
     for (int row = 1; row <= Row::Categories; ++row)
         QVERIFY(!t.score(row));
-    QVERIFY(t.sheet == before);
+    QVERIFY(t.sheet() == before);
     QVERIFY(t.undo());
-    QCOMPARE(t.sheet.Look(FaceRow::Four), RowLook::Offer);
-    QCOMPARE(t.sheet.Value(FaceRow::Four), 8);
-    QCOMPARE(t.sheet.LeftSum(), 0);
+    QCOMPARE(t.sheet().Look(FaceRow::Four), RowLook::Offer);
+    QCOMPARE(t.sheet().Value(FaceRow::Four), 8);
+    QCOMPARE(t.sheet().LeftSum(), 0);
 }
 
 void TestEngine::scoringUsedRowChangesNothing()
@@ -700,28 +746,28 @@ void TestEngine::scoringUsedRowChangesNothing()
     Table t;
     QVERIFY(t.score(FaceRow::Five, {5, 5, 5, 1, 2}));
     QVERIFY(t.roll({5, 5, 1, 2, 3}));
-    Sheet before = t.sheet;
+    Sheet before = t.sheet();
     QVERIFY(!t.score(FaceRow::Five));
-    QVERIFY(t.sheet == before);
+    QVERIFY(t.sheet() == before);
     QVERIFY(!t.canUndo());
 
     // After an undo, the rows used before it stay closed and the undo stays spent.
     QVERIFY(t.score(Row::Chance));
     QVERIFY(t.undo());
-    before = t.sheet;
+    before = t.sheet();
     QVERIFY(!t.score(FaceRow::Five));
-    QVERIFY(t.sheet == before);
-    QCOMPARE(t.sheet.Value(FaceRow::Five), 15);
+    QVERIFY(t.sheet() == before);
+    QCOMPARE(t.sheet().Value(FaceRow::Five), 15);
 }
 
 void TestEngine::scoringOutsideTheRowsChangesNothing()
 {
     Table t;
     QVERIFY(t.roll({5, 5, 5, 5, 5}));
-    const Sheet before = t.sheet;
+    const Sheet before = t.sheet();
     for (int row : {-1, 0, Row::BonusQuorbel, 99})
         QVERIFY(!t.score(row));
-    QVERIFY(t.sheet == before);
+    QVERIFY(t.sheet() == before);
 }
 
 void TestEngine::undoRestoresTheTurn()
@@ -730,20 +776,20 @@ void TestEngine::undoRestoresTheTurn()
     QVERIFY(t.roll(Filler));
     t.hold(5, true);
     QVERIFY(t.roll({2, 2, 2, 2}));
-    const Sheet rolled = t.sheet;
-    QCOMPARE(rowValues(t.sheet), (QList<int>{0, 8, 0, 0, 0, 6, 14, 14, 0, 0, 0, 0, 14}));
+    const Sheet rolled = t.sheet();
+    QCOMPARE(rowValues(t.sheet()), (QList<int>{0, 8, 0, 0, 0, 6, 14, 14, 0, 0, 0, 0, 14}));
 
     QVERIFY(t.score(Row::FourOfAKind));
-    QCOMPARE(t.sheet.RightSum(), 14);
+    QCOMPARE(t.sheet().RightSum(), 14);
     QVERIFY(t.undo());
-    QVERIFY(t.sheet == rolled);
+    QVERIFY(t.sheet() == rolled);
     QCOMPARE(t.cues, 0);
 
     // The turn goes on from its second roll, die 5 still held.
     QVERIFY(t.roll({6, 6, 6, 6}));
-    QCOMPARE(t.sheet.RollNumber(), 3u);
-    QCOMPARE(faces(t.sheet), (QList<int>{6, 6, 6, 6, 6}));
-    QCOMPARE(t.sheet.GameOneRollQuorbels(), 0);
+    QCOMPARE(t.sheet().RollNumber(), 3u);
+    QCOMPARE(faces(t.sheet()), (QList<int>{6, 6, 6, 6, 6}));
+    QCOMPARE(t.sheet().GameOneRollQuorbels(), 0);
 }
 
 void TestEngine::undoAtFirstRollReleasesHolds()
@@ -754,11 +800,11 @@ void TestEngine::undoAtFirstRollReleasesHolds()
     t.hold(4, true);
     QVERIFY(t.score(Row::SmallStraight));
     QVERIFY(t.undo());
-    QCOMPARE(t.sheet.RollNumber(), 1u);
-    QVERIFY(t.sheet.DiceEnabled());
+    QCOMPARE(t.sheet().RollNumber(), 1u);
+    QVERIFY(t.sheet().DiceEnabled());
     for (int die = 1; die <= DiceCount; ++die)
-        QVERIFY(!t.sheet.IsHeld(die));
-    QCOMPARE(t.sheet.Value(Row::SmallStraight), 30);
+        QVERIFY(!t.sheet().IsHeld(die));
+    QCOMPARE(t.sheet().Value(Row::SmallStraight), 30);
 }
 
 void TestEngine::undoAtThirdRoll()
@@ -768,12 +814,12 @@ void TestEngine::undoAtThirdRoll()
     QVERIFY(t.roll(Filler));
     QVERIFY(t.roll(Filler));
     QVERIFY(t.score(Row::Ace));
-    QVERIFY(t.sheet.CanRoll());
+    QVERIFY(t.sheet().CanRoll());
     QVERIFY(t.undo());
-    QCOMPARE(t.sheet.RollNumber(), 3u);
-    QVERIFY(!t.sheet.CanRoll());
-    QVERIFY(!t.sheet.DiceEnabled());
-    QCOMPARE(t.sheet.Look(Row::Ace), RowLook::Offer);
+    QCOMPARE(t.sheet().RollNumber(), 3u);
+    QVERIFY(!t.sheet().CanRoll());
+    QVERIFY(!t.sheet().DiceEnabled());
+    QCOMPARE(t.sheet().Look(Row::Ace), RowLook::Offer);
 }
 
 void TestEngine::undoOnlyOnce()
@@ -783,14 +829,14 @@ void TestEngine::undoOnlyOnce()
     QVERIFY(t.score(FaceRow::Three, {3, 3, 1, 2, 4}));
     QVERIFY(t.undo());
     QVERIFY(!t.canUndo());
-    const Sheet before = t.sheet;
+    const Sheet before = t.sheet();
     QVERIFY(!t.undo());
-    QVERIFY(t.sheet == before);
+    QVERIFY(t.sheet() == before);
     // Only the last scoring was taken back.
-    QCOMPARE(t.sheet.Look(FaceRow::Two), RowLook::Used);
-    QCOMPARE(t.sheet.Look(FaceRow::Three), RowLook::Offer);
-    QCOMPARE(t.sheet.LeftSum(), 4);
-    QCOMPARE(t.sheet.Progress(), 1);
+    QCOMPARE(t.sheet().Look(FaceRow::Two), RowLook::Used);
+    QCOMPARE(t.sheet().Look(FaceRow::Three), RowLook::Offer);
+    QCOMPARE(t.sheet().LeftSum(), 4);
+    QCOMPARE(t.sheet().Progress(), 1);
 }
 
 void TestEngine::undoRightAfterRollDoesNothing()
@@ -801,9 +847,9 @@ void TestEngine::undoRightAfterRollDoesNothing()
     QVERIFY(t.canUndo());
     QVERIFY(t.roll({4, 4, 4, 4, 4}));
     QVERIFY(!t.canUndo());
-    const Sheet before = t.sheet;
+    const Sheet before = t.sheet();
     QVERIFY(!t.undo());
-    QVERIFY(t.sheet == before);
+    QVERIFY(t.sheet() == before);
     QCOMPARE(t.cues, 1);
 }
 
@@ -813,59 +859,59 @@ void TestEngine::undoLeftBonus()
     QVERIFY(t.score(Row::Six, {6, 6, 6, 6, 6}));
     QVERIFY(t.score(FaceRow::Five, {5, 5, 5, 5, 5}));
     QVERIFY(t.score(Row::Ace, {1, 1, 1, 1, 1}));
-    QCOMPARE(t.sheet.LeftSum(), 60);
-    QCOMPARE(t.sheet.LeftBonus(), 0);
-    QCOMPARE(t.sheet.LeftTotal(), 60);
+    QCOMPARE(t.sheet().LeftSum(), 60);
+    QCOMPARE(t.sheet().LeftBonus(), 0);
+    QCOMPARE(t.sheet().LeftTotal(), 60);
 
     QVERIFY(t.score(FaceRow::Three, {3, 1, 2, 4, 6}));
-    QCOMPARE(t.sheet.LeftSum(), 63);
-    QCOMPARE(t.sheet.LeftBonus(), 35);
-    QCOMPARE(t.sheet.LeftTotal(), 98);
-    QCOMPARE(t.sheet.GameTotal(), 98);
+    QCOMPARE(t.sheet().LeftSum(), 63);
+    QCOMPARE(t.sheet().LeftBonus(), 35);
+    QCOMPARE(t.sheet().LeftTotal(), 98);
+    QCOMPARE(t.sheet().GameTotal(), 98);
 
     QVERIFY(t.undo());
-    QCOMPARE(t.sheet.LeftSum(), 60);
-    QCOMPARE(t.sheet.LeftBonus(), 0);
-    QCOMPARE(t.sheet.LeftTotal(), 60);
-    QCOMPARE(t.sheet.GameTotal(), 60);
-    QCOMPARE(t.sheet.Value(FaceRow::Three), 3);
+    QCOMPARE(t.sheet().LeftSum(), 60);
+    QCOMPARE(t.sheet().LeftBonus(), 0);
+    QCOMPARE(t.sheet().LeftTotal(), 60);
+    QCOMPARE(t.sheet().GameTotal(), 60);
+    QCOMPARE(t.sheet().Value(FaceRow::Three), 3);
 }
 
 void TestEngine::undoQuorbelScoredZero()
 {
     Table t;
     QVERIFY(t.score(Row::Quorbel, Filler));
-    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::CrossedOut);
+    QCOMPARE(t.sheet().BonusRowLook(), BonusLook::CrossedOut);
 
     QVERIFY(t.undo());
-    QCOMPARE(t.sheet.Look(Row::Quorbel), RowLook::Offer);
-    QCOMPARE(t.sheet.Value(Row::Quorbel), 0);
-    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Idle);
-    QCOMPARE(t.sheet.BonusQuorbel(), 0);
-    QCOMPARE(t.sheet.Progress(), 0);
+    QCOMPARE(t.sheet().Look(Row::Quorbel), RowLook::Offer);
+    QCOMPARE(t.sheet().Value(Row::Quorbel), 0);
+    QCOMPARE(t.sheet().BonusRowLook(), BonusLook::Idle);
+    QCOMPARE(t.sheet().BonusQuorbel(), 0);
+    QCOMPARE(t.sheet().Progress(), 0);
 
     // Both rows are in play again: a five of a kind now fills row 12 and arms the bonus row.
     QVERIFY(t.roll({2, 2, 2, 2, 2}));
-    QCOMPARE(t.sheet.Value(Row::Quorbel), 50);
+    QCOMPARE(t.sheet().Value(Row::Quorbel), 50);
     QVERIFY(t.score(Row::Quorbel));
-    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Active);
+    QCOMPARE(t.sheet().BonusRowLook(), BonusLook::Active);
 }
 
 void TestEngine::undoQuorbelScoredFifty()
 {
     Table t;
     QVERIFY(t.score(Row::Quorbel, {5, 5, 5, 5, 5}));
-    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Active);
+    QCOMPARE(t.sheet().BonusRowLook(), BonusLook::Active);
     QCOMPARE(t.cues, 1);
 
     QVERIFY(t.undo());
-    QCOMPARE(t.sheet.BonusRowLook(), BonusLook::Idle);
-    QCOMPARE(t.sheet.BonusQuorbel(), 0);
-    QCOMPARE(t.sheet.Value(Row::Quorbel), 50);
-    QCOMPARE(t.sheet.GameTotal(), 0);
+    QCOMPARE(t.sheet().BonusRowLook(), BonusLook::Idle);
+    QCOMPARE(t.sheet().BonusQuorbel(), 0);
+    QCOMPARE(t.sheet().Value(Row::Quorbel), 50);
+    QCOMPARE(t.sheet().GameTotal(), 0);
     // The evaluation after the undo sees the five of a kind again.
-    QCOMPARE(t.sheet.GameQuorbels(), 2);
-    QCOMPARE(t.sheet.GameOneRollQuorbels(), 2);
+    QCOMPARE(t.sheet().GameQuorbels(), 2);
+    QCOMPARE(t.sheet().GameOneRollQuorbels(), 2);
     QCOMPARE(t.cues, 2);
 }
 
@@ -874,30 +920,30 @@ void TestEngine::undoAfterBonus()
     Table t;
     QVERIFY(t.score(Row::Quorbel, {6, 6, 6, 6, 6}));
     QVERIFY(t.roll({3, 3, 3, 3, 3}));
-    QCOMPARE(t.sheet.BonusQuorbel(), 100);
-    QCOMPARE(t.sheet.GameQuorbels(), 2);
+    QCOMPARE(t.sheet().BonusQuorbel(), 100);
+    QCOMPARE(t.sheet().GameQuorbels(), 2);
 
     QVERIFY(t.score(FaceRow::Three));
-    QCOMPARE(t.sheet.Value(FaceRow::Three), 15);
-    QCOMPARE(t.sheet.BonusQuorbel(), 100);
-    QCOMPARE(t.sheet.GameTotal(), 165);
+    QCOMPARE(t.sheet().Value(FaceRow::Three), 15);
+    QCOMPARE(t.sheet().BonusQuorbel(), 100);
+    QCOMPARE(t.sheet().GameTotal(), 165);
 
     QVERIFY(t.undo());
-    QCOMPARE(t.sheet.BonusQuorbel(), 100);
-    QCOMPARE(t.sheet.GameTotal(), 150);
-    QCOMPARE(t.sheet.Look(FaceRow::Three), RowLook::Offer);
-    QCOMPARE(rowValues(t.sheet), (QList<int>{5, 10, 15, 20, 25, 30, 15, 15, 25, 30, 40, 50, 15}));
+    QCOMPARE(t.sheet().BonusQuorbel(), 100);
+    QCOMPARE(t.sheet().GameTotal(), 150);
+    QCOMPARE(t.sheet().Look(FaceRow::Three), RowLook::Offer);
+    QCOMPARE(rowValues(t.sheet()), (QList<int>{5, 10, 15, 20, 25, 30, 15, 15, 25, 30, 40, 50, 15}));
     // No second bonus, but a further sighting with its cue.
-    QCOMPARE(t.sheet.GameQuorbels(), 3);
-    QCOMPARE(t.sheet.GameOneRollQuorbels(), 3);
+    QCOMPARE(t.sheet().GameQuorbels(), 3);
+    QCOMPARE(t.sheet().GameOneRollQuorbels(), 3);
     QCOMPARE(t.cues, 3);
 
     // The bonus still belongs to this turn: breaking the five of a kind takes it back.
     for (int die = 1; die <= 4; ++die)
         t.hold(die, true);
     QVERIFY(t.roll({4}));
-    QCOMPARE(t.sheet.BonusQuorbel(), 0);
-    QCOMPARE(t.sheet.GameTotal(), 50);
+    QCOMPARE(t.sheet().BonusQuorbel(), 0);
+    QCOMPARE(t.sheet().GameTotal(), 50);
 }
 
 void TestEngine::movesReachOnlyWhatTheRulesAllow()
@@ -906,19 +952,19 @@ void TestEngine::movesReachOnlyWhatTheRulesAllow()
     QVERIFY(t.roll({1, 2, 3, 4, 5}));
     t.hold(2, true);
     // A held die keeps its face whatever the faces handed to the roll say.
-    const std::optional<Rolled> rolled = Roll(t.sheet, DiceFaces{6, 6, 6, 6, 6});
+    const std::optional<Rolled> rolled = Roll(t.sheet(), DiceFaces{6, 6, 6, 6, 6});
     QVERIFY(rolled);
     QCOMPARE(rolled->sheet.Die(2), 2);
     QCOMPARE(rolled->sheet.Die(1), 6);
     // A face no die has is refused.
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Roll(t.sheet, DiceFaces{1, 2, 0, 4, 5}));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Roll(t.sheet, DiceFaces{7, 2, 3, 4, 5}));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Roll(t.sheet(), DiceFaces{1, 2, 0, 4, 5}));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Roll(t.sheet(), DiceFaces{7, 2, 3, 4, 5}));
     // Dice outside 1 to 5 cannot be held, nor can dice before the first roll of a turn.
-    QVERIFY(!Hold(t.sheet, 0, true));
-    QVERIFY(!Hold(t.sheet, DiceCount + 1, true));
+    QVERIFY(!Hold(t.sheet(), 0, true));
+    QVERIFY(!Hold(t.sheet(), DiceCount + 1, true));
     QVERIFY(!Hold(Sheet(), 1, true));
-    // Nothing to take back before a roll.
-    QVERIFY(!TakeBack(Sheet()));
+    // Nothing to take back in a new game, nor once the game has moved on.
+    QVERIFY(!Undo(Game()));
 }
 
 QTEST_APPLESS_MAIN(TestEngine)

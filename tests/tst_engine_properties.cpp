@@ -1,6 +1,6 @@
 // Plays many random games to the end, with random holds, rows and undos, and checks after
 // every step what must always hold on the score sheet.
-#include "playedsheet.h"
+#include "applymove.h"
 #include "randomsource.h"
 
 #include <QTest>
@@ -49,6 +49,11 @@ public:
             if (!fault.isEmpty())
                 return QStringLiteral("step %1: %2").arg(m_step).arg(fault);
         }
+        // The history sets aside a finished game whose bonus row the rules could not make.
+        if (!BonusRowCanHold(m_game.BonusQuorbel(), m_game.Value(Row::Quorbel)))
+            return QStringLiteral("a finished game's bonus row %1 beside Quorbel %2")
+                .arg(m_game.BonusQuorbel())
+                .arg(m_game.Value(Row::Quorbel));
         return {};
     }
 
@@ -64,7 +69,10 @@ private:
         const int cues = m_cues;
         const int32_t bonus = m_game.BonusQuorbel();
         bool pauseInRange = true;
-        if (!m_play.roll(m_dice, [&pauseInRange](int pause) { pauseInRange = pauseInRange && pause >= 0 && pause < 10; }))
+        const DiceFaces faces = DrawFaces(m_game, m_dice, [&pauseInRange](int pause) {
+            pauseInRange = pauseInRange && pause >= 0 && pause < 10;
+        });
+        if (!Apply(m_play, Roll(m_play, faces), m_cues))
             return QStringLiteral("a roll was refused at roll %1").arg(m_game.RollNumber());
         if (!pauseInRange)
             return QStringLiteral("a pause outside 0 to 9 ms");
@@ -96,7 +104,7 @@ private:
         const int common = commonFace();
         const bool chase = chance(0.9);
         for (int die = 1; die <= DiceCount; ++die)
-            m_play.hold(die, chase ? m_game.Die(die) == common : chance(0.4));
+            Apply(m_play, Hold(m_play, die, chase ? m_game.Die(die) == common : chance(0.4)));
     }
 
     // A row at random, the best offer, or the left row of the commonest face, so that games
@@ -139,7 +147,7 @@ private:
         const int32_t bonus = m_game.BonusQuorbel();
         const int32_t total = m_game.GameTotal();
         const int32_t leftBonus = m_game.LeftBonus();
-        if (!m_play.score(row))
+        if (!Apply(m_play, Score(m_play, row)))
             return QStringLiteral("row %1 was offered but could not be scored").arg(row);
         if (m_cues != cues)
             return QStringLiteral("scoring row %1 played the five-of-a-kind cue").arg(row);
@@ -175,7 +183,7 @@ private:
         if (!m_game.IsOver() && chance(0.25)) {
             const int quorbels = m_game.GameQuorbels();
             const int undoCues = m_cues;
-            if (!m_play.undo())
+            if (!Apply(m_play, Undo(m_play), m_cues))
                 return QStringLiteral("undo of row %1 refused").arg(row);
             m_scores[m_lastScored].reset();
             if (m_game.Look(row) != RowLook::Offer || m_game.Value(row) != offer)
@@ -196,15 +204,15 @@ private:
     QString checkIgnoredClick()
     {
         const Sheet before = m_game;
-        const bool undoDue = m_play.canUndo();
+        const bool undoDue = m_play.CanUndo();
         bool accepted = false;
         if (chance(0.5)) {
             for (int row = 1; row <= Row::Categories && !accepted; ++row) {
                 if (m_game.IsUsed(row))
-                    accepted = m_play.score(row);
+                    accepted = Apply(m_play, Score(m_play, row));
             }
         } else {
-            accepted = m_play.undo();
+            accepted = Apply(m_play, Undo(m_play), m_cues);
         }
         if (accepted)
             return QStringLiteral("a click on a used row or a spent undo was taken");
@@ -212,7 +220,7 @@ private:
             if (m_game.Value(row) != before.Value(row))
                 return QStringLiteral("an ignored click changed row %1").arg(row);
         }
-        if (m_play.canUndo() != undoDue || m_game.GameTotal() != before.GameTotal()
+        if (m_play.CanUndo() != undoDue || m_game.GameTotal() != before.GameTotal()
             || m_game.RollNumber() != before.RollNumber() || m_game.Progress() != before.Progress())
             return QStringLiteral("an ignored click changed the turn");
         return {};
@@ -284,9 +292,9 @@ private:
 
     std::mt19937 m_random;
     SeededDice m_dice;
-    PlayedSheet m_play;
-    const Sheet &m_game = m_play.sheet;
-    const int &m_cues = m_play.cues;
+    Game m_play;
+    const Sheet &m_game = m_play.ScoreSheet();
+    int m_cues = 0;
     int m_step = 0;
     std::array<std::optional<int32_t>, Row::Categories + 1> m_scores{};
     int m_lastScored = 0;

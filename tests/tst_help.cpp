@@ -1,5 +1,7 @@
 // Tests of the compiled help file and the help window.
 #include "chmfile.h"
+#include "damagedcopy.h"
+#include "helpcall.h"
 #include "helpbrowser.h"
 #include "helpcontents.h"
 #include "helpfindbar.h"
@@ -13,6 +15,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -98,13 +101,13 @@ bool MakeDamagedHelpFile(const QString &path, Damage damage)
         return QFile::copy(HelpFile, path);
     case Damage::Pipe:
         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0
-               && QFile::copy(HelpDigestFileFor(HelpFile), HelpDigestFileFor(path));
+               && QFile::copy(DigestFileFor(HelpFile), DigestFileFor(path));
     case Damage::Folder:
-        return QDir().mkdir(path) && QFile::copy(HelpDigestFileFor(HelpFile), HelpDigestFileFor(path));
+        return QDir().mkdir(path) && QFile::copy(DigestFileFor(HelpFile), DigestFileFor(path));
     }
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
-           && QFile::copy(HelpDigestFileFor(HelpFile), HelpDigestFileFor(path));
+           && QFile::copy(DigestFileFor(HelpFile), DigestFileFor(path));
 }
 
 } // namespace
@@ -136,6 +139,10 @@ private slots:
     void missingFileOpensNothing();
     void damagedFileIsReported_data();
     void damagedFileIsReported();
+    void translatedHelpFallsBackToEnglish_data();
+    void translatedHelpFallsBackToEnglish();
+    void damagedModuleIsReported_data();
+    void damagedModuleIsReported();
     void secondShowRaisesTheSameWindow();
     void closedViewerOpensAfresh();
     void closesWithKeys_data();
@@ -437,6 +444,67 @@ void TestHelp::damagedFileIsReported()
     QCOMPARE(seen->text, u"The help file %1 is damaged."_qs.arg(path));
     QVERIFY(OpenViewers().isEmpty());
     QVERIFY(m_owner->isVisible());
+}
+
+void TestHelp::translatedHelpFallsBackToEnglish_data()
+{
+    AddDamageRows({CopyDamage::None, CopyDamage::Missing, CopyDamage::BytesChanged, CopyDamage::Truncated,
+                   CopyDamage::Pipe, CopyDamage::NoDigest});
+}
+
+// A language's help that cannot be shown gives way to the English help, with one line that says so.
+void TestHelp::translatedHelpFallsBackToEnglish()
+{
+    QFETCH(CopyDamage, damage);
+    QTemporaryDir dir;
+    const QString program = dir.filePath(u"Quorbel"_qs);
+    const QString english = HelpFileFor(program);
+    const QString german = HelpFileFor(program, u"de"_qs);
+    QVERIFY(MakeDamagedCopy(HelpFile, english, CopyDamage::None));
+    QVERIFY(MakeDamagedCopy(HelpFileFor(HelpFile, u"de"_qs), german, damage));
+
+    HelpViewer *viewer = HelpViewer::showHelp(m_owner.get(), german, english);
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    const QString firstTopic = viewer->contents()->topLevelItem(0)->text(0);
+    if (damage == CopyDamage::None) {
+        QCOMPARE(firstTopic, u"Einführung"_qs);
+        QVERIFY(!viewer->notice()->isVisible());
+    } else {
+        QCOMPARE(firstTopic, u"Introduction"_qs);
+        QVERIFY(viewer->notice()->isVisible());
+        QCOMPARE(viewer->notice()->text(),
+                 u"The help file %1 is missing or damaged, so the English help is shown."_qs.arg(german));
+        QCOMPARE(viewer->notice()->textFormat(), Qt::PlainText);
+    }
+    viewer->close();
+}
+
+void TestHelp::damagedModuleIsReported_data()
+{
+    AddDamageRows({CopyDamage::Missing, CopyDamage::BytesChanged, CopyDamage::Truncated, CopyDamage::Pipe,
+                   CopyDamage::NoDigest});
+}
+
+// The system's loader would block on a pipe and crash on a cut file: neither reaches it, and
+// the player who asked for help hears why none opens.
+void TestHelp::damagedModuleIsReported()
+{
+    QFETCH(CopyDamage, damage);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"modules"_qs));
+    const QString program = dir.filePath(u"Quorbel"_qs);
+    QVERIFY(MakeDamagedCopy(HelpFile, HelpFileFor(program), CopyDamage::None));
+    const QString built = QFileInfo(HelpFile).absolutePath() + u"/modules/quorbel-help.so"_qs;
+    QVERIFY(MakeDamagedCopy(built, dir.filePath(u"modules/quorbel-help.so"_qs), damage));
+
+    const auto seen = answerMessageBox(QMessageBox::Ok);
+    ShowProgramHelp(m_owner.get(), program);
+    QVERIFY(seen->shown);
+    QCOMPARE(seen->owner, m_owner.get());
+    QCOMPARE(seen->text, u"The help cannot be opened: its module (quorbel-help.so in the folder \"modules\" "
+                         "beside the game) is missing or damaged."_qs);
+    QVERIFY(OpenViewers().isEmpty());
 }
 
 void TestHelp::secondShowRaisesTheSameWindow()

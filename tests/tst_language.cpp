@@ -2,7 +2,9 @@
 // help page is there, that every translated text fits its control on the real windows, and that
 // the store does not depend on the language it was written in.
 #include "aboutfm.h"
+#include "damagedcopy.h"
 #include "fixeddice.h"
+#include "gamefont.h"
 #include "helpviewer.h"
 #include "highscoresfm.h"
 #include "language.h"
@@ -14,6 +16,7 @@
 #include "scorefm.h"
 #include "scriptedmainform.h"
 #include "settings.h"
+#include "storedgroups.h"
 #include "storedvalues.h"
 #include "storefixture.h"
 
@@ -33,6 +36,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -41,6 +45,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -71,6 +76,13 @@ private:
     QTranslator m_game;
     QTranslator m_qt;
 };
+
+// The game's catalogue of a language, with its digest, copied into `folder` as `damage` says.
+bool copyCatalogue(const QString &language, const QString &folder, CopyDamage damage = CopyDamage::None)
+{
+    const QString name = QStringLiteral("/quorbel_") + language + QStringLiteral(".qm");
+    return MakeDamagedCopy(TranslationsDir + name, folder + name, damage, TranslationsDir + QStringLiteral("/quorbel_fr.qm"));
+}
 
 QString where(const QWidget *widget)
 {
@@ -311,8 +323,14 @@ class TestLanguage : public QObject
     Q_OBJECT
 
 private slots:
+    // The windows measure their texts in the face the game draws them in.
+    void initTestCase() { InstallGameFont(); }
     void init() { m_store.setUp(); }
-    void cleanup() { m_store.tearDown(); }
+    void cleanup()
+    {
+        qDeleteAll(std::exchange(m_installed, {}));
+        m_store.tearDown();
+    }
 
     void wantedLanguages_data();
     void wantedLanguages();
@@ -336,10 +354,17 @@ private slots:
     void qtsOwnTextsFollow();
     void storeIsTheSameInEveryLanguage();
 
+    void damagedCatalogueSpeaksEnglish_data();
+    void damagedCatalogueSpeaksEnglish();
+
 private:
     void collectMisfits(const QString &language, QStringList &found);
+    // InstallTranslations() as a start asking for the languages in LANGUAGE's form would have
+    // it; what it installs goes when the test ends.
+    QString installFor(const QString &wanted, const QString &folder);
 
     StoreFixture m_store;
+    QList<QTranslator *> m_installed;
 };
 
 void TestLanguage::wantedLanguages_data()
@@ -481,26 +506,37 @@ void TestLanguage::helpIsComplete()
 
 void TestLanguage::helpFileFollowsTheLanguage_data()
 {
-    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<bool>("catalogueDamaged");
     QTest::addColumn<QString>("helpFile");
     QTest::addColumn<QString>("firstTopic");
-    QTest::newRow("English") << QStringList{u"en"_qs} << u"Quorbel.chm"_qs << u"Introduction"_qs;
-    QTest::newRow("German") << QStringList{u"de"_qs} << u"Quorbel.de.chm"_qs << u"Einführung"_qs;
-    QTest::newRow("first with a help file") << QStringList{u"pt"_qs, u"es"_qs, u"fr"_qs} << u"Quorbel.es.chm"_qs
-                                            << u"Introducción"_qs;
-    QTest::newRow("French") << QStringList{u"fr"_qs} << u"Quorbel.fr.chm"_qs << u"Introduction"_qs;
-    QTest::newRow("English before French") << QStringList{u"en"_qs, u"fr"_qs} << u"Quorbel.chm"_qs << u"Introduction"_qs;
-    QTest::newRow("none has one") << QStringList{u"it"_qs} << u"Quorbel.chm"_qs << u"Introduction"_qs;
+    QTest::newRow("English") << u"en"_qs << false << u"Quorbel.chm"_qs << u"Introduction"_qs;
+    QTest::newRow("German") << u"de"_qs << false << u"Quorbel.de.chm"_qs << u"Einführung"_qs;
+    QTest::newRow("first with a catalogue") << u"pt:es:fr"_qs << false << u"Quorbel.es.chm"_qs << u"Introducción"_qs;
+    QTest::newRow("French") << u"fr"_qs << false << u"Quorbel.fr.chm"_qs << u"Introduction"_qs;
+    QTest::newRow("English before French") << u"en:fr"_qs << false << u"Quorbel.chm"_qs << u"Introduction"_qs;
+    QTest::newRow("none has one") << u"pt"_qs << false << u"Quorbel.chm"_qs << u"Introduction"_qs;
+    // The windows speak English then, and so does the help.
+    QTest::newRow("German catalogue damaged") << u"de"_qs << true << u"Quorbel.chm"_qs << u"Introduction"_qs;
 }
 
-// The help opens in the interface's language, from the compiled file the build made for it.
+// The help opens in the language of the catalogue the windows were given, from the compiled
+// file the build made for it.
 void TestLanguage::helpFileFollowsTheLanguage()
 {
-    QFETCH(QStringList, wanted);
+    QFETCH(QString, wanted);
+    QFETCH(bool, catalogueDamaged);
     QFETCH(QString, helpFile);
     QFETCH(QString, firstTopic);
+    QTemporaryDir damaged;
+    const QString folder = catalogueDamaged ? damaged.path() : TranslationsDir;
+    if (catalogueDamaged) {
+        QVERIFY(copyCatalogue(u"de"_qs, folder, CopyDamage::BytesChanged));
+    }
+    const QString problem = installFor(wanted, folder);
+    QCOMPARE(problem.isEmpty(), !catalogueDamaged);
     const QString program = TranslationsDir.section(u'/', 0, -2) + QStringLiteral("/Quorbel");
-    const QString chosen = HelpFileFor(program, wanted);
+    const QString chosen = HelpFileFor(program, InterfaceLanguage());
     QCOMPARE(QFileInfo(chosen).fileName(), helpFile);
     QVERIFY(QFileInfo::exists(chosen + QStringLiteral(".sha256")));
 
@@ -509,6 +545,59 @@ void TestLanguage::helpFileFollowsTheLanguage()
     const QString shownFirst = viewer->contents()->topLevelItem(0)->text(0);
     viewer->close();
     QCOMPARE(shownFirst, firstTopic);
+}
+
+QString TestLanguage::installFor(const QString &wanted, const QString &folder)
+{
+    const QByteArray language = qgetenv("LANGUAGE");
+    const QByteArray all = qgetenv("LC_ALL");
+    qputenv("LANGUAGE", wanted.toLatin1());
+    // A locale without a catalogue of its own, so only the list decides.
+    qputenv("LC_ALL", "it_IT.UTF-8");
+    const QString problem = InstallTranslations(*QCoreApplication::instance(), folder);
+    qputenv("LANGUAGE", language);
+    qputenv("LC_ALL", all);
+    // The catalogues belong to the application; deleted, they leave it.
+    m_installed = QCoreApplication::instance()->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly);
+    return problem;
+}
+
+void TestLanguage::damagedCatalogueSpeaksEnglish_data()
+{
+    AddDamageRows({CopyDamage::BytesChanged, CopyDamage::Truncated, CopyDamage::Pipe, CopyDamage::NoDigest,
+                   CopyDamage::OthersDigest});
+}
+
+// A catalogue that is not the one the build made is never handed to Qt's translator, which
+// may crash on it: the game speaks English and says so once.
+void TestLanguage::damagedCatalogueSpeaksEnglish()
+{
+    QFETCH(CopyDamage, damage);
+    QTemporaryDir folder;
+    const QString catalogue = folder.filePath(u"quorbel_de.qm"_qs);
+    if (damage == CopyDamage::Pipe) {
+        // Listed as a catalogue only through a link, as a player's system might hold it.
+        QVERIFY(MakeDamagedCopy(TranslationsDir + u"/quorbel_de.qm"_qs, folder.filePath(u"pipe"_qs), damage));
+        QVERIFY(QFile::link(folder.filePath(u"pipe"_qs), catalogue));
+        QVERIFY(QFile::rename(folder.filePath(u"pipe.sha256"_qs), catalogue + u".sha256"_qs));
+    } else {
+        QVERIFY(copyCatalogue(u"de"_qs, folder.path(), damage));
+    }
+    const QString problem = installFor(u"de"_qs, folder.path());
+    QCOMPARE(problem, QStringLiteral("The translation %1 is missing or damaged, so the game speaks English.")
+                          .arg(catalogue));
+    QCOMPARE(InterfaceLanguage(), u"en"_qs);
+    QVERIFY(m_installed.isEmpty());
+    QCOMPARE(QCoreApplication::translate("TMainForm", "&Roll"), u"&Roll"_qs);
+
+    // The intact catalogue beside it loads.
+    QTemporaryDir intact;
+    QVERIFY(copyCatalogue(u"de"_qs, intact.path()));
+    QVERIFY(installFor(u"de"_qs, intact.path()).isEmpty());
+    QCOMPARE(InterfaceLanguage(), u"de"_qs);
+    QCOMPARE(QCoreApplication::translate("TMainForm", "&Roll"), u"&Würfeln"_qs);
+    // Qt's own catalogue comes with it, for the standard buttons.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), u"&Ja"_qs);
 }
 
 void TestLanguage::termsAreTheInterfaces_data()

@@ -1,16 +1,18 @@
 // The main window on screen: layout, a fresh game, commands, clicks, keys and what a screen reader hears.
 #include "aboutfm.h"
 #include "dieimage.h"
+#include "eventqueue.h"
+#include "gamefont.h"
 #include "helpbrowser.h"
-#include "helpfilecheck.h"
+#include "builtfile.h"
 #include "helpviewer.h"
 #include "label.h"
 #include "mainfm.h"
 #include "modalguard.h"
-#include "pixelfonts.h"
 #include "rampprogressbar.h"
 #include "scriptedmainform.h"
 #include "settings.h"
+#include "storedgroups.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -94,13 +96,13 @@ void TestMainWindow::initTestCase()
 {
     QVERIFY(m_config.isValid());
     qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-    InstallFontSubstitutes();
+    InstallGameFont();
     // The window looks for the help file named after its program.
     const QString help = HelpFileFor(QCoreApplication::applicationFilePath());
-    for (const QString &file : {help, HelpDigestFileFor(help)})
+    for (const QString &file : {help, DigestFileFor(help)})
         QFile::remove(file);
     QVERIFY(QFile::copy(QStringLiteral(QUORBEL_HELP_FILE), help));
-    QVERIFY(QFile::copy(HelpDigestFileFor(QStringLiteral(QUORBEL_HELP_FILE)), HelpDigestFileFor(help)));
+    QVERIFY(QFile::copy(DigestFileFor(QStringLiteral(QUORBEL_HELP_FILE)), DigestFileFor(help)));
 }
 
 void TestMainWindow::init()
@@ -681,7 +683,7 @@ void TestMainWindow::altRRollsOnlyWhileEnabled()
         const uint expected = std::min(rolls, 3u);
         QTRY_COMPARE(m_form->sheet().RollNumber(), expected);
     }
-    QTest::qWait(200);
+    QVERIFY(eventQueueIdle());
     QCOMPARE(m_form->sheet().RollNumber(), 3u);
     QVERIFY(!child<QPushButton>("ButtonRoll")->isEnabled());
 }

@@ -1,5 +1,7 @@
 // Tests that the game program starts without the audio stack, the help reader and Qt Charts,
 // and loads them (the Statistics window with Qt Charts) from beside itself when needed.
+#include "damagedcopy.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,11 +43,15 @@ private slots:
     void moduleLoadsFromBesideProgram();
     void firstCueOfTheProgramSounds();
     void programStartsWithoutModules();
+    void damagedFilesNeverStopTheProgram_data();
+    void damagedFilesNeverStopTheProgram();
 
 private:
     // Starts the copied program on the offscreen platform; the first-frame probe presses the
     // named control right after the window shows.
     void startProgram(QProcess &program, const QString &press);
+    // The started program has run its course, settled and ended normally.
+    void endsByItself(QProcess &program);
 
     QTemporaryDir m_config;
     QTemporaryDir m_programDir;
@@ -62,10 +68,12 @@ void TestOnDemand::initTestCase()
     const QDir copy(m_programDir.path());
     QVERIFY(copy.mkpath(QStringLiteral("Sounds")));
     QVERIFY(copy.mkpath(QStringLiteral("modules")));
-    for (const QString &file : {QStringLiteral("Quorbel"), QStringLiteral("modules/quorbel-sound.so"),
-                                QStringLiteral("modules/quorbel-help.so"), QStringLiteral("modules/quorbel-statistics.so"),
-                                QStringLiteral("Quorbel.chm"),
-                                QStringLiteral("Quorbel.chm.sha256"), QStringLiteral("Sounds/roll.wav")})
+    for (const QString &file :
+         {QStringLiteral("Quorbel"), QStringLiteral("modules/quorbel-sound.so"),
+          QStringLiteral("modules/quorbel-sound.so.sha256"), QStringLiteral("modules/quorbel-help.so"),
+          QStringLiteral("modules/quorbel-help.so.sha256"), QStringLiteral("modules/quorbel-statistics.so"),
+          QStringLiteral("modules/quorbel-statistics.so.sha256"), QStringLiteral("Quorbel.chm"),
+          QStringLiteral("Quorbel.chm.sha256"), QStringLiteral("Sounds/roll.wav")})
         QVERIFY2(QFile::copy(build.filePath(file), copy.filePath(file)), qPrintable(file));
     m_program = copy.filePath(QStringLiteral("Quorbel"));
 }
@@ -133,7 +141,8 @@ void TestOnDemand::firstCueOfTheProgramSounds()
 
 void TestOnDemand::programStartsWithoutModules()
 {
-    // Without its modules the game still starts, rolls and asks for help: silently.
+    // Without its modules the game still starts, rolls and asks for help: the cues stay silent
+    // and the help says why it does not open.
     QTemporaryDir alone;
     const QString program = QDir(alone.path()).filePath(QStringLiteral("Quorbel"));
     QVERIFY(QFile::copy(m_program, program));
@@ -141,16 +150,69 @@ void TestOnDemand::programStartsWithoutModules()
         QProcess run;
         run.setProgram(program);
         startProgram(run, press);
-        QVERIFY(run.waitForFinished(20000));
-        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(run.exitCode(), 0);
-        QVERIFY(run.readAllStandardOutput().contains("settled"));
+        endsByItself(run);
     }
+}
+
+void TestOnDemand::damagedFilesNeverStopTheProgram_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<CopyDamage>("damage");
+    QTest::addColumn<QString>("press");
+    QTest::newRow("sound module a pipe") << u"modules/quorbel-sound.so"_qs << CopyDamage::Pipe << u"ButtonRoll"_qs;
+    QTest::newRow("sound module truncated") << u"modules/quorbel-sound.so"_qs << CopyDamage::Truncated
+                                            << u"ButtonRoll"_qs;
+    QTest::newRow("help module bytes changed") << u"modules/quorbel-help.so"_qs << CopyDamage::BytesChanged
+                                               << u"ActionHelp"_qs;
+    QTest::newRow("statistics module a pipe") << u"modules/quorbel-statistics.so"_qs << CopyDamage::Pipe
+                                              << u"ActionStatistics"_qs;
+    QTest::newRow("German catalogue bytes changed") << u"translations/quorbel_de.qm"_qs << CopyDamage::BytesChanged
+                                                    << u"ButtonRoll"_qs;
+}
+
+// A module or catalogue that is not the one the build made would freeze the program in the
+// system's loader or crash it in Qt's translator: the program starts in German, runs the
+// command that wants the file, says what is wrong and ends normally.
+void TestOnDemand::damagedFilesNeverStopTheProgram()
+{
+    QFETCH(QString, file);
+    QFETCH(CopyDamage, damage);
+    QFETCH(QString, press);
+    QTemporaryDir copy;
+    const QDir folder(copy.path());
+    QVERIFY(folder.mkpath(u"modules"_qs) && folder.mkpath(u"translations"_qs));
+    const QDir built(QFileInfo(QStringLiteral(QUORBEL_GAME)).absolutePath());
+    for (const QString &name : {u"Quorbel"_qs, u"modules/quorbel-sound.so"_qs, u"modules/quorbel-help.so"_qs,
+                                u"modules/quorbel-statistics.so"_qs, u"translations/quorbel_de.qm"_qs}) {
+        const CopyDamage made = name == file ? damage : CopyDamage::None;
+        QVERIFY2(name == u"Quorbel"_qs ? QFile::copy(built.filePath(name), folder.filePath(name))
+                                       : MakeDamagedCopy(built.filePath(name), folder.filePath(name), made),
+                 qPrintable(name));
+    }
+    QProcess program;
+    program.setProgram(folder.filePath(u"Quorbel"_qs));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LANG"_qs, u"de_DE.UTF-8"_qs);
+    environment.remove(u"LANGUAGE"_qs);
+    environment.remove(u"LC_ALL"_qs);
+    program.setProcessEnvironment(environment);
+    startProgram(program, press);
+    endsByItself(program);
+}
+
+void TestOnDemand::endsByItself(QProcess &program)
+{
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(program.readAllStandardOutput().contains("settled"));
 }
 
 void TestOnDemand::startProgram(QProcess &program, const QString &press)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Added to what the caller gave the program, if anything.
+    QProcessEnvironment environment = program.processEnvironment().isEmpty() ? QProcessEnvironment::systemEnvironment()
+                                                                             : program.processEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORBEL_FIRST_FRAME_PROBE));

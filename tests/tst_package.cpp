@@ -3,9 +3,12 @@
 // and keeping its store where the player's store lives.
 #include "advicetable.h"
 #include "bestplay.h"
+#include "builtfile.h"
 #include "chmfile.h"
+#include "gamefont.h"
 #include "helpviewer.h"
 #include "settings.h"
+#include "storedgroups.h"
 #include "unpackedpackage.h"
 
 #include <QDir>
@@ -17,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -35,6 +39,9 @@ private slots:
     void defaultSoundsAreInstalled();
     void helpFileHoldsIntroduction();
     void adviceIsInstalled();
+    void ownFilesPassTheirCheck_data();
+    void ownFilesPassTheirCheck();
+    void dependsOnTheGamesFace();
 
 private:
     // What the window probe reported from inside the installed game ("window", "folder" …).
@@ -176,6 +183,57 @@ void TestPackage::adviceIsInstalled()
     QVERIFY2(bestPlay.open(QIODevice::ReadOnly), qPrintable(bestPlay.errorString()));
     QVERIFY2(ReadBestPlay(bestPlay.readAll(), &whyNot), qPrintable(whyNot));
     QVERIFY(QFileInfo::exists(reported("folder") + QStringLiteral("/modules/quorbel-statistics.so")));
+}
+
+void TestPackage::ownFilesPassTheirCheck_data()
+{
+    QTest::addColumn<QString>("file");
+    QStringList files;
+    for (const char *module : {"quorbel-sound.so", "quorbel-help.so", "quorbel-statistics.so"})
+        files << QStringLiteral("modules/") + QLatin1String(module);
+    for (const char *language : {"de", "fr", "es"}) {
+        files << QStringLiteral("translations/quorbel_%1.qm").arg(QLatin1String(language))
+              << QStringLiteral("Quorbel.%1.chm").arg(QLatin1String(language));
+    }
+    for (const QString &file : std::as_const(files))
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+// Packing strips the modules and may change their search path: the digest beside each is the
+// one of the file as installed, or the game would refuse it.
+void TestPackage::ownFilesPassTheirCheck()
+{
+    QFETCH(QString, file);
+    const QString path = reported("folder") + u'/' + file;
+    QCOMPARE(CheckBuiltFile(path, qint64(1) << 30), BuiltFileState::Intact);
+}
+
+// The face the game draws in comes from the package it depends on, and the system's font
+// configuration gives that face for the family the game asks for.
+void TestPackage::dependsOnTheGamesFace()
+{
+    const auto run = [](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        return process.waitForFinished() && process.exitCode() == 0
+                   ? QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed()
+                   : QString();
+    };
+    const QString depends = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_package->packageFile(),
+                                                             QStringLiteral("Depends")});
+    QVERIFY2(depends.contains(QStringLiteral("fonts-liberation2")), qPrintable(depends));
+    const QStringList match = run(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{family[0]}"),
+                                                               GameFontFamily()})
+                                  .split(u'\n');
+    QCOMPARE(match, QStringList{GameFontFamily()});
+    // Some of the files the system has for that family are that package's.
+    const QStringList faces = run(QStringLiteral("fc-list"), {GameFontFamily(), QStringLiteral("file")})
+                                  .remove(u':')
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    const QStringList packaged = run(QStringLiteral("dpkg"), {QStringLiteral("-L"), QStringLiteral("fonts-liberation2")})
+                                     .split(u'\n');
+    QVERIFY2(std::any_of(faces.cbegin(), faces.cend(), [&](const QString &face) { return packaged.contains(face.trimmed()); }),
+             qPrintable(faces.join(u' ')));
 }
 
 QTEST_GUILESS_MAIN(TestPackage)

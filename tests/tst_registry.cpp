@@ -1,6 +1,9 @@
 // Tests of the registry-like key tree on a real SQLite file in a private config folder.
 #include "registry.h"
+#include "registrycalls.h"
 #include "storefixture.h"
+
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +22,7 @@
 namespace {
 
 enum class Stored { Missing, Dword, String, ExpandString };
-enum class ReadAs { Bool, Integer, String };
+enum class ReadAs { Integer, String };
 
 const QString TestKey = QStringLiteral("Software\\Tamberlyn\\Tests");
 
@@ -71,6 +74,8 @@ private slots:
     void valuesNeedAnOpenKey();
     void deleteKeyRemovesItsSubtreeOnly();
     void transactionsAreAllOrNothing();
+    void failuresCarryTheirReason_data();
+    void failuresCarryTheirReason();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
     void secondDamagedFileGetsItsOwnName();
@@ -213,12 +218,12 @@ void TestRegistry::openKeyCreatesParents()
 {
     TRegistry registry;
     QVERIFY(!registry.OpenKey(QStringLiteral("A\\B\\C"), false));
-    QVERIFY(!registry.KeyExists(QStringLiteral("A")));
+    QVERIFY(!KeyExists(QStringLiteral("A")));
 
     QVERIFY(registry.OpenKey(QStringLiteral("A\\B\\C"), true));
-    QVERIFY(registry.KeyExists(QStringLiteral("A")));
-    QVERIFY(registry.KeyExists(QStringLiteral("A\\B")));
-    QVERIFY(registry.KeyExists(QStringLiteral("A\\B\\C")));
+    QVERIFY(KeyExists(QStringLiteral("A")));
+    QVERIFY(KeyExists(QStringLiteral("A\\B")));
+    QVERIFY(KeyExists(QStringLiteral("A\\B\\C")));
     QVERIFY(registry.OpenKey(QStringLiteral("A\\B"), false));
 
     QVERIFY(!registry.OpenKey(QString(), true));
@@ -264,7 +269,7 @@ void TestRegistry::pathsAndNamesIgnoreCase()
         registry.WriteInteger(writeName, 42);
     }
     TRegistry registry;
-    QVERIFY(registry.KeyExists(readPath));
+    QVERIFY(KeyExists(readPath));
     QVERIFY(registry.OpenKey(readPath, false));
     QVERIFY(registry.ValueExists(readName));
     QCOMPARE(registry.ReadInteger(readName), 42);
@@ -298,11 +303,9 @@ void TestRegistry::readRules_data()
     QTest::newRow("missing, as string") << Stored::Missing << ReadAs::String << false
                                         << QVariant(QString());
     QTest::newRow("missing, as integer") << Stored::Missing << ReadAs::Integer << true << QVariant();
-    QTest::newRow("missing, as bool") << Stored::Missing << ReadAs::Bool << true << QVariant();
     QTest::newRow("string, as string") << Stored::String << ReadAs::String << false
                                        << QVariant(QStringLiteral("12"));
     QTest::newRow("string, as integer") << Stored::String << ReadAs::Integer << true << QVariant();
-    QTest::newRow("string, as bool") << Stored::String << ReadAs::Bool << true << QVariant();
     QTest::newRow("expandable string, as string, unexpanded")
         << Stored::ExpandString << ReadAs::String << false << QVariant(QStringLiteral("%HOME%\\12"));
     QTest::newRow("expandable string, as integer")
@@ -310,7 +313,6 @@ void TestRegistry::readRules_data()
     QTest::newRow("integer, as string") << Stored::Dword << ReadAs::String << true << QVariant();
     QTest::newRow("integer, as integer") << Stored::Dword << ReadAs::Integer << false
                                          << QVariant(12);
-    QTest::newRow("integer, as bool") << Stored::Dword << ReadAs::Bool << false << QVariant(true);
 }
 
 void TestRegistry::readRules()
@@ -333,7 +335,7 @@ void TestRegistry::readRules()
         registry.WriteString(name, QStringLiteral("12"));
         break;
     case Stored::ExpandString:
-        registry.WriteExpandString(name, QStringLiteral("%HOME%\\12"));
+        QVERIFY(WriteExpandString(registry, TestKey, name, QStringLiteral("%HOME%\\12")));
         break;
     }
     QCOMPARE(registry.ValueExists(name), stored != Stored::Missing);
@@ -342,9 +344,6 @@ void TestRegistry::readRules()
     bool failed = false;
     try {
         switch (readAs) {
-        case ReadAs::Bool:
-            read = registry.ReadBool(name);
-            break;
         case ReadAs::Integer:
             read = registry.ReadInteger(name);
             break;
@@ -363,22 +362,20 @@ void TestRegistry::readRules()
 void TestRegistry::integersRoundTrip_data()
 {
     QTest::addColumn<qint32>("value");
-    QTest::addColumn<bool>("asBool");
 
-    QTest::newRow("lowest") << std::numeric_limits<qint32>::min() << true;
-    QTest::newRow("lowest + 1") << std::numeric_limits<qint32>::min() + 1 << true;
-    QTest::newRow("-1") << -1 << true;
-    QTest::newRow("0") << 0 << false;
-    QTest::newRow("1") << 1 << true;
-    QTest::newRow("2 is on too") << 2 << true;
-    QTest::newRow("highest - 1") << std::numeric_limits<qint32>::max() - 1 << true;
-    QTest::newRow("highest") << std::numeric_limits<qint32>::max() << true;
+    QTest::newRow("lowest") << std::numeric_limits<qint32>::min();
+    QTest::newRow("lowest + 1") << std::numeric_limits<qint32>::min() + 1;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("0") << 0;
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+    QTest::newRow("highest - 1") << std::numeric_limits<qint32>::max() - 1;
+    QTest::newRow("highest") << std::numeric_limits<qint32>::max();
 }
 
 void TestRegistry::integersRoundTrip()
 {
     QFETCH(qint32, value);
-    QFETCH(bool, asBool);
 
     {
         TRegistry registry;
@@ -388,7 +385,6 @@ void TestRegistry::integersRoundTrip()
     TRegistry registry;
     QVERIFY(registry.OpenKey(TestKey, false));
     QCOMPARE(registry.ReadInteger(QStringLiteral("Number")), value);
-    QCOMPARE(registry.ReadBool(QStringLiteral("Number")), asBool);
 }
 
 void TestRegistry::stringsRoundTrip_data()
@@ -412,13 +408,13 @@ void TestRegistry::stringsRoundTrip()
         TRegistry registry;
         QVERIFY(registry.OpenKey(TestKey, true));
         registry.WriteString(QStringLiteral("Text"), value);
-        registry.WriteExpandString(QStringLiteral("Expand"), value);
+        QVERIFY(WriteExpandString(registry, TestKey, QStringLiteral("Expand"), value));
     }
     TRegistry registry;
     QVERIFY(registry.OpenKey(TestKey, false));
     QCOMPARE(registry.ReadString(QStringLiteral("Text")), value);
     QCOMPARE(registry.ReadString(QStringLiteral("Expand")), value);
-    QVERIFY(registry.KeyExists(TestKey));
+    QVERIFY(KeyExists(TestKey));
 }
 
 void TestRegistry::valuesNeedAnOpenKey()
@@ -444,13 +440,74 @@ void TestRegistry::deleteKeyRemovesItsSubtreeOnly()
 
     QVERIFY(registry.DeleteKey(QStringLiteral("a\\b")));
     QVERIFY(!registry.DeleteKey(QStringLiteral("a\\b")));
-    QVERIFY(registry.KeyExists(QStringLiteral("A")));
-    QVERIFY(registry.KeyExists(QStringLiteral("A\\BC")));
-    QVERIFY(!registry.KeyExists(QStringLiteral("A\\B")));
-    QVERIFY(!registry.KeyExists(QStringLiteral("A\\B\\C")));
+    QVERIFY(KeyExists(QStringLiteral("A")));
+    QVERIFY(KeyExists(QStringLiteral("A\\BC")));
+    QVERIFY(!KeyExists(QStringLiteral("A\\B")));
+    QVERIFY(!KeyExists(QStringLiteral("A\\B\\C")));
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM key_values"), 2);
     // The key that was open went with the others.
     QVERIFY(!registry.ValueExists(QStringLiteral("Value")));
+}
+
+// Each way the store fails says why, for the windows to word, with SQLite's own message or the
+// file's name as the detail.
+void TestRegistry::failuresCarryTheirReason_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<StoreReason>("reason");
+
+    QTest::newRow("another program holds the store") << "busy" << StoreReason::Busy;
+    QTest::newRow("the file takes no writes") << "immutable" << StoreReason::ReadOnly;
+    QTest::newRow("a trigger turns the write down") << "trigger" << StoreReason::Refused;
+    QTest::newRow("no room for the write") << "full" << StoreReason::Full;
+    QTest::newRow("a value of the wrong type") << "wrong type" << StoreReason::Damaged;
+}
+
+void TestRegistry::failuresCarryTheirReason()
+{
+    QFETCH(QString, situation);
+    QFETCH(StoreReason, reason);
+
+    {
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(TestKey, true));
+        registry.WriteString(QStringLiteral("Value"), QStringLiteral("text"));
+    }
+    std::unique_ptr<StoreLock> lock;
+    if (situation == QLatin1String("busy")) {
+        lock = std::make_unique<StoreLock>(m_store.storeFile(), false);
+        QVERIFY(lock->held());
+    } else if (situation == QLatin1String("immutable") && !m_store.makeImmutable(m_store.storeFile())) {
+        QSKIP("chattr +i does not work here (it needs root and a file system that keeps the flag)");
+    } else if (situation == QLatin1String("trigger")) {
+        QCOMPARE(m_store.execRaw("CREATE TRIGGER refuse BEFORE UPDATE ON key_values "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+                 QString());
+    }
+    TRegistry registry;
+    registry.SetPatience(0);
+    try {
+        if (situation == QLatin1String("full")) {
+            // The file may grow by no page more than it has.
+            const qint64 pages = m_store.rawNumber("PRAGMA page_count");
+            QCOMPARE(sqlite3_exec(registry.Connection(), QByteArray("PRAGMA max_page_count = " + QByteArray::number(pages)).constData(),
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+        }
+        QVERIFY(registry.OpenKey(TestKey, true));
+        if (situation == QLatin1String("wrong type")) {
+            registry.ReadInteger(QStringLiteral("Value"));
+        } else {
+            registry.BeginTransaction();
+            registry.WriteString(QStringLiteral("Value"), QString(100000, QLatin1Char('x')));
+            registry.CommitTransaction();
+        }
+        QFAIL("the store took it");
+    } catch (const ERegistryException &error) {
+        QCOMPARE(error.reason(), reason);
+        QVERIFY(!error.detail().isEmpty());
+        QCOMPARE(QString::fromUtf8(error.what()), error.detail());
+    }
 }
 
 void TestRegistry::transactionsAreAllOrNothing()

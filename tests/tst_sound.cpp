@@ -1,5 +1,7 @@
 // Tests of the sound cues: the cue rule, and real playback heard on a private audio server.
+#include "damagedcopy.h"
 #include "defaultcues.h"
+#include "loadedsoundplayer.h"
 #include "noaudioserver.h"
 #include "qtsoundplayer.h"
 #include "recordingplayer.h"
@@ -51,6 +53,11 @@ constexpr int SampleRate = 44100;
 // About 46 ms: short enough to place the switch from one cue to the next, long enough to
 // tell two tones apart.
 constexpr qsizetype Window = 2048;
+// How many windows a span of recording fills, a part of one counting whole.
+constexpr qsizetype WindowsIn(int msecs)
+{
+    return (qsizetype(SampleRate) * msecs / 1000 + Window - 1) / Window;
+}
 // The test tones are sines of amplitude 0.5; a tone counts as heard above PresentLevel and
 // as gone below AbsentLevel.
 constexpr double PresentLevel = 0.1;
@@ -243,6 +250,8 @@ private slots:
     void oddFilesNeverKeepTheProgramFromEnding_data();
     void oddFilesNeverKeepTheProgramFromEnding();
     void killedProgramLeavesNoFile();
+    void damagedModuleSaysSoOnce_data();
+    void damagedModuleSaysSoOnce();
 
 private:
     QTemporaryDir m_dir;
@@ -422,12 +431,14 @@ void tst_sound::newCueCutsOffThePlayingOne()
     player.play(longTone);
     if (firstHeard) {
         QTRY_VERIFY_WITH_TIMEOUT(recorder.hearsNow(LongHz), 10000);
-        QTest::qWait(300);
+        const qsizetype heard = recorder.windowCount();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.windowCount() >= heard + WindowsIn(300), 10000);
     }
     player.play(shortTone);
     QTRY_VERIFY_WITH_TIMEOUT(recorder.hearsNow(ShortHz), 10000);
     // Long enough for what is left of the long tone to show, had it gone on.
-    QTest::qWait(1500);
+    const qsizetype switched = recorder.windowCount();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.windowCount() >= switched + WindowsIn(1500), 10000);
 
     qsizetype switchWindow = -1;
     for (qsizetype w = 0; w < recorder.windowCount() && switchWindow < 0; ++w) {
@@ -592,6 +603,33 @@ void tst_sound::killedProgramLeavesNoFile()
     QVERIFY(wroteNoFile(watch));
     QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
+}
+
+void tst_sound::damagedModuleSaysSoOnce_data()
+{
+    AddDamageRows({CopyDamage::Missing, CopyDamage::BytesChanged, CopyDamage::Truncated, CopyDamage::Pipe,
+                   CopyDamage::OthersDigest});
+}
+
+// A sound module that is not the one the build made never reaches the system's loader, which
+// would block on a pipe and crash on a cut file: the cues stay silent, and the first one asked
+// for says why, once.
+void tst_sound::damagedModuleSaysSoOnce()
+{
+    QFETCH(CopyDamage, damage);
+    const QString modules = QCoreApplication::applicationDirPath() + QStringLiteral("/modules/");
+    QTemporaryDir dir;
+    const QString module = dir.filePath(QStringLiteral("quorbel-sound.so"));
+    QVERIFY(MakeDamagedCopy(modules + QStringLiteral("quorbel-sound.so"), module, damage,
+                            modules + QStringLiteral("quorbel-help.so")));
+    int told = 0;
+    LoadedSoundPlayer player(module, [&told] { ++told; });
+    player.loadAhead(defaultCueFiles());
+    QCOMPARE(told, 0);
+    player.play(defaultCueFile(SoundCue::Roll));
+    QCOMPARE(told, 1);
+    player.play(defaultCueFile(SoundCue::Quorbel));
+    QCOMPARE(told, 1);
 }
 
 QTEST_GUILESS_MAIN(tst_sound)

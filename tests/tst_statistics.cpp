@@ -13,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QChartView>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -20,12 +21,13 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
 
-#include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,7 +39,7 @@ public:
     void clear() override
     {
         if (refuse)
-            throw std::runtime_error("disk full");
+            throw ERegistryException(StoreReason::Full, QStringLiteral("database or disk is full"));
         history.games.clear();
     }
     QString bestPlayFile() const override { return QStringLiteral(QUORBEL_BEST_PLAY_FILE); }
@@ -97,6 +99,8 @@ private slots:
     void finishedGameJoinsTheOpenWindow();
     void chartsAndTheirTables();
     void withoutGamesOrBestPlay();
+    void bestPlayThatIsNoFile_data();
+    void bestPlayThatIsNoFile();
     void damageIsReportedOnce();
     void exportWritesCsv();
     void clearOnlyWhenConfirmed_data();
@@ -224,20 +228,55 @@ void TestStatistics::withoutGamesOrBestPlay()
     {
         QString bestPlayFile() const override { return QStringLiteral("/nonexistent/Quorbel.bestplay"); }
     } source;
-    source.history.error = QStringLiteral("disk on fire");
+    source.history.failure = StoreFailure{StoreReason::Damaged, QStringLiteral("disk on fire")};
     // Empty charts still get axes of their own.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("NaN|invalid range")));
     StatisticsFM window(source, nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString summary = window.findChild<QLabel *>(QStringLiteral("LabelSummary"))->text();
-    QVERIFY2(summary.contains(QStringLiteral("disk on fire")), qPrintable(summary));
+    // The player reads the reason; the store's own account is beneath it, in the tip.
+    QVERIFY2(summary.contains(QStringLiteral("The scores file is damaged.")), qPrintable(summary));
+    QVERIFY2(!summary.contains(QStringLiteral("disk on fire")), qPrintable(summary));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("LabelSummary"))->toolTip(),
+             Qt::convertFromPlainText(QStringLiteral("disk on fire"), Qt::WhiteSpaceNormal));
     QVERIFY2(summary.contains(QStringLiteral("Best play's figures are not available")), qPrintable(summary));
     QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("ButtonExport"))->isEnabled());
     QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("ButtonClear"))->isEnabled());
     for (QTableView *table : tablesOf(window))
         QVERIFY(table->model());
     QCOMPARE(tablesOf(window)[2]->model()->index(0, 2).data().toString(), QString());
+}
+
+void TestStatistics::bestPlayThatIsNoFile_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("a pipe") << true;
+    QTest::newRow("a folder") << false;
+}
+
+// A pipe in place of best play's figures would block the window for good; it is never
+// opened, and what the summary says of it, and of the history, is shown as it is.
+void TestStatistics::bestPlayThatIsNoFile()
+{
+    QFETCH(bool, pipe);
+    QTemporaryDir dir;
+    class Elsewhere : public MemorySource
+    {
+    public:
+        QString file;
+        QString bestPlayFile() const override { return file; }
+    } source;
+    source.file = dir.filePath(QStringLiteral("Quorbel.bestplay"));
+    QVERIFY(pipe ? ::mkfifo(QFile::encodeName(source.file).constData(), 0600) == 0 : QDir().mkdir(source.file));
+    source.history.failure = StoreFailure{StoreReason::Damaged, QStringLiteral("<img src=/dev/zero>")};
+    StatisticsFM window(source, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *summary = window.findChild<QLabel *>(QStringLiteral("LabelSummary"));
+    QCOMPARE(summary->textFormat(), Qt::PlainText);
+    QVERIFY2(summary->text().contains(QStringLiteral("Best play's figures are not available")), qPrintable(summary->text()));
+    QCOMPARE(summary->toolTip(), Qt::convertFromPlainText(QStringLiteral("<img src=/dev/zero>"), Qt::WhiteSpaceNormal));
 }
 
 void TestStatistics::damageIsReportedOnce()
@@ -301,8 +340,12 @@ void TestStatistics::clearOnlyWhenConfirmed()
     QVERIFY(question->shown);
     QCOMPARE(question->title, QStringLiteral("Confirmation"));
     QVERIFY2(question->text.contains(QStringLiteral("Forget all 4 games played?")), qPrintable(question->text));
-    if (refuse)
-        QVERIFY2(failure->shown && failure->text.contains(QStringLiteral("disk full")), qPrintable(failure->text));
+    if (refuse) {
+        QVERIFY2(failure->shown && failure->text.contains(QStringLiteral("could not be cleared")), qPrintable(failure->text));
+        // The player's words for the reason, and the store's own account beneath them.
+        QCOMPARE(failure->informativeText, QStringLiteral("The disk that holds the scores file is full."));
+        QCOMPARE(failure->detailedText, QStringLiteral("database or disk is full"));
+    }
     QCOMPARE(int(m_source.history.games.size()), left);
     QCOMPARE(window.gameCount(), left);
 }

@@ -1,8 +1,10 @@
 // Tests of loading and saving the game's settings, statistics, position and high scores,
 // on a real store file, with a second game process and with stores that refuse writes.
 #include "registry.h"
+#include "registrycalls.h"
 #include "settings.h"
 #include "storeconnection.h"
+#include "storedgroups.h"
 #include "storefixture.h"
 #include "storeloop.h"
 
@@ -46,7 +48,7 @@ void store(const QString &path, const RawValues &values)
             registry.WriteString(value.name, value.data.toString());
             break;
         case Kind::ExpandString:
-            registry.WriteExpandString(value.name, value.data.toString());
+            QVERIFY(WriteExpandString(registry, path, value.name, value.data.toString()));
             break;
         }
     }
@@ -241,8 +243,8 @@ void TestStore::firstStart()
     QVERIFY(!position);
 
     TRegistry registry;
-    QVERIFY(registry.KeyExists(QString::fromLatin1(MainKeyPath)));
-    QVERIFY(registry.KeyExists(QString::fromLatin1(ScoresKeyPath)));
+    QVERIFY(KeyExists(QString::fromLatin1(MainKeyPath)));
+    QVERIFY(KeyExists(QString::fromLatin1(ScoresKeyPath)));
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM key_values"), 0);
 }
 
@@ -346,7 +348,7 @@ void TestStore::highScoresSaveReplacesTheTable()
     LoadHighScores(loaded);
     QCOMPARE(describeScores(loaded.HighScores), describeScores(config.HighScores));
     TRegistry registry;
-    QVERIFY(!registry.KeyExists(QString::fromLatin1(ScoresKeyPath) + QStringLiteral("\\Old")));
+    QVERIFY(!KeyExists(QString::fromLatin1(ScoresKeyPath) + QStringLiteral("\\Old")));
     QVERIFY(registry.OpenKey(QString::fromLatin1(ScoresKeyPath), false));
     QVERIFY(!registry.ValueExists(QStringLiteral("HighScore6")));
     QVERIFY(!registry.ValueExists(QStringLiteral("HighScore6Name")));
@@ -673,7 +675,7 @@ void TestStore::twoProcessesWriteTogether()
             LoadHighScores(config);
             LoadStatistics(config);
         } catch (const ERegistryException &error) {
-            failure = QString::fromLocal8Bit(error.what());
+            failure = error.detail();
         }
     }
     QVERIFY(helper.waitForFinished(120000));
@@ -699,28 +701,34 @@ void TestStore::twoProcessesWriteTogether()
 
 void TestStore::killedWhileSaving_data()
 {
-    QTest::addColumn<int>("waitMs");
+    QTest::addColumn<int>("saves");
 
-    QTest::newRow("killed within a few ms") << 0;
-    QTest::newRow("killed after about 40 ms") << 40;
-    QTest::newRow("killed after about 250 ms") << 250;
+    QTest::newRow("killed at once") << 0;
+    QTest::newRow("killed after a few saves") << 5;
+    QTest::newRow("killed after many saves") << 40;
 }
 
 void TestStore::killedWhileSaving()
 {
-    QFETCH(int, waitMs);
+    QFETCH(int, saves);
 
     const TConfigRec first = storeLoopTable(1);
     const TConfigRec second = storeLoopTable(2);
-    // A few kills at slightly different moments, each followed by a clean start.
+    // A few kills at slightly different points of the loop, each followed by a clean start.
     for (int round = 0; round < 4; ++round) {
         QProcess helper;
         helper.start(QStringLiteral(STORE_HELPER), {QStringLiteral("save-loop")});
         QVERIFY(helper.waitForStarted());
-        while (!helper.canReadLine())
-            QVERIFY2(helper.waitForReadyRead(60000), helper.readAllStandardError().constData());
-        QCOMPARE(helper.readLine().trimmed(), QByteArray("looping"));
-        QTest::qWait(waitMs + round * 7);
+        const auto nextLine = [&helper] {
+            while (!helper.canReadLine()) {
+                if (!helper.waitForReadyRead(60000))
+                    return QByteArray();
+            }
+            return helper.readLine().trimmed();
+        };
+        QCOMPARE(nextLine(), QByteArray("looping"));
+        for (int saved = 0; saved < saves + round; ++saved)
+            QCOMPARE(nextLine(), QByteArray("saved"));
         helper.kill();
         QVERIFY(helper.waitForFinished());
         QCOMPARE(helper.exitStatus(), QProcess::CrashExit);

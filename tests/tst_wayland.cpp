@@ -1,11 +1,12 @@
 // The game on a Wayland compositor: the window shows, a turn plays, and the places stored from
 // another desktop are passed over without a word.
+#include "gamefont.h"
 #include "label.h"
 #include "modalguard.h"
-#include "pixelfonts.h"
 #include "registry.h"
 #include "scriptedmainform.h"
 #include "settings.h"
+#include "storedgroups.h"
 #include "storefixture.h"
 
 #include <QCheckBox>
@@ -31,7 +32,7 @@ private:
 void TestWayland::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    InstallFontSubstitutes();
+    InstallGameFont();
 }
 
 void TestWayland::playsATurn()

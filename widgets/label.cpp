@@ -11,6 +11,9 @@
 Label::Label(QWidget *parent)
     : QLabel(parent)
 {
+    // A label may show a player's name: read as rich text, a name could load a picture from
+    // any path or change the look with its tags. No label of the game shows rich text.
+    setTextFormat(Qt::PlainText);
 }
 
 void Label::setCaption(const QString &text)

@@ -1,11 +1,9 @@
-// Forms are laid out for 96 dots per inch: their point sizes become those pixel heights.
+// Forms are laid out for 96 dots per inch in the game's face: their fonts become that face at those pixel heights.
 #pragma once
 
 class QWidget;
 
-// Maps the classic face names the forms ask for to similar faces installed here.
-void InstallFontSubstitutes();
-
-// Turns every point-sized font set on the form and its children into the pixel height it
-// has at 96 dots per inch, so text fits the fixed layouts whatever the screen's resolution.
+// Turns every font set on the form and its children into the game's face (GameFontFamily) at
+// the pixel height its point size has at 96 dots per inch, so text fits the fixed layouts
+// whatever the screen's resolution and whichever faces the system maps the forms' names to.
 void UsePixelFonts(QWidget *form);

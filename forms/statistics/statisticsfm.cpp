@@ -5,8 +5,11 @@
 #include "figuretable.h"
 #include "historycsv.h"
 #include "historyfigures.h"
+#include "plainmessage.h"
+#include "regularfile.h"
 #include "statisticscharts.h"
 #include "statisticsmodule.h"
+#include "storewords.h"
 
 #include <QChart>
 #include <QChartView>
@@ -17,9 +20,8 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTimer>
-
-#include <exception>
 
 namespace {
 
@@ -43,11 +45,9 @@ StatisticsFM::StatisticsFM(HistorySource &source, QWidget *owner)
     ui->setupUi(this);
     // Open or not, it never keeps the program running once the game's window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
-    QFile bestFile(m_source.bestPlayFile());
-    if (bestFile.open(QIODevice::ReadOnly))
+    QFile bestFile;
+    if (OpenRegularFile(bestFile, m_source.bestPlayFile(), &m_bestMissing))
         m_best = ReadBestPlay(bestFile.read(1 << 20), &m_bestMissing);
-    else
-        m_bestMissing = bestFile.errorString();
     connect(ui->ButtonExport, &QPushButton::clicked, this, &StatisticsFM::ButtonExportClick);
     connect(ui->ButtonClear, &QPushButton::clicked, this, &StatisticsFM::ButtonClearClick);
     connect(ui->ButtonClose, &QPushButton::clicked, this, &QWidget::close);
@@ -61,7 +61,7 @@ void StatisticsFM::reload()
 {
     HistoryRead read = m_source.read();
     m_games = std::move(read.games);
-    m_readError = read.error;
+    m_readFailure = read.failure;
     showSummary();
     m_drawn.assign(std::size_t(ui->TabCharts->count()), false);
     drawPage(ui->TabCharts->currentIndex());
@@ -104,15 +104,18 @@ void StatisticsFM::reportRead(const HistoryRead &read)
     if (lines.isEmpty())
         return;
     QTimer::singleShot(0, this, [this, text = lines.join(QLatin1Char('\n'))] {
-        QMessageBox::warning(this, tr("Statistics"), text);
+        ShowPlainMessage(this, QMessageBox::Warning, tr("Statistics"), text);
     });
 }
 
 void StatisticsFM::showSummary()
 {
     QStringList lines;
-    if (!m_readError.isEmpty())
-        lines << tr("The games played could not be read: %1").arg(m_readError);
+    // The store's own account stays beneath the player's words, in the summary's tip.
+    // The store's own account, shown as it is: a tooltip would take tags in it for rich text.
+    ui->LabelSummary->setToolTip(m_readFailure ? Qt::convertFromPlainText(m_readFailure->detail, Qt::WhiteSpaceNormal) : QString());
+    if (m_readFailure)
+        lines << tr("The games played could not be read: %1").arg(StoreReasonText(m_readFailure->reason));
     if (m_games.empty()) {
         lines << tr("No finished games are recorded yet. Every game you finish from now on appears here.");
     } else {
@@ -301,8 +304,8 @@ bool StatisticsFM::exportTo(const QString &file)
     QSaveFile out(file);
     if (out.open(QIODevice::WriteOnly) && out.write(HistoryCsv(m_games)) >= 0 && out.commit())
         return true;
-    QMessageBox::warning(this, tr("Export"),
-                         tr("The games could not be exported to %1.\n\n%2").arg(file, out.errorString()));
+    ShowPlainMessage(this, QMessageBox::Warning, tr("Export"),
+                     tr("The games could not be exported to %1.\n\n%2").arg(file, out.errorString()));
     return false;
 }
 
@@ -315,9 +318,8 @@ void StatisticsFM::ButtonClearClick()
         return;
     try {
         m_source.clear();
-    } catch (const std::exception &error) {
-        QMessageBox::warning(this, tr("Statistics"),
-                             tr("The history could not be cleared.\n\n%1").arg(QString::fromLocal8Bit(error.what())));
+    } catch (const ERegistryException &error) {
+        ShowStoreFailure(this, tr("The history could not be cleared."), error.failure());
         return;
     }
     reload();

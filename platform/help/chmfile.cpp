@@ -25,9 +25,9 @@ int CollectFile(chmFile *, chmUnitInfo *info, void *context)
 } // namespace
 
 ChmFile::ChmFile(const QString &fileName)
-    : m_state(CheckHelpFile(fileName))
+    : m_state(CheckBuiltFile(fileName, LargestHelpFile))
 {
-    if (m_state == HelpFileState::Intact)
+    if (m_state == BuiltFileState::Intact)
         m_handle = chm_open(QFile::encodeName(fileName).constData());
 }
 

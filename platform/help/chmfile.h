@@ -1,7 +1,7 @@
 // Read access to the pages stored in a compiled HTML help file.
 #pragma once
 
-#include "helpfilecheck.h"
+#include "builtfile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,8 +11,11 @@
 
 struct chmFile;
 
-// Holds the help file open for as long as the object lives. Only a file that passes
-// CheckHelpFile() is opened.
+// Far above our own help file; a larger file is not the one the build made.
+inline constexpr qint64 LargestHelpFile = 64 * 1024 * 1024;
+
+// Holds the help file open for as long as the object lives. chmlib crashes on a damaged file,
+// so only a file that passes CheckBuiltFile() is opened.
 class ChmFile
 {
 public:
@@ -22,7 +25,7 @@ public:
     ChmFile &operator=(const ChmFile &) = delete;
 
     bool isOpen() const { return m_handle != nullptr; }
-    HelpFileState state() const { return m_state; }
+    BuiltFileState state() const { return m_state; }
 
     // Paths are the file's own, with or without the leading "/": "Introduction.htm".
     bool contains(const QString &path) const;
@@ -32,6 +35,6 @@ public:
     QStringList files() const;
 
 private:
-    HelpFileState m_state;
+    BuiltFileState m_state;
     chmFile *m_handle = nullptr;
 };

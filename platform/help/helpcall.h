@@ -4,6 +4,7 @@
 class QString;
 class QWidget;
 
-// Opens the help file of the program at executablePath, or brings its open help window to
-// the front, as HelpViewer::showHelp does. Without the help module nothing opens.
+// Opens the help file of the program at executablePath in the language the windows speak, or
+// brings its open help window to the front, as HelpViewer::showHelp does. Without the help
+// module, or with one that is damaged, a message owned by `owner` says so.
 void ShowProgramHelp(QWidget *owner, const QString &executablePath);

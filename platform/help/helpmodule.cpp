@@ -3,7 +3,7 @@
 
 #include "helpviewer.h"
 
-extern "C" Q_DECL_EXPORT void QuorbelShowHelp(QWidget *owner, const QString &executablePath)
+extern "C" Q_DECL_EXPORT void QuorbelShowHelp(QWidget *owner, const QString &executablePath, const QString &language)
 {
-    HelpViewer::showHelp(owner, HelpFileFor(executablePath));
+    HelpViewer::showHelp(owner, HelpFileFor(executablePath, language), HelpFileFor(executablePath, QStringLiteral("en")));
 }

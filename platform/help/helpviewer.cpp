@@ -5,13 +5,13 @@
 #include "helpbrowser.h"
 #include "helpcontents.h"
 #include "helpfindbar.h"
+#include "plainmessage.h"
 #include "windowplace.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QMessageBox>
+#include <QLabel>
 #include <QPointer>
 #include <QShortcut>
 #include <QSplitter>
@@ -41,24 +41,16 @@ QString PagePath(const QUrl &url)
 
 } // namespace
 
-QString HelpFileFor(const QString &executablePath, const QStringList &wantedLanguages)
+QString HelpFileFor(const QString &executablePath, const QString &language)
 {
     const qsizetype nameStart = executablePath.lastIndexOf(u'/') + 1;
     const qsizetype dot = executablePath.lastIndexOf(u'.');
     const QString stem = dot >= nameStart ? executablePath.left(dot) : executablePath;
-    // The first wanted language that has a help file, as the interface chooses; English
-    // is the help file without a language.
-    for (const QString &language : wantedLanguages) {
-        if (language == u"en")
-            break;
-        const QString translated = stem + u'.' + language + QStringLiteral(".chm");
-        if (QFileInfo::exists(translated))
-            return translated;
-    }
-    return stem + QStringLiteral(".chm");
+    // English is the help file without a language.
+    return stem + (language == u"en" ? QString() : u'.' + language) + QStringLiteral(".chm");
 }
 
-HelpViewer *HelpViewer::showHelp(QWidget *owner, const QString &chmFile)
+HelpViewer *HelpViewer::showHelp(QWidget *owner, const QString &chmFile, const QString &standIn)
 {
     if (HelpViewer *viewer = OpenViewer()) {
         if (viewer->isMinimized())
@@ -68,15 +60,24 @@ HelpViewer *HelpViewer::showHelp(QWidget *owner, const QString &chmFile)
     }
 
     auto file = std::make_unique<ChmFile>(chmFile);
-    if (file->state() == HelpFileState::Damaged) {
-        QMessageBox::warning(owner, QApplication::applicationDisplayName(),
-                             tr("The help file %1 is damaged.").arg(QDir::toNativeSeparators(chmFile)));
+    QString notice;
+    if (file->state() != BuiltFileState::Intact && !standIn.isEmpty() && standIn != chmFile) {
+        auto english = std::make_unique<ChmFile>(standIn);
+        if (english->state() == BuiltFileState::Intact) {
+            notice = tr("The help file %1 is missing or damaged, so the English help is shown.")
+                         .arg(QDir::toNativeSeparators(chmFile));
+            file = std::move(english);
+        }
+    }
+    if (file->state() == BuiltFileState::Damaged) {
+        ShowPlainMessage(owner, QMessageBox::Warning, QApplication::applicationDisplayName(),
+                         tr("The help file %1 is damaged.").arg(QDir::toNativeSeparators(chmFile)));
         return nullptr;
     }
     if (!file->contains(QString::fromLatin1(IntroductionPage)))
         return nullptr;
 
-    auto *viewer = new HelpViewer(std::move(file), owner);
+    auto *viewer = new HelpViewer(std::move(file), notice, owner);
     OpenViewer() = viewer;
     // Sized to the screen it opens on and beside the window that asked for it, wholly on the screen.
     PlaceBeside(viewer, owner, PreferredSize, std::nullopt);
@@ -84,7 +85,7 @@ HelpViewer *HelpViewer::showHelp(QWidget *owner, const QString &chmFile)
     return viewer;
 }
 
-HelpViewer::HelpViewer(std::unique_ptr<ChmFile> file, QWidget *owner)
+HelpViewer::HelpViewer(std::unique_ptr<ChmFile> file, const QString &notice, QWidget *owner)
     : QMainWindow(owner, Qt::Window)
     , m_file(std::move(file))
 {
@@ -113,6 +114,13 @@ HelpViewer::HelpViewer(std::unique_ptr<ChmFile> file, QWidget *owner)
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    m_notice = new QLabel(notice, this);
+    m_notice->setObjectName(QStringLiteral("HelpNotice"));
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setWordWrap(true);
+    m_notice->setContentsMargins(6, 4, 6, 4);
+    m_notice->setVisible(!notice.isEmpty());
+    column->addWidget(m_notice);
     column->addWidget(splitter, 1);
     column->addWidget(m_findBar);
     setCentralWidget(central);

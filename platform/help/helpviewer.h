@@ -1,8 +1,6 @@
 // The game's help window: the pages of the compiled help file with their table of contents.
 #pragma once
 
-#include "language.h"
-
 #include <QMainWindow>
 #include <QSize>
 
@@ -11,13 +9,14 @@
 class ChmFile;
 class HelpBrowser;
 class HelpFindBar;
+class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QUrl;
 
-// The help file of an executable: its full path with the extension changed to ".chm", or to
-// ".<language>.chm" for the first wanted language that has one.
-QString HelpFileFor(const QString &executablePath, const QStringList &wantedLanguages = WantedLanguages());
+// The help file of an executable in a language: its full path with the extension changed to
+// ".chm" for English, or to ".<language>.chm" for another.
+QString HelpFileFor(const QString &executablePath, const QString &language = QStringLiteral("en"));
 
 // One help window per program; it belongs to its owner and closes for good when closed.
 class HelpViewer : public QMainWindow
@@ -28,21 +27,25 @@ public:
     static constexpr auto IntroductionPage = "Introduction.htm";
 
     // Opens the help file at its introduction, or brings the open help window to the front.
-    // A missing help file opens nothing and says nothing; a damaged one (any file but the
-    // one the build made) is named in a message box owned by the owner.
-    static HelpViewer *showHelp(QWidget *owner, const QString &chmFile);
+    // When the file is missing or damaged (any file but the one the build made) and the
+    // intact `standIn` can take its place, that opens with a line above the page saying so.
+    // Otherwise a missing help file opens nothing and says nothing; a damaged one is named in
+    // a message box owned by the owner.
+    static HelpViewer *showHelp(QWidget *owner, const QString &chmFile, const QString &standIn = QString());
 
     ~HelpViewer() override;
 
     HelpBrowser *browser() const { return m_browser; }
     QTreeWidget *contents() const { return m_contents; }
+    // The line that says the help shown is not the one asked for; hidden when it is.
+    QLabel *notice() const { return m_notice; }
     HelpFindBar *findBar() const { return m_findBar; }
 
     // The size the window opens at: its own, or less on a small screen.
     static constexpr QSize PreferredSize{780, 540};
 
 private:
-    HelpViewer(std::unique_ptr<ChmFile> file, QWidget *owner);
+    HelpViewer(std::unique_ptr<ChmFile> file, const QString &notice, QWidget *owner);
 
     void fillContents();
     void EscapePressed();
@@ -53,4 +56,5 @@ private:
     HelpBrowser *m_browser = nullptr;
     QTreeWidget *m_contents = nullptr;
     HelpFindBar *m_findBar = nullptr;
+    QLabel *m_notice = nullptr;
 };

@@ -1,14 +1,62 @@
 // The player's language, chosen the way the system's programs choose theirs.
 #include "language.h"
 
+#include "builtfile.h"
+#include "regularfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include <utility>
 
 namespace {
 
 const QString English = QStringLiteral("en");
+
+// Far above any catalogue, ours or Qt's.
+constexpr qint64 LargestCatalogue = 16 * 1024 * 1024;
+
+QString &Installed()
+{
+    static QString language = English;
+    return language;
+}
+
+// A translator that reads its catalogue from bytes it keeps for as long as it lives, so what
+// it reads is what was checked.
+class KeptCatalogue : public QTranslator
+{
+public:
+    KeptCatalogue(QByteArray bytes, QObject *parent)
+        : QTranslator(parent)
+        , m_bytes(std::move(bytes))
+    {
+    }
+
+    bool install()
+    {
+        if (!load(reinterpret_cast<const uchar *>(m_bytes.constData()), static_cast<int>(m_bytes.size())))
+            return false;
+        return QCoreApplication::installTranslator(this);
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
+// Qt's own catalogue is the system's, with no digest of ours: it is only kept from blocking.
+QByteArray ReadQtCatalogue(const QString &language)
+{
+    QFile file;
+    const QString path = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + language
+                         + QStringLiteral(".qm");
+    if (!OpenRegularFile(file, path) || file.size() > LargestCatalogue)
+        return {};
+    return file.read(LargestCatalogue);
+}
 
 // "de_AT.UTF-8@euro" -> "de"; "C" and "POSIX" stay as they are.
 QString LanguageOf(const QByteArray &locale)
@@ -78,23 +126,37 @@ QStringList OfferedLanguages(const QString &translationsFolder)
     return languages;
 }
 
-void InstallTranslations(QCoreApplication &app, const QString &translationsFolder)
+QString InstallTranslations(QCoreApplication &app, const QString &translationsFolder)
 {
+    Installed() = English;
     const QStringList wanted = WantedLanguages();
     // English is the texts as written: no folder is read and no catalogue loaded.
     if (wanted.value(0) == English)
-        return;
+        return {};
     const QString language = ChooseLanguage(wanted, OfferedLanguages(translationsFolder));
     if (language == English)
-        return;
+        return {};
 
-    auto *game = new QTranslator(&app);
-    if (game->load(QStringLiteral("quorbel_") + language, translationsFolder))
-        QCoreApplication::installTranslator(game);
+    const QString catalogue = translationsFolder + QStringLiteral("/quorbel_") + language + QStringLiteral(".qm");
+    BuiltFileBytes checked = ReadBuiltFile(catalogue, LargestCatalogue);
+    auto *game = new KeptCatalogue(std::move(checked.bytes), &app);
+    if (checked.state != BuiltFileState::Intact || !game->install()) {
+        delete game;
+        return QCoreApplication::translate("Language", "The translation %1 is missing or damaged, so the game "
+                                                       "speaks English.")
+            .arg(QDir::toNativeSeparators(catalogue));
+    }
+    Installed() = language;
     // The standard buttons of message boxes and the input dialog.
-    auto *qt = new QTranslator(&app);
-    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
+    auto *qt = new KeptCatalogue(ReadQtCatalogue(language), &app);
+    if (!qt->install())
+        delete qt;
+    return {};
+}
+
+QString InterfaceLanguage()
+{
+    return Installed();
 }
 
 QString TranslationsFolder()

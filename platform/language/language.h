@@ -21,8 +21,14 @@ QString ChooseLanguage(const QStringList &wanted, const QStringList &offered);
 QStringList OfferedLanguages(const QString &translationsFolder);
 
 // Loads the game's catalogue and Qt's own for the chosen language into the application; in
-// English nothing is loaded.
-void InstallTranslations(QCoreApplication &app, const QString &translationsFolder);
+// English nothing is loaded. A catalogue of the game is loaded only when it is the one the build
+// made (see CheckBuiltFile: Qt's translator crashes on a damaged one); when it is not, the game
+// speaks English and the text returned says so, for the player. Empty when all went well.
+[[nodiscard]] QString InstallTranslations(QCoreApplication &app, const QString &translationsFolder);
+
+// The language the windows speak: the one whose catalogue InstallTranslations loaded, or "en".
+// The help follows it.
+QString InterfaceLanguage();
 
 // The folder beside the program that holds the game's catalogues.
 QString TranslationsFolder();

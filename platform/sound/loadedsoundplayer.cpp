@@ -4,7 +4,13 @@
 #include "programmodule.h"
 #include "soundmodule.h"
 
-LoadedSoundPlayer::LoadedSoundPlayer() = default;
+#include <utility>
+
+LoadedSoundPlayer::LoadedSoundPlayer(const QString &modulePath, std::function<void()> unavailable)
+    : m_modulePath(modulePath)
+    , m_unavailable(std::move(unavailable))
+{
+}
 
 LoadedSoundPlayer::~LoadedSoundPlayer() = default;
 
@@ -17,14 +23,15 @@ void LoadedSoundPlayer::play(const QString &file)
 {
     if (SoundPlayer *loaded = player({}))
         loaded->play(file);
+    else if (const auto unavailable = std::exchange(m_unavailable, nullptr))
+        unavailable();
 }
 
 SoundPlayer *LoadedSoundPlayer::player(const QStringList &files)
 {
     if (!m_loadTried) {
         m_loadTried = true;
-        const auto make = reinterpret_cast<MakeSoundPlayerFunction>(
-            ResolveProgramModule(SoundModuleFile, SoundModuleEntry));
+        const auto make = reinterpret_cast<MakeSoundPlayerFunction>(ResolveModule(m_modulePath, SoundModuleEntry));
         if (make)
             m_player.reset(make(files));
     }

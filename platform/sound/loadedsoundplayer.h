@@ -3,16 +3,19 @@
 
 #include "soundplayer.h"
 
+#include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
-// Without the module, or when it cannot be loaded, every cue stays silent, as on a machine
-// without an audio device.
+// Without the module, or when it is damaged or cannot be loaded, every cue stays silent, as on
+// a machine without an audio device; the first sound asked for then calls `unavailable`, once,
+// so the player hears why where sound was wanted.
 class LoadedSoundPlayer : public SoundPlayer
 {
 public:
-    LoadedSoundPlayer();
+    LoadedSoundPlayer(const QString &modulePath, std::function<void()> unavailable);
     ~LoadedSoundPlayer() override;
 
     // Loads the module now and begins loading the files' sounds; once loaded, it does nothing.
@@ -22,6 +25,8 @@ public:
 private:
     SoundPlayer *player(const QStringList &files);
 
+    const QString m_modulePath;
+    std::function<void()> m_unavailable;
     std::unique_ptr<SoundPlayer> m_player;
     bool m_loadTried = false;
 };
