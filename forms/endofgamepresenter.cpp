@@ -19,6 +19,7 @@ EndOfGamePresenter::EndOfGamePresenter(QWidget *window, GameSession &session)
     connect(&session, &GameSession::storeBusy, this, &EndOfGamePresenter::storeBusy);
     connect(&session, &GameSession::resultLostAtClose, this, &EndOfGamePresenter::resultLostAtClose);
     connect(&session, &GameSession::keptResultsSetAside, this, &EndOfGamePresenter::keptResultsSetAside);
+    connect(&session, &GameSession::historyNotice, this, &EndOfGamePresenter::historyNotice);
     connect(&session, &GameSession::gameFinished, this, &EndOfGamePresenter::gameFinished);
 }
 
@@ -67,6 +68,30 @@ void EndOfGamePresenter::keptResultsSetAside(const StoreFailure &failure)
                        "set aside. Everything saved in the scores file is as it was."),
                     QMessageBox::Ok, m_window);
     box.setDetailedText(failure.detail);
+    box.exec();
+}
+
+// The statistics and the scores were saved in every case; only the game's place in the
+// history is the news.
+void EndOfGamePresenter::historyNotice(const HistoryAppended &appended)
+{
+    if (appended.outcome == HistoryAppend::AddedToFreshHistory) {
+        QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
+                        tr("The history of games played could not take this game, so it has been kept aside in "
+                           "the store and a new history starts with this game."),
+                        QMessageBox::Ok, m_window);
+        box.setDetailedText(appended.failure.detail);
+        box.exec();
+        return;
+    }
+    QMessageBox box(appended.outcome == HistoryAppend::KeptByNewerVersion ? QMessageBox::Information
+                                                                          : QMessageBox::Warning,
+                    QApplication::applicationDisplayName(),
+                    tr("This game is not added to the history of games played. Its statistics and scores are "
+                       "saved as always."),
+                    QMessageBox::Ok, m_window);
+    box.setInformativeText(StoreReasonText(appended.failure.reason));
+    box.setDetailedText(appended.failure.detail);
     box.exec();
 }
 

@@ -22,6 +22,7 @@ private:
     void storeBusy(const std::optional<StoreFailure> &notKept);
     void resultLostAtClose();
     void keptResultsSetAside(const StoreFailure &failure);
+    void historyNotice(const HistoryAppended &appended);
     void gameFinished(const GameResult &result);
 
     QWidget *m_window;

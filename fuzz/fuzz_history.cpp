@@ -2,6 +2,7 @@
 #include "bestplay.h"
 #include "gamehistory.h"
 #include "gameresults.h"
+#include "historycolumns.h"
 #include "registry.h"
 #include "sheet.h"
 
@@ -16,8 +17,6 @@
 #include <string>
 
 namespace {
-
-constexpr int Columns = 22;
 
 // A history table of the game's shape, or of another, with rows straight from the input in
 // any SQLite storage class, past the history's own writes.
@@ -38,13 +37,19 @@ void StoreGames(const QString &file, FuzzedDataProvider &input)
         const std::string shape = "DROP TABLE games_played; CREATE TABLE games_played (" + columns + ")";
         sqlite3_exec(db, shape.c_str(), nullptr, nullptr, nullptr);
     }
+    // Into the declared columns, or by position into a table of another shape.
+    const int columns = int(HistoryColumns().size());
+    QByteArray values;
+    for (int column = 1; column <= columns; ++column)
+        values += (column > 1 ? ", ?" : "?") + QByteArray::number(column);
     sqlite3_stmt *insert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO games_played VALUES (NULL, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
-                       "?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22)",
-                       -1, &insert, nullptr);
+    const QByteArray named = "INSERT INTO games_played (" + HistoryColumnList() + ") VALUES (" + values + ')';
+    sqlite3_prepare_v2(db, named.constData(), -1, &insert, nullptr);
+    if (!insert)
+        sqlite3_prepare_v2(db, ("INSERT INTO games_played VALUES (NULL, " + values + ')').constData(), -1, &insert,
+                           nullptr);
     while (input.remaining_bytes() > 0 && insert) {
-        for (int column = 1; column <= Columns; ++column) {
+        for (int column = 1; column <= columns; ++column) {
             switch (input.ConsumeIntegralInRange(0, 4)) {
             case 0:
                 sqlite3_bind_int64(insert, column, input.ConsumeIntegralInRange<sqlite3_int64>(-5, 300));
@@ -105,21 +110,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     StoreGames(file, input);
 
     // As the Statistics window reads it, then a game saved after it and read again: whatever
-    // was stored, a game whose save succeeded comes back.
+    // was stored, the game is counted and comes back, or is said to be left out.
     TRegistry registry(file);
-    CheckRead(ReadGameHistory(registry));
+    GameHistoryReader reader;
+    CheckRead(reader.read(registry));
+    // A history that cannot take the game never stops the statistics.
     TConfigRec config;
-    try {
-        SaveFinishedGame(config, Sheet(), registry, [](TRegistry &same) {
-            AppendGameHistory(same, RecordOf(Sheet(), QDateTime::currentDateTime()));
-        });
-    } catch (const ERegistryException &) {
-        // A table whose own constraints refuse the row: the save says so, which is all it must do.
-        return 0;
-    }
-    const HistoryRead read = ReadGameHistory(registry);
-    CheckRead(read);
-    if (read.games.empty())
+    HistoryAppended appended;
+    SaveFinishedGame(config, Sheet(), registry, [&appended](TRegistry &same) {
+        appended = AppendGameHistory(same, RecordOf(Sheet(), QDateTime::currentDateTime()));
+    });
+    if (config.GamesPlayed != 2)
         std::abort();
+    // Read again by the same reader, which reads only what was added, and by a fresh one.
+    for (const HistoryRead &read : {reader.read(registry), ReadGameHistory(registry)}) {
+        CheckRead(read);
+        // A game left out says so, which is all it must do.
+        if (read.games.empty() && appended.outcome != HistoryAppend::NotAdded)
+            std::abort();
+    }
     return 0;
 }

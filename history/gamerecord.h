@@ -41,15 +41,17 @@ struct GameRecord
     friend bool operator==(const GameRecord &, const GameRecord &) = default;
 };
 
-// What reading the history found: the games, oldest first; how many records were damaged,
-// moved to a table of their own (games_played_aside) so that nothing is lost and each is
-// reported once; whether the whole table was of a shape the game does not know and was kept
-// aside under another name; and, when the history could not be read at all, why.
+// What reading the history found: the games, oldest first; how many damaged records were
+// moved to a table of their own (games_played_aside) just now, so that nothing is lost and
+// each is reported once; whether the whole table was of a shape the game does not know and was
+// kept aside under another name; whether a newer version of the game keeps the history, which
+// this one then only reads; and, when the history could not be read at all, why.
 struct HistoryRead
 {
     std::vector<GameRecord> games;
     int setAside = 0;
     bool tableSetAside = false;
+    bool keptByNewerVersion = false;
     std::optional<StoreFailure> failure;
 };
 

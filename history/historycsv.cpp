@@ -1,6 +1,8 @@
 // The games played as comma-separated values, one row per game, for a spreadsheet.
 #include "historycsv.h"
 
+#include "historycolumns.h"
+
 namespace {
 
 QByteArray figure(double value)
@@ -12,24 +14,27 @@ QByteArray figure(double value)
 
 QByteArray HistoryCsv(const std::vector<GameRecord> &games)
 {
-    QByteArray csv = "date,time,total";
-    for (int row = 1; row <= Row::Categories; ++row)
-        csv += ",row" + QByteArray::number(row);
-    csv += ",left_bonus,bonus_row,five_of_a_kinds,one_roll_five_of_a_kinds,value_at_start,choices_cost,luck\r\n";
+    QByteArray csv;
+    for (const HistoryColumn &column : HistoryColumns())
+        csv += (csv.isEmpty() ? "" : ",") + QByteArray(column.exportName);
+    csv += "\r\n";
     for (const GameRecord &game : games) {
-        const QDateTime local = game.finished.toLocalTime();
-        csv += local.date().toString(Qt::ISODate).toLatin1() + ',' + local.time().toString(Qt::ISODate).toLatin1();
-        csv += ',' + QByteArray::number(game.total);
-        for (int row = 1; row <= Row::Categories; ++row)
-            csv += ',' + QByteArray::number(game.row(row));
-        csv += ',' + QByteArray::number(game.leftBonus) + ',' + QByteArray::number(game.bonusRow) + ','
-               + QByteArray::number(game.quorbels) + ',' + QByteArray::number(game.oneRollQuorbels);
-        if (game.figures)
-            csv += ',' + figure(game.figures->valueAtStart) + ',' + figure(game.figures->choicesCost) + ','
-                   + figure(game.figures->luck);
-        else
-            csv += ",,,";
-        csv += "\r\n";
+        QByteArray line;
+        for (const HistoryColumn &column : HistoryColumns()) {
+            if (!line.isEmpty())
+                line += ',';
+            if (column.kind == HistoryColumnKind::Finished) {
+                const QDateTime local = game.finished.toLocalTime();
+                line += local.date().toString(Qt::ISODate).toLatin1() + ','
+                        + local.time().toString(Qt::ISODate).toLatin1();
+            } else if (column.kind == HistoryColumnKind::Figure) {
+                if (game.figures)
+                    line += figure(*game.figures.*column.figure);
+            } else {
+                line += QByteArray::number(*ColumnNumber(column, game));
+            }
+        }
+        csv += line + "\r\n";
     }
     return csv;
 }

@@ -15,6 +15,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <utility>
+
 namespace {
 // The longest the window waits on another program's lock, for any one of its calls on the store.
 constexpr int Patience = 250;
@@ -50,6 +52,7 @@ GameTally tallyOf(const GameRecord &record)
 GameSession::GameSession(const QString &appDir, QObject *parent)
     : QObject(parent)
     , m_appDir(appDir)
+    , m_history(std::make_unique<GameHistoryReader>())
     , m_random(std::make_unique<ClockSeededRandom>())
 {
     m_retry.setSingleShot(true);
@@ -122,9 +125,11 @@ int GameSession::saveKept(TRegistry &store, const KeptResult &result, const QStr
 {
     if (const auto *record = std::get_if<GameRecord>(&result.save)) {
         // The game joins the history in the statistics' own transaction.
+        HistoryAppended appended;
         SaveFinishedGame(
-            m_settings.Config, tallyOf(*record), store, [record](TRegistry &same) { AppendGameHistory(same, *record); },
-            keptId);
+            m_settings.Config, tallyOf(*record), store,
+            [&](TRegistry &same) { appended = AppendGameHistory(same, *record); }, keptId);
+        reportHistoryAppend(appended);
         return 0;
     }
     const auto &row = std::get<HighScoreRow>(result.save);
@@ -232,6 +237,7 @@ bool GameSession::rollDice()
     emit cueDue(SoundCue::Roll);
     // Every game starts with a roll, so the coach sees each game from its start.
     Coach *coach = followingCoach();
+    readHistoryAhead();
     const Sheet before = sheet();
     // The short moment before each re-rolled die; dice a test scripts ask for none.
     const auto pause = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
@@ -362,6 +368,16 @@ void GameSession::finishGame()
     newGame();
 }
 
+// Said once the save holding it was committed, so nothing is reported that did not happen.
+void GameSession::reportHistoryAppend(const HistoryAppended &appended)
+{
+    if (appended.outcome == HistoryAppend::Added)
+        return;
+    if (appended.outcome == HistoryAppend::KeptByNewerVersion && std::exchange(m_toldNewerHistory, true))
+        return;
+    emit historyNotice(appended);
+}
+
 void GameSession::saveSoundSettings(const TConfigRec &cues)
 {
     trySave([&](TRegistry &store) {
@@ -380,9 +396,28 @@ void GameSession::resetScores()
     trySave([this](TRegistry &store) { SaveResetScores(m_settings.Config, store); }, Patience);
 }
 
+// On a store connection of its own; one that fails leaves the reading to the window's thread.
+void GameSession::readHistoryAhead()
+{
+    if (std::exchange(m_historyReadAhead, true))
+        return;
+    m_historyAhead = std::async(std::launch::async, [reader = m_history.get()] {
+        TRegistry own;
+        own.SetPatience(Patience);
+        return reader->read(own);
+    });
+}
+
+// What the reading ahead set aside is reported with the games.
 HistoryRead GameSession::gameHistory()
 {
-    return ReadGameHistory(store(Patience));
+    const HistoryRead ahead = m_historyAhead.valid() ? m_historyAhead.get() : HistoryRead();
+    HistoryRead read = m_history->read(store(Patience));
+    if (!ahead.failure) {
+        read.setAside += ahead.setAside;
+        read.tableSetAside = read.tableSetAside || ahead.tableSetAside;
+    }
+    return read;
 }
 
 void GameSession::clearGameHistory()

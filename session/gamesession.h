@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game.h"
+#include "gamehistory.h"
 #include "keptresults.h"
 #include "settings.h"
 #include "soundcues.h"
@@ -14,12 +15,12 @@
 
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
 class AdviceTable;
 struct Choice;
-struct HistoryRead;
 class Coach;
 class RandomSource;
 class TRegistry;
@@ -100,7 +101,10 @@ public:
     void saveSoundSettings(const TConfigRec &cues);
     // The default table and all statistics 0; throws when the store refuses, changing nothing.
     void resetScores();
-    // The games played, oldest first; damaged records are set aside and counted once.
+    // The games played, oldest first; damaged records are set aside and counted once. The
+    // games are first read on a thread of their own at the first roll, so the window that
+    // shows them does not wait for a long history, and are kept, so reading again reads only
+    // those added since.
     HistoryRead gameHistory();
     // Forgets every game played, leaving the statistics and the table; throws when the store
     // refuses, changing nothing.
@@ -130,6 +134,10 @@ signals:
     void resultLostAtClose();
     // The journal of kept results was damaged and has been set aside; nothing stored is changed.
     void keptResultsSetAside(const StoreFailure &failure);
+    // What became of a saved game's place in the history when it is not the usual: the history
+    // set aside for a fresh one, the game left out of it, or a newer version keeping it (said
+    // once). The statistics and the scores were saved.
+    void historyNotice(const HistoryAppended &appended);
     // Before the next game starts, so the result can be shown on the finished sheet.
     void gameFinished(const GameResult &result);
 
@@ -157,6 +165,8 @@ private:
     void reportKeptSetAside();
     void finishGame();
     void settleFinishedGame();
+    void reportHistoryAppend(const HistoryAppended &appended);
+    void readHistoryAhead();
     Coach *followingCoach();
 
     const QString m_appDir;
@@ -164,6 +174,7 @@ private:
     Settings m_settings;
     QString m_playerName;
     std::unique_ptr<TRegistry> m_store;
+    std::unique_ptr<GameHistoryReader> m_history;
     std::unique_ptr<RandomSource> m_random;
     NamePrompt *m_namePrompt = nullptr;
     std::deque<PendingSave> m_pendingSaves;
@@ -172,9 +183,14 @@ private:
     std::optional<StoreFailure> m_notKept;
     bool m_keptThisGame = false;
     QTimer m_retry;
+    bool m_toldNewerHistory = false;
 
     QString m_adviceFile;
     std::unique_ptr<AdviceTable> m_adviceTable;
     std::unique_ptr<Coach> m_coach;
     QString m_adviceUnavailable;
+
+    // Declared after the reader it fills, so that it is waited for before the reader goes.
+    std::future<HistoryRead> m_historyAhead;
+    bool m_historyReadAhead = false;
 };

@@ -98,6 +98,11 @@ bool SqliteStatement::step()
     throwSqliteError(m_db, rc);
 }
 
+bool SqliteStatement::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
 bool SqliteStatement::isInteger(int column) const
 {
     return sqlite3_column_type(m_statement, column) == SQLITE_INTEGER;
@@ -115,6 +120,12 @@ QString SqliteStatement::text(int column) const
     const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
     const int size = sqlite3_column_bytes(m_statement, column);
     return QString::fromUtf8(data, size);
+}
+
+QByteArrayView SqliteStatement::utf8(int column) const
+{
+    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return QByteArrayView(data, sqlite3_column_bytes(m_statement, column));
 }
 
 void execSql(sqlite3 *db, const char *sql)

@@ -3,6 +3,7 @@
 
 #include "registry.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 struct sqlite3;
@@ -40,9 +41,12 @@ public:
     // True while a row is available; false once the statement has run to its end.
     bool step();
 
+    bool isNull(int column) const;
     bool isInteger(int column) const;
     qint64 integer(int column) const;
     QString text(int column) const;
+    // The text's UTF-8 bytes as SQLite holds them, valid until the next step.
+    QByteArrayView utf8(int column) const;
 
 private:
     sqlite3 *m_db;

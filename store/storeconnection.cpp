@@ -13,12 +13,13 @@
 #include <QThread>
 #include <QUrl>
 
+#include <array>
+
 namespace {
 
 // "QRBG": marks a database as this game's store, so another program's file is never
 // mistaken for one.
 constexpr qint64 StoreApplicationId = 0x51524247;
-constexpr qint64 StoreSchemaVersion = 1;
 // Waits for another connection's lock in short naps until the store object's patience runs
 // out, so that a wait spread over many statements is bounded as a whole.
 int waitForLock(void *patience, int)
@@ -47,6 +48,13 @@ CREATE TABLE key_values (
 ) WITHOUT ROWID;
 )";
 
+// The schema version by version, kept in PRAGMA user_version: step n makes version n + 1 of
+// version n. The key tree keeps its shape in every version; a later one that changes the
+// tables beside it adds a step here, and this version then keeps to the key tree of such a
+// store and leaves the rest as it finds it.
+constexpr std::array SchemaSteps{SchemaSql};
+constexpr qint64 StoreSchemaVersion = qint64(SchemaSteps.size());
+
 qint64 pragmaNumber(sqlite3 *db, const char *sql)
 {
     SqliteStatement statement(db, sql);
@@ -68,25 +76,28 @@ bool isGameStore(sqlite3 *db)
     const qint64 applicationId = pragmaNumber(db, "PRAGMA application_id");
     const qint64 version = pragmaNumber(db, "PRAGMA user_version");
     const qint64 objects = pragmaNumber(db, "SELECT count(*) FROM sqlite_schema");
-    if (applicationId == StoreApplicationId && version == StoreSchemaVersion)
+    if (applicationId == StoreApplicationId && version >= 1)
         return true;
     if (applicationId != 0 || version != 0 || objects != 0)
         throwForeignFile("The store file belongs to another program");
     return false;
 }
 
-// True when the schema was made just now, on an empty file.
-bool checkOrCreateSchema(sqlite3 *db)
+// True when steps were run just now: the schema made on an empty file, or brought up to this
+// version's, inside the caller's transaction.
+bool checkOrUpgradeSchema(sqlite3 *db)
 {
-    if (isGameStore(db))
+    const qint64 found = isGameStore(db) ? pragmaNumber(db, "PRAGMA user_version") : 0;
+    if (found >= StoreSchemaVersion)
         return false;
-
-    // exec runs the several statements of the schema in one go.
-    char *error = nullptr;
-    const int rc = sqlite3_exec(db, SchemaSql, nullptr, nullptr, &error);
-    sqlite3_free(error);
-    if (rc != SQLITE_OK)
-        throwSqliteError(db, rc);
+    for (qint64 step = found; step < StoreSchemaVersion; ++step) {
+        // exec runs the several statements of a step in one go.
+        char *error = nullptr;
+        const int rc = sqlite3_exec(db, SchemaSteps[std::size_t(step)], nullptr, nullptr, &error);
+        sqlite3_free(error);
+        if (rc != SQLITE_OK)
+            throwSqliteError(db, rc);
+    }
     // Pragmas take no bound values; these are our own constants.
     execSql(db, ("PRAGMA application_id = " + QByteArray::number(StoreApplicationId)).constData());
     execSql(db, ("PRAGMA user_version = " + QByteArray::number(StoreSchemaVersion)).constData());
@@ -117,7 +128,7 @@ void prepareConnection(sqlite3 *db, bool emptyFile)
     }
     execSql(db, "BEGIN IMMEDIATE");
     try {
-        if (checkOrCreateSchema(db)) {
+        if (checkOrUpgradeSchema(db)) {
             execSql(db, "COMMIT");
         } else {
             execSql(db, "CREATE TABLE write_probe (x)");
@@ -214,4 +225,14 @@ void closeStoreConnection(sqlite3 *db)
 {
     if (db)
         sqlite3_close_v2(db);
+}
+
+bool IsNewerVersionStore(sqlite3 *db)
+{
+    return pragmaNumber(db, "PRAGMA user_version") > StoreSchemaVersion;
+}
+
+bool ReadsIgnoringLocks(sqlite3 *db)
+{
+    return sqlite3_uri_boolean(sqlite3_db_filename(db, "main"), "immutable", 0) != 0;
 }

@@ -15,3 +15,10 @@ struct sqlite3;
 // the store could only be opened for reading because another connection held it meanwhile.
 sqlite3 *openStoreConnection(const QString &file, const QDeadlineTimer *patience, bool *busy);
 void closeStoreConnection(sqlite3 *db);
+
+// A store made by a newer version of the game, whose key tree this one reads and writes as
+// ever but whose other tables it leaves as they are.
+bool IsNewerVersionStore(sqlite3 *db);
+// A connection that reads the file as it stands, ignoring other programs' locks (the store is
+// locked and its side files cannot be shared): what it reads may be half of another's write.
+bool ReadsIgnoringLocks(sqlite3 *db);

@@ -48,6 +48,12 @@ QString StoreFixture::storeFile() const
     return storeFolder() + QStringLiteral("/registry.db");
 }
 
+bool StoreFixture::placeStore(const QString &fixture) const
+{
+    return QDir().mkpath(storeFolder()) && QFile::copy(fixture, storeFile())
+           && QFile::setPermissions(storeFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 QStringList StoreFixture::asideFiles() const
 {
     return QDir(storeFolder()).entryList({QStringLiteral("registry.db.corrupt-*")}, QDir::Files,

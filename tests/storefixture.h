@@ -21,6 +21,9 @@ public:
     QString configHome() const;
     QString storeFolder() const;
     QString storeFile() const;
+    // A committed store file (tests/fixtures) put in the store's place, to be opened as the
+    // player's own.
+    bool placeStore(const QString &fixture) const;
     // Names in the store folder that start with "registry.db.corrupt-".
     QStringList asideFiles() const;
 

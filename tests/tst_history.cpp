@@ -4,6 +4,7 @@
 #include "gamehistory.h"
 #include "gameresults.h"
 #include "historycsv.h"
+#include "historycolumns.h"
 #include "historyfigures.h"
 #include "registry.h"
 #include "scriptedgame.h"
@@ -11,8 +12,11 @@
 #include "storedgroups.h"
 #include "storefixture.h"
 
+#include <QMap>
 #include <QTest>
 #include <QTimeZone>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -25,20 +29,46 @@ GameRecord bonusRecord(std::optional<GameFigures> figures = GameFigures{255.365,
     return record;
 }
 
-void saveGame(TRegistry &registry, const GameRecord &record)
+HistoryAppended saveGame(TRegistry &registry, const GameRecord &record)
 {
     TConfigRec config;
+    HistoryAppended appended;
     SaveFinishedGame(config, bonusGame(), registry,
-                     [&record](TRegistry &same) { AppendGameHistory(same, record); });
+                     [&](TRegistry &same) { appended = AppendGameHistory(same, record); });
+    return appended;
 }
 
-// A row written past the game's code, with its values as given.
-QByteArray rawRow(const QByteArray &finished, const QByteArray &total, const QByteArray &row12)
+// A record's row as SQL, written past the game's code in the declared columns, with the values
+// named replaced as given.
+QByteArray rawRow(const GameRecord &record, const QMap<QByteArray, QByteArray> &replaced = {})
 {
-    return "INSERT INTO games_played (finished, total, row1, row2, row3, row4, row5, row6, row7, row8, row9, "
-           "row10, row11, row12, row13, left_bonus, bonus_row, quorbels, one_roll_quorbels) VALUES ("
-           + finished + ", " + total + ", 1, 2, 3, 4, 5, 6, 15, 15, 0, 30, 40, " + row12
-           + ", 15, 0, 0, 0, 0)";
+    QByteArray values;
+    for (const HistoryColumn &column : HistoryColumns()) {
+        QByteArray value;
+        if (replaced.contains(column.name))
+            value = replaced.value(column.name);
+        else if (column.kind == HistoryColumnKind::Finished)
+            value = "'" + FinishedText(record.finished).toLatin1() + "'";
+        else if (const std::optional<qint64> number = ColumnNumber(column, record))
+            value = QByteArray::number(*number);
+        else
+            value = "NULL";
+        values += (values.isEmpty() ? "" : ", ") + value;
+    }
+    return "INSERT INTO games_played (" + HistoryColumnList() + ") VALUES (" + values + ")";
+}
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(QUORBEL_FIXTURES "/") + QLatin1String(name);
+}
+
+// The games the fixture stores were written with.
+std::vector<GameRecord> fixtureGames()
+{
+    GameRecord third = RecordOf(leftBonusGame(), Finished.addDays(2));
+    third.figures = GameFigures{255.36, 0.001, 7.5};
+    return {bonusRecord(), RecordOf(plainGame(), Finished.addDays(1)), third};
 }
 
 } // namespace
@@ -51,12 +81,19 @@ private slots:
     void init();
     void cleanup();
     void gamesComeBackAsSaved();
-    void savedWithTheStatisticsOrNotAtAll_data();
     void savedWithTheStatisticsOrNotAtAll();
+    void historyThatCannotTakeAGameIsSetAsideOnce_data();
+    void historyThatCannotTakeAGameIsSetAsideOnce();
     void twoProcessesBothLand();
+    void readingAgainSeesWhatOthersChanged();
     void damagedRecordsAreSetAsideOnce();
+    void damagedDuplicateTakesNoGoodGameAlong();
     void tableOfAnotherShapeIsKeptAside_data();
     void tableOfAnotherShapeIsKeptAside();
+    void storeOfTheFirstVersionOpensWhole();
+    void columnOfALaterVersionIsKept();
+    void newerVersionsHistoryIsOnlyRead();
+    void tornReadSetsNothingAside();
     void unreadableStoreSaysWhy();
     void clearingLeavesTheStatistics();
     void storeBusyAtOpenKeepsTheHistory();
@@ -86,7 +123,7 @@ void TestHistory::gamesComeBackAsSaved()
 {
     TRegistry registry;
     QVERIFY(ReadGameHistory(registry).games.empty());
-    saveGame(registry, bonusRecord());
+    QCOMPARE(saveGame(registry, bonusRecord()).outcome, HistoryAppend::Added);
     saveGame(registry, bonusRecord(std::nullopt));
 
     const HistoryRead read = ReadGameHistory(registry);
@@ -100,30 +137,82 @@ void TestHistory::gamesComeBackAsSaved()
     QCOMPARE(read.games[0].quorbels, 2);
 }
 
-// Either both the statistics and the game's record reach the store, or neither does.
-void TestHistory::savedWithTheStatisticsOrNotAtAll_data()
-{
-    QTest::addColumn<QByteArray>("refuse");
-    QTest::newRow("statistics refused") << QByteArray("CREATE TRIGGER refuse BEFORE UPDATE ON key_values "
-                                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    QTest::newRow("history refused") << QByteArray("CREATE TRIGGER refuse BEFORE INSERT ON games_played "
-                                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-}
-
+// Statistics the store refuses take the game's record with them.
 void TestHistory::savedWithTheStatisticsOrNotAtAll()
 {
-    QFETCH(QByteArray, refuse);
     {
         TRegistry registry;
         saveGame(registry, bonusRecord());
     }
-    QCOMPARE(m_store.execRaw(refuse.constData()), QString());
+    QCOMPARE(m_store.execRaw("CREATE TRIGGER refuse BEFORE UPDATE ON key_values "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+             QString());
     TRegistry registry;
     QVERIFY_THROWS_EXCEPTION(ERegistryException, saveGame(registry, bonusRecord()));
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played"), 1);
     TConfigRec stored;
     LoadStatistics(stored);
     QCOMPARE(stored.GamesPlayed, 1);
+}
+
+// A history the game cannot write to never stops the statistics: it is kept aside whole (a
+// view or an index in its place holds no games, and goes), the game starts a fresh one, and
+// the next game goes in as ever.
+void TestHistory::historyThatCannotTakeAGameIsSetAsideOnce_data()
+{
+    QTest::addColumn<QByteArray>("reshape");
+    QTest::addColumn<QByteArray>("keptGames");
+    const QByteArray rebuilt = "ALTER TABLE games_played RENAME TO old; " + HistoryTableSql();
+    const QByteArray aside = "SELECT count(*) FROM sqlite_master WHERE name LIKE 'games_played_corrupt_%'";
+    QTest::newRow("extra NOT NULL column")
+        << rebuilt.chopped(1) + ", seed INTEGER NOT NULL); INSERT INTO games_played SELECT *, 7 FROM old; "
+                                "DROP TABLE old"
+        << aside;
+    QTest::newRow("CHECK") << rebuilt.chopped(1) + ", CHECK (total < 200)); "
+                                                   "INSERT INTO games_played SELECT * FROM old; DROP TABLE old"
+                           << aside;
+    QTest::newRow("aborting trigger") << QByteArray("CREATE TRIGGER refuse BEFORE INSERT ON games_played "
+                                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                      << aside;
+    QTest::newRow("columns of its own")
+        << QByteArray("DROP TABLE games_played; CREATE TABLE games_played (something TEXT); "
+                      "INSERT INTO games_played VALUES ('x')")
+        << aside;
+    QTest::newRow("view") << QByteArray("ALTER TABLE games_played RENAME TO kept; "
+                                        "CREATE VIEW games_played AS SELECT * FROM kept")
+                          << QByteArray("SELECT count(*) FROM kept");
+    QTest::newRow("index") << QByteArray("ALTER TABLE games_played RENAME TO kept; "
+                                         "CREATE INDEX games_played ON kept (total)")
+                           << QByteArray("SELECT count(*) FROM kept");
+}
+
+void TestHistory::historyThatCannotTakeAGameIsSetAsideOnce()
+{
+    QFETCH(QByteArray, reshape);
+    QFETCH(QByteArray, keptGames);
+    const GameRecord plain = RecordOf(plainGame(), Finished);
+    {
+        TRegistry registry;
+        saveGame(registry, plain);
+    }
+    QCOMPARE(m_store.execRaw(reshape.constData()), QString());
+
+    TRegistry registry;
+    QCOMPARE(saveGame(registry, bonusRecord()).outcome, HistoryAppend::AddedToFreshHistory);
+    TConfigRec stored;
+    LoadStatistics(stored);
+    QCOMPARE(stored.GamesPlayed, 2);
+    QCOMPARE(m_store.rawNumber(keptGames.constData()), 1);
+    HistoryRead read = ReadGameHistory(registry);
+    QCOMPARE(read.games, std::vector<GameRecord>{bonusRecord()});
+    QVERIFY(!read.tableSetAside);
+
+    QCOMPARE(saveGame(registry, plain).outcome, HistoryAppend::Added);
+    read = ReadGameHistory(registry);
+    QCOMPARE(read.games.size(), std::size_t(2));
+    QCOMPARE(m_store.rawNumber(keptGames.constData()), 1);
+    LoadStatistics(stored);
+    QCOMPARE(stored.GamesPlayed, 3);
 }
 
 // Two game processes each hold a connection of their own; each game lands.
@@ -141,56 +230,216 @@ void TestHistory::twoProcessesBothLand()
     QCOMPARE(stored.GamesPlayed, 2);
 }
 
+// A reader keeps what it read and reads only the rows added since, yet a history changed
+// behind it in any other way is read whole again.
+void TestHistory::readingAgainSeesWhatOthersChanged()
+{
+    TRegistry registry;
+    TRegistry other;
+    GameHistoryReader reader;
+    saveGame(registry, bonusRecord());
+    QCOMPARE(reader.read(registry).games.size(), std::size_t(1));
+    saveGame(other, bonusRecord(std::nullopt));
+    HistoryRead read = reader.read(registry);
+    QCOMPARE(read.games, (std::vector<GameRecord>{bonusRecord(), bonusRecord(std::nullopt)}));
+    QCOMPARE(m_store.execRaw(rawRow(bonusRecord(), {{"total", "'many'"}}).constData()), QString());
+    read = reader.read(registry);
+    QCOMPARE(read.games.size(), std::size_t(2));
+    QCOMPARE(read.setAside, 1);
+
+    ClearGameHistory(other);
+    QVERIFY(reader.read(registry).games.empty());
+    saveGame(registry, bonusRecord());
+    QCOMPARE(reader.read(registry).games.size(), std::size_t(1));
+    // Cleared and played again elsewhere: as many rows, of another game.
+    const GameRecord plain = RecordOf(plainGame(), Finished.addDays(5));
+    QCOMPARE(m_store.execRaw(("DELETE FROM games_played; " + rawRow(plain)).constData()), QString());
+    QCOMPARE(reader.read(registry).games, std::vector<GameRecord>{plain});
+}
+
 void TestHistory::damagedRecordsAreSetAsideOnce()
 {
     TRegistry registry;
     saveGame(registry, bonusRecord());
-    QCOMPARE(m_store.execRaw(rawRow("'2026-12-16T01:00:00Z'", "'many'", "0").constData()), QString());
-    QCOMPARE(m_store.execRaw(rawRow("'2026-12-16T01:00:00Z'", "136", "7").constData()), QString());
-    QCOMPARE(m_store.execRaw(rawRow("'not a date'", "136", "0").constData()), QString());
+    QCOMPARE(m_store.execRaw(rawRow(bonusRecord(), {{"total", "'many'"}}).constData()), QString());
+    QCOMPARE(m_store.execRaw(rawRow(bonusRecord(), {{"row12", "7"}}).constData()), QString());
+    QCOMPARE(m_store.execRaw(rawRow(bonusRecord(), {{"finished", "'not a date'"}}).constData()), QString());
+    QCOMPARE(m_store.execRaw(rawRow(bonusRecord(), {{"luck_milli", "NULL"}}).constData()), QString());
     saveGame(registry, bonusRecord(std::nullopt));
 
     HistoryRead read = ReadGameHistory(registry);
     QCOMPARE(read.games.size(), std::size_t(2));
     QCOMPARE(read.games[1], bonusRecord(std::nullopt));
-    QCOMPARE(read.setAside, 3);
+    QCOMPARE(read.setAside, 4);
     QVERIFY(!read.tableSetAside);
     // Nothing is lost, and nothing is reported twice.
-    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played_aside"), 3);
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played_aside"), 4);
     read = ReadGameHistory(registry);
     QCOMPARE(read.games.size(), std::size_t(2));
     QCOMPARE(read.setAside, 0);
 }
 
-// A table the game does not know, met by a read or by a game's save: kept under another name,
-// reported once, and the games go on into a fresh one.
+// In a table made by hand an id may repeat; the rows are told apart by their own identity, so
+// a damaged row moves alone and the good game with its id stays.
+void TestHistory::damagedDuplicateTakesNoGoodGameAlong()
+{
+    {
+        TRegistry registry;
+        saveGame(registry, bonusRecord());
+    }
+    const QByteArray byHand = "ALTER TABLE games_played RENAME TO old; "
+                              + HistoryTableSql().replace("id INTEGER PRIMARY KEY", "id INTEGER")
+                              + "; INSERT INTO games_played SELECT * FROM old; DROP TABLE old; "
+                              + rawRow(bonusRecord(), {{"total", "'many'"}}) + "; UPDATE games_played SET id = 1";
+    QCOMPARE(m_store.execRaw(byHand.constData()), QString());
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played WHERE id = 1"), 2);
+
+    TRegistry registry;
+    HistoryRead read = ReadGameHistory(registry);
+    QCOMPARE(read.setAside, 1);
+    QCOMPARE(read.games, std::vector<GameRecord>{bonusRecord()});
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played_aside"), 1);
+    read = ReadGameHistory(registry);
+    QCOMPARE(read.games, std::vector<GameRecord>{bonusRecord()});
+    QCOMPARE(read.setAside, 0);
+}
+
+// A table the game cannot read, met when the history is read: kept under another name and
+// reported once (as is one that an earlier version set aside while saving a game), and the
+// games go on into a fresh one.
 void TestHistory::tableOfAnotherShapeIsKeptAside_data()
 {
-    QTest::addColumn<bool>("savedFirst");
-    QTest::newRow("met by a read") << false;
-    QTest::newRow("met by a save") << true;
+    QTest::addColumn<QByteArray>("table");
+    QTest::newRow("met by a read") << QByteArray("games_played");
+    QTest::newRow("set aside by an earlier version") << QByteArray("games_played_unreported_20261216010203000");
 }
 
 void TestHistory::tableOfAnotherShapeIsKeptAside()
 {
-    QFETCH(bool, savedFirst);
+    QFETCH(QByteArray, table);
     {
         TRegistry registry;
         QVERIFY(ReadGameHistory(registry).games.empty());
     }
-    QCOMPARE(m_store.execRaw("CREATE TABLE games_played (something TEXT); INSERT INTO games_played VALUES ('x')"),
+    QCOMPARE(m_store.execRaw(("CREATE TABLE " + table + " (something TEXT); INSERT INTO " + table + " VALUES ('x')")
+                                 .constData()),
              QString());
     TRegistry registry;
-    if (savedFirst)
-        saveGame(registry, bonusRecord());
     HistoryRead read = ReadGameHistory(registry);
     QVERIFY(read.tableSetAside);
-    QCOMPARE(read.games.size(), std::size_t(savedFirst ? 1 : 0));
+    QVERIFY(read.games.empty());
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM sqlite_master WHERE name LIKE 'games_played_corrupt_%'"), 1);
     read = ReadGameHistory(registry);
     QVERIFY(!read.tableSetAside);
     saveGame(registry, bonusRecord());
-    QCOMPARE(ReadGameHistory(registry).games.size(), std::size_t(savedFirst ? 2 : 1));
+    QCOMPARE(ReadGameHistory(registry).games.size(), std::size_t(1));
+}
+
+// The store as the first version of the history left it opens with every game and value.
+void TestHistory::storeOfTheFirstVersionOpensWhole()
+{
+    QVERIFY(m_store.placeStore(fixture("history-v1.db")));
+    TRegistry registry;
+    HistoryRead read = ReadGameHistory(registry);
+    QVERIFY2(!read.failure, qPrintable(read.failure ? read.failure->detail : QString()));
+    QCOMPARE(read.games, fixtureGames());
+    QCOMPARE(read.setAside, 0);
+    TConfigRec stored;
+    LoadStatistics(stored);
+    QCOMPARE(stored.GamesPlayed, 3);
+    QCOMPARE(saveGame(registry, bonusRecord()).outcome, HistoryAppend::Added);
+    QCOMPARE(ReadGameHistory(registry).games.size(), std::size_t(4));
+}
+
+// A column this version does not know, as a later one may add, is kept as it is: the games
+// are read, a new one is written beside them, and none is set aside.
+void TestHistory::columnOfALaterVersionIsKept()
+{
+    QVERIFY(m_store.placeStore(fixture("history-extra-column.db")));
+    TRegistry registry;
+    QCOMPARE(ReadGameHistory(registry).games, fixtureGames());
+    QCOMPARE(saveGame(registry, bonusRecord(std::nullopt)).outcome, HistoryAppend::Added);
+    const HistoryRead read = ReadGameHistory(registry);
+    QCOMPARE(read.games.size(), std::size_t(4));
+    QCOMPARE(read.games[3], bonusRecord(std::nullopt));
+    QCOMPARE(read.setAside, 0);
+    QVERIFY(!read.tableSetAside);
+    QCOMPARE(m_store.rawNumber("SELECT sum(dice_seed) FROM games_played"), 1001 + 1002 + 1003);
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM sqlite_master WHERE name LIKE 'games\\_played\\_%' ESCAPE '\\'"),
+             0);
+}
+
+// A newer version's history is shown, and nothing in it is changed: not its damaged-looking
+// row, not by a finished game, not by clearing. The values beside it are saved as ever.
+void TestHistory::newerVersionsHistoryIsOnlyRead()
+{
+    QVERIFY(m_store.placeStore(fixture("history-newer.db")));
+    const char *const unchanged = "SELECT count(*) * 10000 + sum(dice_seed) FROM games_played";
+    const qint64 before = m_store.rawNumber(unchanged);
+    TRegistry registry;
+    HistoryRead read = ReadGameHistory(registry);
+    QVERIFY(read.keptByNewerVersion);
+    QCOMPARE(read.games, fixtureGames());
+    QCOMPARE(read.setAside, 0);
+
+    TConfigRec config;
+    HistoryAppended appended;
+    SaveFinishedGame(config, bonusGame(), registry,
+                     [&](TRegistry &same) { appended = AppendGameHistory(same, bonusRecord()); });
+    QCOMPARE(appended.outcome, HistoryAppend::KeptByNewerVersion);
+    QCOMPARE(SaveHighScoreRow(config, QStringLiteral("Newer"), 290, registry), 2);
+    QVERIFY_THROWS_EXCEPTION(ERegistryException, ClearGameHistory(registry));
+
+    QCOMPARE(m_store.rawNumber(unchanged), before);
+    QCOMPARE(m_store.rawNumber("PRAGMA user_version"), 2);
+    QVERIFY(m_store.asideFiles().isEmpty());
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM sqlite_master WHERE name LIKE 'games\\_played\\_%' ESCAPE '\\'"),
+             0);
+    TConfigRec stored;
+    LoadStatistics(stored);
+    QCOMPARE(stored.GamesPlayed, 4);
+    LoadHighScores(stored);
+    QCOMPARE(stored.HighScores.at(1).name, QStringLiteral("Newer"));
+}
+
+// Locked with readers shut out and its log unreadable, the store is read as the file stands:
+// here an older state in which a game looks damaged, mended since in the log. Such a reading
+// neither counts nor moves anything, not even once the store is free again behind it.
+void TestHistory::tornReadSetsNothingAside()
+{
+    {
+        TRegistry registry;
+        saveGame(registry, bonusRecord());
+    }
+    QCOMPARE(m_store.execRaw("UPDATE games_played SET total = 0"), QString());
+    sqlite3 *holder = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_store.storeFile()).constData(), &holder, SQLITE_OPEN_READWRITE,
+                             nullptr),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_exec(holder,
+                          "PRAGMA locking_mode = EXCLUSIVE; UPDATE games_played SET total = 280; BEGIN EXCLUSIVE; "
+                          "INSERT INTO keys (path, folded_path) VALUES ('x', 'x')",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+
+    TRegistry registry;
+    registry.SetPatience(100);
+    HistoryRead read = ReadGameHistory(registry);
+    QVERIFY(read.games.empty());
+    QCOMPARE(read.setAside, 0);
+
+    // The store is free, and the same connection reads what it saw before.
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(holder);
+    registry.SetPatience(5000);
+    read = ReadGameHistory(registry);
+    QCOMPARE(read.setAside, 0);
+
+    TRegistry afterwards;
+    read = ReadGameHistory(afterwards);
+    QCOMPARE(read.games, std::vector<GameRecord>{bonusRecord()});
+    QCOMPARE(read.setAside, 0);
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM sqlite_master WHERE name = 'games_played_aside'"), 0);
 }
 
 void TestHistory::unreadableStoreSaysWhy()
@@ -214,21 +463,22 @@ void TestHistory::clearingLeavesTheStatistics()
 }
 
 // A store object opened while another program held the store reads the games; clearing them
-// then is refused as busy, and damaged rows wait; once the store is free both go through.
+// then is refused as busy, and damaged rows wait, uncounted; once the store is free both go
+// through.
 void TestHistory::storeBusyAtOpenKeepsTheHistory()
 {
     {
         TRegistry registry;
         saveGame(registry, bonusRecord());
     }
-    QCOMPARE(m_store.execRaw(rawRow("'not a date'", "136", "0").constData()), QString());
+    QCOMPARE(m_store.execRaw(rawRow(bonusRecord(), {{"finished", "'not a date'"}}).constData()), QString());
     StoreLock lock(m_store.storeFile(), false);
     QVERIFY(lock.held());
     TRegistry registry;
     registry.SetPatience(100);
     HistoryRead read = ReadGameHistory(registry);
     QCOMPARE(read.games.size(), std::size_t(1));
-    QCOMPARE(read.setAside, 1);
+    QCOMPARE(read.setAside, 0);
     try {
         ClearGameHistory(registry);
         QFAIL("the history was cleared on a busy store");
@@ -241,6 +491,7 @@ void TestHistory::storeBusyAtOpenKeepsTheHistory()
     registry.SetPatience(5000);
     read = ReadGameHistory(registry);
     QCOMPARE(read.games.size(), std::size_t(1));
+    QCOMPARE(read.setAside, 1);
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played_aside"), 1);
     ClearGameHistory(registry);
     QVERIFY(ReadGameHistory(registry).games.empty());

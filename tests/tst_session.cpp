@@ -107,6 +107,8 @@ private slots:
     void resultKeptInMemoryAloneIsReported();
     void busyStoreRefusesAChoiceWithItsReason();
     void finishedGameJoinsTheHistory();
+    void newerVersionsHistoryIsToldOnce();
+    void historyReadAheadReportsWhatItSetAside();
     void busyStoreRefusesClearingTheHistoryWithItsReason();
     void refusedPlacesSayNothing_data();
     void refusedPlacesSayNothing();
@@ -624,10 +626,11 @@ void TestSession::busyStoreRefusesAChoiceWithItsReason()
     }
 }
 
-// The game joins the history with its statistics; a history the store refuses leaves the
-// statistics unsaved too, reported like any failed save, and the Scores reset leaves it alone.
+// The game joins the history with its statistics; a history that cannot take a game is set
+// aside with one notice while the statistics are saved, and the Scores reset leaves it alone.
 void TestSession::finishedGameJoinsTheHistory()
 {
+    QSignalSpy notices(m_session.get(), &GameSession::historyNotice);
     m_session->loadSettings();
     const QList<Turn> game = plainTurns();
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
@@ -644,15 +647,62 @@ void TestSession::finishedGameJoinsTheHistory()
                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
              QString());
     play(game);
-    QCOMPARE(m_failures->count(), 1);
-    QCOMPARE(m_session->config().GamesPlayed, 1);
-    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
+    play(game);
+    QCOMPARE(m_failures->count(), 0);
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(m_session->config().GamesPlayed, 3);
+    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(2));
 
     m_session->resetScores();
     QCOMPARE(m_session->config().GamesPlayed, 0);
-    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
+    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(2));
     m_session->clearGameHistory();
     QVERIFY(m_session->gameHistory().games.empty());
+}
+
+// A newer version's history is shown and left as it is; the player hears so once, and every
+// game still counts in the statistics.
+void TestSession::newerVersionsHistoryIsToldOnce()
+{
+    QVERIFY(m_store.placeStore(QStringLiteral(QUORBEL_FIXTURES "/history-newer.db")));
+    QSignalSpy notices(m_session.get(), &GameSession::historyNotice);
+    m_session->loadSettings();
+    QCOMPARE(m_session->config().GamesPlayed, 3);
+    play(plainTurns());
+    play(plainTurns());
+    QCOMPARE(m_failures->count(), 0);
+    QCOMPARE(notices.count(), 1);
+    const auto told = notices.at(0).at(0).value<HistoryAppended>();
+    QCOMPARE(told.outcome, HistoryAppend::KeptByNewerVersion);
+    QCOMPARE(told.failure.reason, StoreReason::NewerVersion);
+    QCOMPARE(m_session->config().GamesPlayed, 5);
+    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(3));
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played"), 4);
+    QVERIFY_THROWS_EXCEPTION(ERegistryException, m_session->clearGameHistory());
+}
+
+// The history is read ahead from the first roll; what that reading set aside is reported with
+// the games when they are asked for, once.
+void TestSession::historyReadAheadReportsWhatItSetAside()
+{
+    m_session->loadSettings();
+    play(plainTurns());
+    // This session's own reading ahead is over before the history is damaged.
+    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
+    QCOMPARE(m_store.execRaw("INSERT INTO games_played (finished, total) VALUES ('not a date', 0)"), QString());
+    auto later = std::make_unique<GameSession>(QStringLiteral("/opt/quorbel/"));
+    auto dice = std::make_unique<FixedDice>();
+    dice->script(std::array{1, 2, 3, 4, 5});
+    later->setRandomSource(std::move(dice));
+    later->loadSettings();
+    QVERIFY(later->rollDice());
+    HistoryRead read = later->gameHistory();
+    QCOMPARE(read.games.size(), std::size_t(1));
+    QCOMPARE(read.setAside, 1);
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played_aside"), 1);
+    read = later->gameHistory();
+    QCOMPARE(read.games.size(), std::size_t(1));
+    QCOMPARE(read.setAside, 0);
 }
 
 // The session's store opened while another program held it: clearing the history is refused

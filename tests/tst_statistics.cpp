@@ -102,6 +102,7 @@ private slots:
     void bestPlayThatIsNoFile_data();
     void bestPlayThatIsNoFile();
     void damageIsReportedOnce();
+    void newerVersionsHistoryIsNotCleared();
     void exportWritesCsv();
     void clearOnlyWhenConfirmed_data();
     void clearOnlyWhenConfirmed();
@@ -296,6 +297,16 @@ void TestStatistics::damageIsReportedOnce()
     QVERIFY2(seen->text.contains(QStringLiteral("3 damaged game records were set aside")), qPrintable(seen->text));
     QCOMPARE(seen->owner, &window);
     QCOMPARE(window.gameCount(), 2);
+}
+
+void TestStatistics::newerVersionsHistoryIsNotCleared()
+{
+    m_source.history.games = gamesOf(2);
+    m_source.history.keptByNewerVersion = true;
+    StatisticsFM window(m_source, nullptr);
+    QCOMPARE(window.gameCount(), 2);
+    QVERIFY(window.findChild<QPushButton *>(QStringLiteral("ButtonExport"))->isEnabled());
+    QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("ButtonClear"))->isEnabled());
 }
 
 void TestStatistics::exportWritesCsv()

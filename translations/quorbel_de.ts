@@ -139,6 +139,14 @@
         <source>The results kept while the scores file was busy could not be read, so their file has been set aside. Everything saved in the scores file is as it was.</source>
         <translation>Die Ergebnisse, die aufbewahrt wurden, während die Punktedatei belegt war, konnten nicht gelesen werden; ihre Datei wurde beiseitegelegt. Alles in der Punktedatei Gespeicherte ist unverändert.</translation>
     </message>
+    <message>
+        <source>The history of games played could not take this game, so it has been kept aside in the store and a new history starts with this game.</source>
+        <translation>Der Verlauf der gespielten Spiele konnte dieses Spiel nicht aufnehmen. Er wurde im Registrierungsspeicher beiseitegelegt, und mit diesem Spiel beginnt ein neuer Verlauf.</translation>
+    </message>
+    <message>
+        <source>This game is not added to the history of games played. Its statistics and scores are saved as always.</source>
+        <translation>Dieses Spiel wird nicht in den Verlauf der gespielten Spiele aufgenommen. Statistik und Punkte werden wie immer gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>ExpectationChart</name>

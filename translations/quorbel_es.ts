@@ -139,6 +139,14 @@
         <source>The results kept while the scores file was busy could not be read, so their file has been set aside. Everything saved in the scores file is as it was.</source>
         <translation>No se pudieron leer los resultados conservados mientras el archivo de puntuaciones estaba ocupado, así que su archivo se ha apartado. Todo lo guardado en el archivo de puntuaciones sigue igual.</translation>
     </message>
+    <message>
+        <source>The history of games played could not take this game, so it has been kept aside in the store and a new history starts with this game.</source>
+        <translation>El historial de partidas jugadas no ha podido recibir esta partida; se ha apartado en el registro y con esta partida empieza un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>This game is not added to the history of games played. Its statistics and scores are saved as always.</source>
+        <translation>Esta partida no se añade al historial de partidas jugadas. Sus estadísticas y puntuaciones se guardan como siempre.</translation>
+    </message>
 </context>
 <context>
     <name>ExpectationChart</name>

@@ -139,6 +139,14 @@
         <source>The results kept while the scores file was busy could not be read, so their file has been set aside. Everything saved in the scores file is as it was.</source>
         <translation>Les résultats conservés pendant que le fichier des scores était occupé n&apos;ont pas pu être lus&#xa0;; leur fichier a été mis de côté. Tout ce qui est enregistré dans le fichier des scores est intact.</translation>
     </message>
+    <message>
+        <source>The history of games played could not take this game, so it has been kept aside in the store and a new history starts with this game.</source>
+        <translation>L&apos;historique des parties jouées n&apos;a pas pu recevoir cette partie&#xa0;; il a été mis de côté dans le registre et un nouvel historique commence avec cette partie.</translation>
+    </message>
+    <message>
+        <source>This game is not added to the history of games played. Its statistics and scores are saved as always.</source>
+        <translation>Cette partie n&apos;est pas ajoutée à l&apos;historique des parties jouées. Ses statistiques et ses scores sont enregistrés comme toujours.</translation>
+    </message>
 </context>
 <context>
     <name>ExpectationChart</name>

@@ -66,7 +66,8 @@ void StatisticsFM::reload()
     m_drawn.assign(std::size_t(ui->TabCharts->count()), false);
     drawPage(ui->TabCharts->currentIndex());
     ui->ButtonExport->setEnabled(!m_games.empty());
-    ui->ButtonClear->setEnabled(!m_games.empty());
+    // A newer version's history is shown and left as it is.
+    ui->ButtonClear->setEnabled(!m_games.empty() && !read.keptByNewerVersion);
     reportRead(read);
 }
 
