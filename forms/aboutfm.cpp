@@ -4,9 +4,9 @@
 
 #include "label.h"
 #include "pixelfonts.h"
+#include "shell.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QShortcut>
 #include <QUrl>
@@ -49,7 +49,7 @@ void TAboutForm::FormCreate()
 
 void TAboutForm::LabelWebSiteClick()
 {
-    QDesktopServices::openUrl(QUrl(ui->LabelWebSite->text()));
+    OpenInShell(this, QUrl(ui->LabelWebSite->text()));
 }
 
 void TAboutForm::LabelEmailClick()
@@ -60,6 +60,6 @@ void TAboutForm::LabelEmailClick()
     mail.setScheme(QStringLiteral("mailto"));
     mail.setPath(ui->LabelEmail->text());
     mail.setQuery(query);
-    QDesktopServices::openUrl(mail);
+    OpenInShell(this, mail);
 }
 

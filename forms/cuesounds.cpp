@@ -2,24 +2,21 @@
 #include "cuesounds.h"
 
 #include "firstframe.h"
-#include "loadedsoundplayer.h"
+#include "soundplayer.h"
 
 #include <QStringList>
 
 CueSounds::CueSounds(QWidget *window, const TConfigRec &config)
     : m_config(config)
-    , m_player(std::make_unique<LoadedSoundPlayer>())
+    , m_player(MakeSystemSoundPlayer())
 {
     AfterFirstFrame(window, [this] {
-        auto *loaded = dynamic_cast<LoadedSoundPlayer *>(m_player.get());
-        if (!loaded)
-            return;
         QStringList files;
         for (const CueDeclaration &cue : SoundCues) {
             if (m_config.*cue.on)
                 files.append(m_config.*cue.file);
         }
-        loaded->loadAhead(files);
+        m_player->loadAhead(files);
     });
 }
 

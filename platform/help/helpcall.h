@@ -5,5 +5,6 @@ class QString;
 class QWidget;
 
 // Opens the help file of the program at executablePath, or brings its open help window to
-// the front, as HelpViewer::showHelp does. Without the help module nothing opens.
+// the front, as HelpViewer::showHelp does. Without the help module nothing opens. On Windows
+// the system's HTML Help viewer shows the file, checked as the help window checks it.
 void ShowProgramHelp(QWidget *owner, const QString &executablePath);

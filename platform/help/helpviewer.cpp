@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QShortcut>
@@ -40,23 +39,6 @@ QString PagePath(const QUrl &url)
 }
 
 } // namespace
-
-QString HelpFileFor(const QString &executablePath, const QStringList &wantedLanguages)
-{
-    const qsizetype nameStart = executablePath.lastIndexOf(u'/') + 1;
-    const qsizetype dot = executablePath.lastIndexOf(u'.');
-    const QString stem = dot >= nameStart ? executablePath.left(dot) : executablePath;
-    // The first wanted language that has a help file, as the interface chooses; English
-    // is the help file without a language.
-    for (const QString &language : wantedLanguages) {
-        if (language == u"en")
-            break;
-        const QString translated = stem + u'.' + language + QStringLiteral(".chm");
-        if (QFileInfo::exists(translated))
-            return translated;
-    }
-    return stem + QStringLiteral(".chm");
-}
 
 HelpViewer *HelpViewer::showHelp(QWidget *owner, const QString &chmFile)
 {

@@ -1,7 +1,7 @@
 // The game's help window: the pages of the compiled help file with their table of contents.
 #pragma once
 
-#include "language.h"
+#include "helpfilename.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -14,10 +14,6 @@ class HelpFindBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QUrl;
-
-// The help file of an executable: its full path with the extension changed to ".chm", or to
-// ".<language>.chm" for the first wanted language that has one.
-QString HelpFileFor(const QString &executablePath, const QStringList &wantedLanguages = WantedLanguages());
 
 // One help window per program; it belongs to its owner and closes for good when closed.
 class HelpViewer : public QMainWindow

@@ -4,6 +4,11 @@
 #include "programmodule.h"
 #include "soundmodule.h"
 
+std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer()
+{
+    return std::make_unique<LoadedSoundPlayer>();
+}
+
 LoadedSoundPlayer::LoadedSoundPlayer() = default;
 
 LoadedSoundPlayer::~LoadedSoundPlayer() = default;
