@@ -26,16 +26,22 @@ void raiseRecord(qint32 &record, qint32 value)
 
 } // namespace
 
-void RecordGame(TConfigRec &config, const Sheet &game)
+GameTally TallyOf(const Sheet &game)
+{
+    return GameTally{game.GameTotal(),   game.GameQuorbels(), game.GameOneRollQuorbels(),
+                     game.LeftTotal(),   game.RightSum(),     game.BonusQuorbel()};
+}
+
+void RecordGame(TConfigRec &config, const GameTally &game)
 {
     config.GamesPlayed = saturatingAdd(config.GamesPlayed, 1);
-    config.TotalScore = saturatingAdd(config.TotalScore, game.GameTotal());
-    config.TotalQuorbel = saturatingAdd(config.TotalQuorbel, game.GameQuorbels());
-    config.OneRollQuorbels = saturatingAdd(config.OneRollQuorbels, game.GameOneRollQuorbels());
+    config.TotalScore = saturatingAdd(config.TotalScore, game.total);
+    config.TotalQuorbel = saturatingAdd(config.TotalQuorbel, game.quorbels);
+    config.OneRollQuorbels = saturatingAdd(config.OneRollQuorbels, game.oneRollQuorbels);
 
-    raiseRecord(config.HighestLeftTotal, game.LeftTotal());
-    raiseRecord(config.HighestRightTotal, game.RightSum());
-    raiseRecord(config.HighestBonusQuorbel, game.BonusQuorbel());
+    raiseRecord(config.HighestLeftTotal, game.leftTotal);
+    raiseRecord(config.HighestRightTotal, game.rightSum);
+    raiseRecord(config.HighestBonusQuorbel, game.bonusQuorbel);
 }
 
 int HighScorePosition(const HighScoreList &scores, qint32 total)

@@ -3,6 +3,7 @@
 
 #include "highscoresfm.h"
 #include "scorefm.h"
+#include "storewords.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -16,6 +17,8 @@ EndOfGamePresenter::EndOfGamePresenter(QWidget *window, GameSession &session)
     session.setNamePrompt(this);
     connect(&session, &GameSession::saveFailed, this, &EndOfGamePresenter::saveFailed);
     connect(&session, &GameSession::storeBusy, this, &EndOfGamePresenter::storeBusy);
+    connect(&session, &GameSession::resultLostAtClose, this, &EndOfGamePresenter::resultLostAtClose);
+    connect(&session, &GameSession::keptResultsSetAside, this, &EndOfGamePresenter::keptResultsSetAside);
     connect(&session, &GameSession::gameFinished, this, &EndOfGamePresenter::gameFinished);
 }
 
@@ -27,14 +30,44 @@ std::optional<QString> EndOfGamePresenter::askName(const QString &previous)
     return ok ? std::optional<QString>(typed) : std::nullopt;
 }
 
-void EndOfGamePresenter::saveFailed(const QString &message)
+void EndOfGamePresenter::saveFailed(ResultPart part, const StoreFailure &failure)
 {
-    QMessageBox::critical(m_window, QApplication::applicationDisplayName(), message);
+    ShowStoreFailure(m_window,
+                     part == ResultPart::Statistics ? tr("This game could not be added to the statistics.")
+                                                    : tr("The new high score could not be saved."),
+                     failure);
 }
 
-void EndOfGamePresenter::storeBusy(const QString &message)
+void EndOfGamePresenter::storeBusy(const std::optional<StoreFailure> &notKept)
 {
-    QMessageBox::information(m_window, QApplication::applicationDisplayName(), message);
+    if (!notKept) {
+        QMessageBox::information(m_window, QApplication::applicationDisplayName(),
+                                 tr("Another program is using the scores file. This game's result is kept and "
+                                    "will be saved as soon as the file is free."));
+        return;
+    }
+    ShowStoreFailure(m_window,
+                     tr("Another program is using the scores file. This game's result will be saved as soon as "
+                        "the file is free, but only while the game is running: it could not be kept beside the "
+                        "file."),
+                     *notKept);
+}
+
+void EndOfGamePresenter::resultLostAtClose()
+{
+    QMessageBox::critical(m_window, QApplication::applicationDisplayName(),
+                          tr("Another program still holds the scores file, so the last game's result could not "
+                             "be saved."));
+}
+
+void EndOfGamePresenter::keptResultsSetAside(const StoreFailure &failure)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                    tr("The results kept while the scores file was busy could not be read, so their file has been "
+                       "set aside. Everything saved in the scores file is as it was."),
+                    QMessageBox::Ok, m_window);
+    box.setDetailedText(failure.detail);
+    box.exec();
 }
 
 // A game that enters the table shows the table, its new row in red; any other the summary.

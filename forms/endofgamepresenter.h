@@ -18,8 +18,10 @@ public:
     std::optional<QString> askName(const QString &previous) override;
 
 private:
-    void saveFailed(const QString &message);
-    void storeBusy(const QString &message);
+    void saveFailed(ResultPart part, const StoreFailure &failure);
+    void storeBusy(const std::optional<StoreFailure> &notKept);
+    void resultLostAtClose();
+    void keptResultsSetAside(const StoreFailure &failure);
     void gameFinished(const GameResult &result);
 
     QWidget *m_window;

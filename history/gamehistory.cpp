@@ -4,7 +4,6 @@
 #include "registry.h"
 #include "sqlitestatement.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -162,11 +161,6 @@ void insertRecord(sqlite3 *db, const GameRecord &record)
     insert.step();
 }
 
-QString messageOf(const ERegistryException &error)
-{
-    return QString::fromLocal8Bit(error.what());
-}
-
 } // namespace
 
 void AppendGameHistory(TRegistry &registry, const GameRecord &record)
@@ -191,7 +185,7 @@ HistoryRead ReadGameHistory(TRegistry &registry)
     HistoryRead read;
     sqlite3 *db = registry.Connection();
     if (!db) {
-        read.error = QCoreApplication::translate("GameHistory", "The store cannot be opened.");
+        read.failure = StoreFailure{StoreReason::Missing, QStringLiteral("The store cannot be opened")};
         return read;
     }
     try {
@@ -227,7 +221,7 @@ HistoryRead ReadGameHistory(TRegistry &registry)
         }
     } catch (const ERegistryException &error) {
         read.games.clear();
-        read.error = messageOf(error);
+        read.failure = error.failure();
     }
     return read;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sheetrows.h"
+#include "storefailure.h"
 
 #include <QDateTime>
 #include <QString>
@@ -49,7 +50,7 @@ struct HistoryRead
     std::vector<GameRecord> games;
     int setAside = 0;
     bool tableSetAside = false;
-    QString error;
+    std::optional<StoreFailure> failure;
 };
 
 // The record of a finished sheet; the advisor's figures are the caller's to add.

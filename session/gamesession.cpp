@@ -12,15 +12,39 @@
 #include "settings.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QThread>
 
 namespace {
 // The longest the window waits on another program's lock, for any one of its calls on the store.
 constexpr int Patience = 250;
+// The end of a game waits less, in all before the name prompt and again after it: a result the
+// store cannot take by then is kept in the journal and saved later.
+constexpr int EndOfGamePatience = 50;
 // Results waiting for a busy store are tried again this often, without waiting at all.
 constexpr int RetryInterval = 1000;
-// A closing game waits a little longer for the results it still holds.
-constexpr int PatienceAtClose = 2000;
+
+ResultPart partOf(const KeptResult &result)
+{
+    return std::holds_alternative<GameRecord>(result.save) ? ResultPart::Statistics : ResultPart::HighScore;
+}
+
+// What the game adds to the statistics, from its record as kept.
+GameTally tallyOf(const GameRecord &record)
+{
+    const auto sum = [&record](int first, int last) {
+        qint32 total = 0;
+        for (int row = first; row <= last; ++row)
+            total += record.row(row);
+        return total;
+    };
+    return GameTally{record.total,
+                     record.quorbels,
+                     record.oneRollQuorbels,
+                     sum(Row::Ace, Row::Six) + record.leftBonus,
+                     sum(Row::ThreeOfAKind, Row::Chance),
+                     record.bonusRow};
+}
 } // namespace
 
 GameSession::GameSession(const QString &appDir, QObject *parent)
@@ -100,54 +124,103 @@ void GameSession::trySave(Save save, int patience)
     }
 }
 
-std::optional<int> GameSession::saveResult(ResultSave save)
+int GameSession::saveKept(TRegistry &store, const KeptResult &result, const QString &keptId)
+{
+    if (const auto *record = std::get_if<GameRecord>(&result.save)) {
+        // The game joins the history in the statistics' own transaction.
+        SaveFinishedGame(
+            m_settings.Config, tallyOf(*record), store, [record](TRegistry &same) { AppendGameHistory(same, *record); },
+            keptId);
+        return 0;
+    }
+    const auto &row = std::get<HighScoreRow>(result.save);
+    return SaveHighScoreRow(m_settings.Config, row.name, row.score, store, keptId);
+}
+
+KeptResults &GameSession::kept()
+{
+    if (!m_kept)
+        m_kept = std::make_unique<KeptResults>(TRegistry::defaultDatabaseFile());
+    return *m_kept;
+}
+
+// A result that must wait is kept in the journal under an id of its own before the player
+// hears that it is kept.
+std::optional<int> GameSession::saveResult(KeptResult result, int patience)
 {
     if (m_pendingSaves.empty()) {
         try {
             int position = 0;
-            trySave([&](TRegistry &registry) { position = save(registry); }, Patience);
+            trySave([&](TRegistry &registry) { position = saveKept(registry, result, QString()); }, patience);
             return position;
         } catch (const ERegistryException &error) {
             if (!IsStoreBusy(error)) {
-                emit saveFailed(QString::fromLocal8Bit(error.what()));
+                emit saveFailed(partOf(result), error.failure());
                 return 0;
             }
         }
     }
-    m_pendingSaves.push_back(std::move(save));
+    result.id = KeptResults::newId();
+    const std::optional<StoreFailure> notKept = kept().add(result);
+    if (notKept)
+        m_notKept = notKept;
+    m_keptThisGame = true;
+    m_pendingSaves.push_back({std::move(result), !notKept});
     return std::nullopt;
 }
 
-// In the order they were due; a store still busy keeps the rest for the next try.
+// In the order they were due; a store still busy keeps the rest for the next try. A result
+// leaves the journal only once the store holds it.
 void GameSession::savePending(int patience)
 {
     while (!m_pendingSaves.empty()) {
+        const PendingSave pending = m_pendingSaves.front();
         try {
-            trySave(m_pendingSaves.front(), patience);
+            trySave([&](TRegistry &registry) { saveKept(registry, pending.result, pending.result.id); }, patience);
         } catch (const ERegistryException &error) {
             if (IsStoreBusy(error)) {
                 m_retry.start();
                 return;
             }
-            emit saveFailed(QString::fromLocal8Bit(error.what()));
+            emit saveFailed(partOf(pending.result), error.failure());
         }
         m_pendingSaves.pop_front();
+        if (pending.onDisk)
+            kept().remove(pending.result.id);
     }
+    reportKeptSetAside();
+}
+
+void GameSession::reportKeptSetAside()
+{
+    if (!m_kept)
+        return;
+    if (const std::optional<StoreFailure> setAside = m_kept->takeSetAside())
+        emit keptResultsSetAside(*setAside);
 }
 
 void GameSession::saveWhatIsPending()
 {
     m_retry.stop();
-    savePending(PatienceAtClose);
-    if (m_pendingSaves.empty())
-        return;
+    savePending(0);
+    m_retry.stop();
+    const bool lost = std::ranges::any_of(m_pendingSaves, [](const PendingSave &pending) { return !pending.onDisk; });
     m_pendingSaves.clear();
-    emit saveFailed(tr("Another program still holds the scores file, so the last game's result could not be saved."));
+    if (lost)
+        emit resultLostAtClose();
 }
 
+// Results kept by an earlier game that closed or was killed while the store was busy are saved
+// once the window is up, without waiting on the store.
 void GameSession::loadSettings()
 {
     LoadSettings(m_settings, m_appDir, store(Patience));
+    for (KeptResult &result : kept().read())
+        m_pendingSaves.push_back({std::move(result), true});
+    QTimer::singleShot(0, this, [this] {
+        if (!m_retry.isActive())
+            savePending(0);
+    });
 }
 
 void GameSession::newGame()
@@ -233,19 +306,17 @@ void GameSession::finishGame()
         if (!review.expectedAfterTurn.empty())
             record.figures = GameFigures{review.expectedAfterTurn.front(), review.choicesCost, review.luck};
     }
-    const std::size_t waitingBefore = m_pendingSaves.size();
-    // The game joins the history in the statistics' own transaction.
-    saveResult([this, sheet = m_sheet, record](TRegistry &store) {
-        SaveFinishedGame(m_settings.Config, sheet, store,
-                         [&record](TRegistry &same) { AppendGameHistory(same, record); });
-        return 0;
-    });
+    m_keptThisGame = false;
+    m_notKept.reset();
+    QDeadlineTimer patience(EndOfGamePatience);
+    saveResult({QString(), record}, int(patience.remainingTime()));
 
     GameResult result{m_sheet};
     const qint32 total = m_sheet.GameTotal();
     // Another game may have changed the table since this one started: it is the stored one
     // the total must reach.
-    const HighScoreList table = StoredHighScores(store(Patience)).value_or(m_settings.Config.HighScores);
+    const HighScoreList table =
+        StoredHighScores(store(int(patience.remainingTime()))).value_or(m_settings.Config.HighScores);
     result.reachedTable = HighScorePosition(table, total) > 0;
     if (result.reachedTable) {
         emit cueDue(SoundCue::HighScore);
@@ -254,38 +325,22 @@ void GameSession::finishGame()
                 m_playerName = *typed;
         }
         m_playerName = CleanPlayerName(m_playerName);
-        result.position = saveResult([this, name = m_playerName, total](TRegistry &store) {
-                              return SaveHighScoreRow(m_settings.Config, name, total, store);
-                          }).value_or(0);
+        result.position =
+            saveResult({QString(), HighScoreRow{m_playerName, total}}, EndOfGamePatience).value_or(0);
     } else {
         emit cueDue(SoundCue::GameFinished);
     }
-    if (m_pendingSaves.size() > waitingBefore) {
-        emit storeBusy(tr("Another program is using the scores file. This game's result is kept and will be "
-                          "saved as soon as the file is free."));
+    if (m_keptThisGame) {
+        emit storeBusy(m_notKept);
         m_retry.start();
     }
     emit gameFinished(result);
     newGame();
 }
 
-// What the player chose in a dialog: a busy store says so in words the player can act on.
-template<typename Save>
-void GameSession::saveChoice(Save save)
-{
-    try {
-        trySave(save, Patience);
-    } catch (const ERegistryException &error) {
-        if (!IsStoreBusy(error))
-            throw;
-        throw ERegistryException(
-            tr("Another program is using the scores file. Please try again in a moment.").toLocal8Bit().toStdString());
-    }
-}
-
 void GameSession::saveSoundSettings(const TConfigRec &cues)
 {
-    saveChoice([&](TRegistry &store) {
+    trySave([&](TRegistry &store) {
         Settings saved = m_settings;
         for (const CueDeclaration &cue : SoundCues) {
             saved.Config.*cue.on = cues.*cue.on;
@@ -293,12 +348,12 @@ void GameSession::saveSoundSettings(const TConfigRec &cues)
         }
         SaveGroup(StoredGroup::Cues, saved, store);
         LoadGroup(StoredGroup::Cues, m_settings, m_appDir, store);
-    });
+    }, Patience);
 }
 
 void GameSession::resetScores()
 {
-    saveChoice([this](TRegistry &store) { SaveResetScores(m_settings.Config, store); });
+    trySave([this](TRegistry &store) { SaveResetScores(m_settings.Config, store); }, Patience);
 }
 
 HistoryRead GameSession::gameHistory()
@@ -308,7 +363,7 @@ HistoryRead GameSession::gameHistory()
 
 void GameSession::clearGameHistory()
 {
-    saveChoice([](TRegistry &store) { ClearGameHistory(store); });
+    trySave([](TRegistry &store) { ClearGameHistory(store); }, Patience);
 }
 
 // A refused place is dropped without a word, so the game closes as ever; a failed connection is

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "config.h"
+#include "keptresults.h"
 #include "sheet.h"
 #include "soundcues.h"
+#include "storefailure.h"
 
 #include <QObject>
 #include <QPoint>
@@ -29,6 +31,9 @@ struct GameResult
     bool reachedTable = false;
     int position = 0;
 };
+
+// The part of a finished game's result a failed save left unsaved.
+enum class ResultPart { Statistics, HighScore };
 
 // Asks the player for a name when a total enters the high-score table: the name typed, or
 // nothing when the player cancelled.
@@ -88,7 +93,7 @@ public:
     bool undo();
 
     // The cues as the options dialog leaves them, read back from the store as saved. Throws
-    // when the store refuses them; then nothing of them is saved or changed.
+    // ERegistryException when the store refuses them; then nothing of them is saved or changed.
     void saveSoundSettings(const TConfigRec &cues);
     // The default table and all statistics 0; throws when the store refuses, changing nothing.
     void resetScores();
@@ -101,8 +106,9 @@ public:
     void saveWindowPlace(QPoint topLeft);
     void saveAdvisorWindow(const AdvisorWindowState &state);
     void saveAdvisorShowAll(bool showAll);
-    // As the game closes: a result still waiting for a busy store gets a last, longer chance;
-    // one that cannot be saved even then is reported.
+    // As the game closes: a result still waiting for a busy store gets a last try, without
+    // waiting. One kept on disk stays there for the next start; one that could only be kept in
+    // memory is reported lost.
     void saveWhatIsPending();
 
 signals:
@@ -113,15 +119,24 @@ signals:
     // A cue is due; it sounds when its switch is on and its file is there.
     void cueDue(SoundCue cue);
     // A finished game's result could not be saved; the game goes on.
-    void saveFailed(const QString &message);
-    // Another program holds the store: the result is kept and saved once the store is free.
-    void storeBusy(const QString &message);
+    void saveFailed(ResultPart part, const StoreFailure &failure);
+    // Another program holds the store: the result is kept and saved once the store is free;
+    // `notKept` says why it could be kept in memory alone, when it could not be kept on disk.
+    void storeBusy(const std::optional<StoreFailure> &notKept);
+    // The game closed while a result that could be kept in memory alone still waited.
+    void resultLostAtClose();
+    // The journal of kept results was damaged and has been set aside; nothing stored is changed.
+    void keptResultsSetAside(const StoreFailure &failure);
     // Before the next game starts, so the result can be shown on the finished sheet.
     void gameFinished(const GameResult &result);
 
 private:
-    // A save of a finished game's result: the row the total took in the table, or 0.
-    using ResultSave = std::function<int(TRegistry &store)>;
+    // A result waiting for the store, and whether the journal holds it too.
+    struct PendingSave
+    {
+        KeptResult result;
+        bool onDisk = false;
+    };
 
     // The store connection, opened again after one that failed, waiting at most `patience`
     // milliseconds in all for another program's lock, so the window never waits longer.
@@ -129,12 +144,14 @@ private:
     template<typename Save>
     void trySave(Save save, int patience);
     template<typename Save>
-    void saveChoice(Save save);
-    template<typename Save>
     void savePlace(Save save);
     // The result's save now, or after those still waiting for the store; nullopt while it waits.
-    std::optional<int> saveResult(ResultSave save);
+    std::optional<int> saveResult(KeptResult result, int patience);
+    // The row the total took in the table, or 0; a kept result's id goes into the store with it.
+    int saveKept(TRegistry &store, const KeptResult &result, const QString &keptId);
     void savePending(int patience);
+    KeptResults &kept();
+    void reportKeptSetAside();
     void finishGame();
     Coach *followingCoach();
 
@@ -147,7 +164,11 @@ private:
     std::unique_ptr<RandomSource> m_random;
     std::function<void(int)> m_pause;
     NamePrompt *m_namePrompt = nullptr;
-    std::deque<ResultSave> m_pendingSaves;
+    std::deque<PendingSave> m_pendingSaves;
+    std::unique_ptr<KeptResults> m_kept;
+    // Why this game's result could not be kept on disk, once it had to wait.
+    std::optional<StoreFailure> m_notKept;
+    bool m_keptThisGame = false;
     QTimer m_retry;
 
     QString m_adviceFile;

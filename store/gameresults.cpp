@@ -1,34 +1,44 @@
 // Saving what a finished game adds to the store, merged with what other game processes saved meanwhile.
 #include "gameresults.h"
 
-#include "endofgame.h"
 #include "registry.h"
 #include "settings.h"
-
-#include <QCoreApplication>
+#include "sqlitestatement.h"
 
 namespace {
 
-// Called while the store's error is being handled. A busy store's error goes on as it is, so
-// the caller can keep the result and save it later.
-[[noreturn]] void throwNotSaved(const char *what, const ERegistryException &error)
+// The ids of kept results already saved. Made when the first kept result is saved, so a store
+// that never waited has no such table.
+const char *const CreateSavedIds = "CREATE TABLE IF NOT EXISTS kept_results_saved (id TEXT PRIMARY KEY) WITHOUT ROWID";
+
+// True when the id was saved before; otherwise it is recorded in the caller's transaction.
+bool savedBefore(TRegistry &registry, const QString &keptId)
 {
-    if (IsStoreBusy(error))
-        throw;
-    const QString message = QCoreApplication::translate("GameResults", what) + QStringLiteral("\n\n")
-                            + QCoreApplication::translate("Store", error.what());
-    throw ERegistryException(message.toLocal8Bit().toStdString());
+    sqlite3 *db = registry.Connection();
+    execSql(db, CreateSavedIds);
+    SqliteStatement find(db, "SELECT 1 FROM kept_results_saved WHERE id = ?1");
+    find.bind(1, keptId);
+    if (find.step())
+        return true;
+    SqliteStatement record(db, "INSERT INTO kept_results_saved (id) VALUES (?1)");
+    record.bind(1, keptId);
+    record.step();
+    return false;
 }
 
-// A transaction's work: the record in memory is the one saved, or stays as it was.
-template<typename Work>
-void saveMerged(TConfigRec &config, TRegistry &registry, Work work)
+// A transaction's work: the record in memory is the one saved, or stays as it was. A kept
+// result saved before is not applied again; `reread` then brings the stored values into memory.
+template<typename Work, typename Reread>
+void saveMerged(TConfigRec &config, TRegistry &registry, const QString &keptId, Work work, Reread reread)
 {
     registry.BeginTransaction();
     Settings merged;
     merged.Config = config;
     try {
-        work(merged);
+        if (!keptId.isEmpty() && savedBefore(registry, keptId))
+            reread(merged);
+        else
+            work(merged);
         registry.CommitTransaction();
     } catch (const ERegistryException &) {
         registry.RollbackTransaction();
@@ -37,23 +47,39 @@ void saveMerged(TConfigRec &config, TRegistry &registry, Work work)
     config = merged.Config;
 }
 
+template<typename Work>
+void saveMerged(TConfigRec &config, TRegistry &registry, Work work)
+{
+    saveMerged(config, registry, QString(), work, [](Settings &) {});
+}
+
+void loadStatistics(Settings &merged, TRegistry &registry)
+{
+    if (!LoadGroup(StoredGroup::Statistics, merged, QString(), registry))
+        throw ERegistryException(StoreReason::Failed, QStringLiteral("The statistics' key cannot be opened"));
+}
+
 } // namespace
 
-void SaveFinishedGame(TConfigRec &config, const Sheet &game, TRegistry &registry,
-                      const std::function<void(TRegistry &)> &alongside)
+void SaveFinishedGame(TConfigRec &config, const GameTally &game, TRegistry &registry,
+                      const std::function<void(TRegistry &)> &alongside, const QString &keptId)
 {
-    try {
-        saveMerged(config, registry, [&](Settings &merged) {
-            if (!LoadGroup(StoredGroup::Statistics, merged, QString(), registry))
-                throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The registry key cannot be opened"));
+    saveMerged(
+        config, registry, keptId,
+        [&](Settings &merged) {
+            loadStatistics(merged, registry);
             RecordGame(merged.Config, game);
             WriteGroup(StoredGroup::Statistics, merged, registry);
             if (alongside)
                 alongside(registry);
-        });
-    } catch (const ERegistryException &error) {
-        throwNotSaved(QT_TRANSLATE_NOOP("GameResults", "This game could not be added to the statistics."), error);
-    }
+        },
+        [&](Settings &merged) { loadStatistics(merged, registry); });
+}
+
+void SaveFinishedGame(TConfigRec &config, const Sheet &game, TRegistry &registry,
+                      const std::function<void(TRegistry &)> &alongside)
+{
+    SaveFinishedGame(config, TallyOf(game), registry, alongside);
 }
 
 std::optional<HighScoreList> StoredHighScores(TRegistry &registry)
@@ -68,34 +94,30 @@ std::optional<HighScoreList> StoredHighScores(TRegistry &registry)
     }
 }
 
-int SaveHighScoreRow(TConfigRec &config, const QString &name, qint32 total, TRegistry &registry)
+int SaveHighScoreRow(TConfigRec &config, const QString &name, qint32 total, TRegistry &registry,
+                     const QString &keptId)
 {
-    try {
-        int position = 0;
-        saveMerged(config, registry, [&](Settings &merged) {
+    int position = 0;
+    saveMerged(
+        config, registry, keptId,
+        [&](Settings &merged) {
             LoadGroup(StoredGroup::HighScores, merged, QString(), registry);
             position = HighScorePosition(merged.Config.HighScores, total);
             if (position > 0) {
                 InsertHighScore(merged.Config.HighScores, position, name, total);
                 WriteGroup(StoredGroup::HighScores, merged, registry);
             }
-        });
-        return position;
-    } catch (const ERegistryException &error) {
-        throwNotSaved(QT_TRANSLATE_NOOP("GameResults", "The new high score could not be saved."), error);
-    }
+        },
+        [&](Settings &merged) { LoadGroup(StoredGroup::HighScores, merged, QString(), registry); });
+    return position;
 }
 
 void SaveResetScores(TConfigRec &config, TRegistry &registry)
 {
-    try {
-        saveMerged(config, registry, [&](Settings &reset) {
-            reset.Config.HighScores = DefaultHighScores();
-            ResetStatistics(reset.Config);
-            WriteGroup(StoredGroup::HighScores, reset, registry);
-            WriteGroup(StoredGroup::Statistics, reset, registry);
-        });
-    } catch (const ERegistryException &error) {
-        throwNotSaved(QT_TRANSLATE_NOOP("GameResults", "The scores and statistics could not be reset."), error);
-    }
+    saveMerged(config, registry, [&](Settings &reset) {
+        reset.Config.HighScores = DefaultHighScores();
+        ResetStatistics(reset.Config);
+        WriteGroup(StoredGroup::HighScores, reset, registry);
+        WriteGroup(StoredGroup::Statistics, reset, registry);
+    });
 }

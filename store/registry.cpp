@@ -61,7 +61,7 @@ KeyRow createKey(sqlite3 *db, const std::optional<KeyRow> &parent, const QString
     insert.step();
     const std::optional<KeyRow> made = findKey(db, foldedPath);
     if (!made)
-        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "Failed to create registry key"));
+        throw ERegistryException(StoreReason::Failed, QStringLiteral("The key %1 could not be made").arg(foldedPath));
     return *made;
 }
 
@@ -132,7 +132,7 @@ struct TRegistry::Private
     const KeyRow &openKey() const
     {
         if (!currentKey)
-            throw ERegistryException(QT_TRANSLATE_NOOP("Store", "No registry key is open"));
+            throw ERegistryException(StoreReason::Failed, QStringLiteral("No key is open"));
         return *currentKey;
     }
 
@@ -187,12 +187,6 @@ TRegistry::~TRegistry()
 void TRegistry::SetPatience(int milliseconds)
 {
     d->patience.setRemainingTime(milliseconds);
-}
-
-bool IsStoreBusy(const ERegistryException &error)
-{
-    const auto *sqliteError = dynamic_cast<const SqliteError *>(&error);
-    return sqliteError && sqliteError->isBusy();
 }
 
 QString TRegistry::defaultDatabaseFile()
@@ -268,8 +262,7 @@ qint32 TRegistry::ReadInteger(const QString &name)
     if (!value || value->type != static_cast<int>(RegistryType::Dword) || !value->isInteger
         || value->number < std::numeric_limits<qint32>::min()
         || value->number > std::numeric_limits<qint32>::max())
-        throw ERegistryException(
-            QStringLiteral("Invalid data type for %1").arg(valueText(name)).toStdString());
+        throw ERegistryException(StoreReason::Damaged, QStringLiteral("Invalid data type for %1").arg(valueText(name)));
     return static_cast<qint32>(value->number);
 }
 
@@ -280,8 +273,7 @@ QString TRegistry::ReadString(const QString &name)
         return QString();
     if (value->type != static_cast<int>(RegistryType::String)
         && value->type != static_cast<int>(RegistryType::ExpandString))
-        throw ERegistryException(
-            QStringLiteral("Invalid data type for %1").arg(valueText(name)).toStdString());
+        throw ERegistryException(StoreReason::Damaged, QStringLiteral("Invalid data type for %1").arg(valueText(name)));
     return value->text;
 }
 
@@ -308,16 +300,16 @@ void TRegistry::WriteExpandString(const QString &name, const QString &value)
 void TRegistry::BeginTransaction()
 {
     if (d->inTransaction)
-        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "A registry transaction is already open"));
+        throw ERegistryException(StoreReason::Failed, QStringLiteral("A transaction is already open"));
     if (d->busyAtOpen)
         d->reconnect();
     sqlite3 *db = d->connection();
     if (d->busyAtOpen)
-        throw SqliteError(SQLITE_BUSY, QStringLiteral("The registry store is busy"));
+        throw SqliteError(SQLITE_BUSY, QStringLiteral("Another connection held %1 when it was opened").arg(d->file));
     if (!db)
-        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The registry store cannot be opened"));
+        throw ERegistryException(StoreReason::Missing, QStringLiteral("%1 cannot be opened").arg(d->file));
     if (sqlite3_db_readonly(db, "main") != 0)
-        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The registry store cannot be written"));
+        throw ERegistryException(StoreReason::ReadOnly, QStringLiteral("%1 is open for reading only").arg(d->file));
     // The write lock is taken at once, so two game processes never both hold a
     // snapshot that one of them would then fail to write.
     execSql(db, "BEGIN IMMEDIATE");
@@ -327,7 +319,7 @@ void TRegistry::BeginTransaction()
 void TRegistry::CommitTransaction()
 {
     if (!d->inTransaction)
-        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "No registry transaction is open"));
+        throw ERegistryException(StoreReason::Failed, QStringLiteral("No transaction is open"));
     try {
         execSql(d->db, "COMMIT");
         d->inTransaction = false;

@@ -1,22 +1,20 @@
 // A typed key-value store: the current user's registry hive, or a file that stands in for it.
 #pragma once
 
+#include "storefailure.h"
+
 #include <QString>
 
 #include <memory>
-#include <stdexcept>
 
 struct sqlite3;
 
-class ERegistryException : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Whether the error came from another program holding the store longer than the store object
 // would wait: the same call may well succeed a moment later.
-bool IsStoreBusy(const ERegistryException &error);
+inline bool IsStoreBusy(const ERegistryException &error)
+{
+    return error.reason() == StoreReason::Busy;
+}
 
 // Value types, numbered as the registry numbers them.
 enum class RegistryType { String = 1, ExpandString = 2, Dword = 4 };
@@ -71,11 +69,13 @@ public:
     // Groups writes so that either all of them or none reach the file. An open transaction
     // is rolled back when the store object goes away; BeginTransaction throws when the
     // store cannot be opened or written, or another game process holds it too long.
-    // The registry has no transactions: there each value stands as soon as it is written, in
-    // the order written, and only the work on the file's tables (through Connection()) is
-    // committed or rolled back whole, after the values; that part begins when the
-    // connection is first asked for inside the transaction, which then throws when the file
-    // cannot be opened or written.
+    // The registry has no transactions: there the values written and the keys deleted inside
+    // one are held back (reads see the registry as it stands) and the commit writes them, in
+    // order, before it commits the work on the file's tables (through Connection()), which
+    // begins when the connection is first asked for inside the transaction; asking then throws
+    // when the file cannot be opened or written. So a transaction that fails before its commit
+    // leaves everything as it was, and only a failed commit of the file, after every value
+    // was written, parts the two.
     void BeginTransaction();
     void CommitTransaction();
     void RollbackTransaction();

@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -36,7 +37,26 @@ QString valueText(const QString &name)
 
 [[noreturn]] void throwInvalidType(const QString &name)
 {
-    throw ERegistryException(QStringLiteral("Invalid data type for %1").arg(valueText(name)).toStdString());
+    throw ERegistryException(StoreReason::Damaged, QStringLiteral("Invalid data type for %1").arg(valueText(name)));
+}
+
+StoreReason reasonOf(LONG error)
+{
+    switch (error) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        return StoreReason::ReadOnly;
+    case ERROR_DISK_FULL:
+    case ERROR_NO_SYSTEM_RESOURCES:
+        return StoreReason::Full;
+    default:
+        return StoreReason::Failed;
+    }
+}
+
+[[noreturn]] void throwRefused(LONG error, const QString &what)
+{
+    throw ERegistryException(reasonOf(error), what + QStringLiteral(": ") + qt_error_string(int(error)));
 }
 
 struct RawValue
@@ -44,6 +64,45 @@ struct RawValue
     DWORD type = REG_NONE;
     std::vector<BYTE> data;
 };
+
+// A change held back until its transaction commits: a tree deleted, or a value written in a key.
+struct HeldChange
+{
+    QString path;
+    std::optional<QString> name;
+    DWORD type = REG_NONE;
+    QByteArray data;
+};
+
+void setValue(HKEY key, const QString &name, DWORD type, const QByteArray &data)
+{
+    const LONG rc = RegSetValueExW(key, wide(name), 0, type, reinterpret_cast<const BYTE *>(data.constData()),
+                                   DWORD(data.size()));
+    if (rc != ERROR_SUCCESS)
+        throwRefused(rc, QStringLiteral("Failed to set data for %1").arg(valueText(name)));
+}
+
+void apply(const HeldChange &change)
+{
+    if (!change.name) {
+        const LONG rc = RegDeleteTreeW(HKEY_CURRENT_USER, wide(change.path));
+        if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND)
+            throwRefused(rc, QStringLiteral("Failed to delete the key %1").arg(change.path));
+        return;
+    }
+    HKEY key = nullptr;
+    const LONG rc = RegCreateKeyExW(HKEY_CURRENT_USER, wide(change.path), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                    KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    if (rc != ERROR_SUCCESS)
+        throwRefused(rc, QStringLiteral("Failed to open the key %1").arg(change.path));
+    try {
+        setValue(key, *change.name, change.type, change.data);
+    } catch (const ERegistryException &) {
+        RegCloseKey(key);
+        throw;
+    }
+    RegCloseKey(key);
+}
 
 } // namespace
 
@@ -58,12 +117,13 @@ struct TRegistry::Private
     bool inTransaction = false;
     // Whether the file's part of the open transaction has begun.
     bool fileInTransaction = false;
+    std::vector<HeldChange> held;
     QDeadlineTimer patience{5000};
 
     HKEY openKey() const
     {
         if (!key)
-            throw ERegistryException(QT_TRANSLATE_NOOP("Store", "No registry key is open"));
+            throw ERegistryException(StoreReason::Failed, QStringLiteral("No key is open"));
         return key;
     }
 
@@ -105,18 +165,21 @@ struct TRegistry::Private
         }
     }
 
-    void writeValue(const QString &name, DWORD type, const BYTE *data, DWORD size)
+    // Inside a transaction the value waits for the commit; the key must be open all the same.
+    void writeValue(const QString &name, DWORD type, const QByteArray &data)
     {
-        if (RegSetValueExW(openKey(), wide(name), 0, type, data, size) != ERROR_SUCCESS)
-            throw ERegistryException(
-                QStringLiteral("Failed to set data for %1").arg(valueText(name)).toStdString());
+        const HKEY open = openKey();
+        if (inTransaction)
+            held.push_back({keyPath, name, type, data});
+        else
+            setValue(open, name, type, data);
     }
 
     void writeText(const QString &name, DWORD type, const QString &text)
     {
         // The terminating zero is part of the stored data, as the registry keeps strings.
-        const auto size = DWORD((text.size() + 1) * sizeof(char16_t));
-        writeValue(name, type, reinterpret_cast<const BYTE *>(text.utf16()), size);
+        writeValue(name, type,
+                   QByteArray(reinterpret_cast<const char *>(text.utf16()), (text.size() + 1) * qsizetype(sizeof(char16_t))));
     }
 };
 
@@ -141,12 +204,6 @@ TRegistry::~TRegistry()
 void TRegistry::SetPatience(int milliseconds)
 {
     d->patience.setRemainingTime(milliseconds);
-}
-
-bool IsStoreBusy(const ERegistryException &error)
-{
-    const auto *sqliteError = dynamic_cast<const SqliteError *>(&error);
-    return sqliteError && sqliteError->isBusy();
 }
 
 QString TRegistry::defaultDatabaseFile()
@@ -201,6 +258,11 @@ bool TRegistry::DeleteKey(const QString &path)
     const QString deleted = clean.toCaseFolded();
     if (openPath == deleted || openPath.startsWith(deleted + Separator))
         CloseKey();
+    if (d->inTransaction) {
+        const bool exists = KeyExists(clean);
+        d->held.push_back({clean, std::nullopt, REG_NONE, QByteArray()});
+        return exists;
+    }
     return RegDeleteTreeW(HKEY_CURRENT_USER, wide(clean)) == ERROR_SUCCESS;
 }
 
@@ -246,7 +308,7 @@ void TRegistry::WriteBool(const QString &name, bool value)
 void TRegistry::WriteInteger(const QString &name, qint32 value)
 {
     const auto number = static_cast<DWORD>(value);
-    d->writeValue(name, REG_DWORD, reinterpret_cast<const BYTE *>(&number), sizeof number);
+    d->writeValue(name, REG_DWORD, QByteArray(reinterpret_cast<const char *>(&number), sizeof number));
 }
 
 void TRegistry::WriteString(const QString &name, const QString &value)
@@ -259,27 +321,34 @@ void TRegistry::WriteExpandString(const QString &name, const QString &value)
     d->writeText(name, REG_EXPAND_SZ, value);
 }
 
-// The registry has no transactions: each value stands once it is written, in the order the game
-// writes them. Only the work on the file's tables is held back until the commit, as a whole.
+// The registry has no transactions. Inside one, the values written and the keys deleted are held
+// back, and the commit writes them first, in the order they came, then commits the work on the
+// file's tables: a transaction that fails before its commit (a busy or unwritable file
+// included) leaves the registry as it was. Reads inside it see the registry as it stands.
 void TRegistry::BeginTransaction()
 {
     if (d->inTransaction)
-        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "A registry transaction is already open"));
+        throw ERegistryException(StoreReason::Failed, QStringLiteral("A transaction is already open"));
     d->inTransaction = true;
 }
 
+// Values the registry refuses at the commit leave those before them written; the file's work is
+// then not committed. Only a failure of the file's own commit, after every value was written,
+// leaves the values without it.
 void TRegistry::CommitTransaction()
 {
     if (!d->inTransaction)
-        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "No registry transaction is open"));
-    if (d->fileInTransaction) {
-        try {
+        throw ERegistryException(StoreReason::Failed, QStringLiteral("No transaction is open"));
+    try {
+        for (const HeldChange &change : d->held)
+            apply(change);
+        if (d->fileInTransaction)
             execSql(d->db, "COMMIT");
-        } catch (const ERegistryException &) {
-            RollbackTransaction();
-            throw;
-        }
+    } catch (const ERegistryException &) {
+        RollbackTransaction();
+        throw;
     }
+    d->held.clear();
     d->fileInTransaction = false;
     d->inTransaction = false;
 }
@@ -289,6 +358,7 @@ void TRegistry::RollbackTransaction()
     if (!d->inTransaction)
         return;
     d->inTransaction = false;
+    d->held.clear();
     if (d->fileInTransaction && !sqlite3_get_autocommit(d->db))
         sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
     d->fileInTransaction = false;
@@ -306,11 +376,11 @@ sqlite3 *TRegistry::Connection()
         }
         sqlite3 *db = d->connection();
         if (d->busyAtOpen)
-            throw SqliteError(SQLITE_BUSY, QStringLiteral("The history file is busy"));
+            throw SqliteError(SQLITE_BUSY, QStringLiteral("Another connection held %1 when it was opened").arg(d->file));
         if (!db)
-            throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The history file cannot be opened"));
+            throw ERegistryException(StoreReason::Missing, QStringLiteral("%1 cannot be opened").arg(d->file));
         if (sqlite3_db_readonly(db, "main") != 0)
-            throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The history file cannot be written"));
+            throw ERegistryException(StoreReason::ReadOnly, QStringLiteral("%1 is open for reading only").arg(d->file));
         execSql(db, "BEGIN IMMEDIATE");
         d->fileInTransaction = true;
     }

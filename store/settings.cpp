@@ -117,7 +117,7 @@ void WriteGroup(StoredGroup group, const Settings &settings, TRegistry &registry
     if (group == StoredGroup::HighScores)
         registry.DeleteKey(key);
     if (!registry.OpenKey(key, true))
-        throw ERegistryException(QT_TRANSLATE_NOOP("Store", "The registry key cannot be opened"));
+        throw ERegistryException(StoreReason::Failed, QStringLiteral("The key %1 cannot be opened").arg(key));
     for (const StoredValue &value : StoredValues()) {
         if (!isIn(value, group))
             continue;

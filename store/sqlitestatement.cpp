@@ -3,28 +3,52 @@
 
 #include <sqlite3.h>
 
+namespace {
+
+StoreReason reasonOf(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return StoreReason::Busy;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return StoreReason::ReadOnly;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return StoreReason::Damaged;
+    case SQLITE_FULL:
+        return StoreReason::Full;
+    case SQLITE_CANTOPEN:
+        return StoreReason::Missing;
+    case SQLITE_CONSTRAINT:
+        return StoreReason::Refused;
+    default:
+        return StoreReason::Failed;
+    }
+}
+
+} // namespace
+
 SqliteError::SqliteError(int code, const QString &message)
-    : ERegistryException(message.toStdString())
+    : ERegistryException(reasonOf(code), message)
     , m_code(code)
 {
 }
 
 bool SqliteError::isBusy() const
 {
-    const int primary = m_code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    return reason() == StoreReason::Busy;
 }
 
 bool SqliteError::isDamagedFile() const
 {
-    const int primary = m_code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    return reason() == StoreReason::Damaged;
 }
 
 void throwSqliteError(sqlite3 *db, int code)
 {
-    throw SqliteError(code, QStringLiteral("Registry store error: %1")
-                                .arg(QString::fromUtf8(sqlite3_errmsg(db))));
+    throw SqliteError(code, QStringLiteral("SQLite error %1: %2").arg(code).arg(QString::fromUtf8(sqlite3_errmsg(db))));
 }
 
 SqliteStatement::SqliteStatement(sqlite3 *db, const char *sql)

@@ -63,7 +63,7 @@ bool isGameStore(sqlite3 *db)
 {
     SqliteStatement check(db, "PRAGMA quick_check");
     if (!check.step() || check.text(0) != QLatin1String("ok"))
-        throwForeignFile(QT_TRANSLATE_NOOP("Store", "The registry store file is damaged"));
+        throwForeignFile("The store file fails its integrity check");
 
     const qint64 applicationId = pragmaNumber(db, "PRAGMA application_id");
     const qint64 version = pragmaNumber(db, "PRAGMA user_version");
@@ -71,7 +71,7 @@ bool isGameStore(sqlite3 *db)
     if (applicationId == StoreApplicationId && version == StoreSchemaVersion)
         return true;
     if (applicationId != 0 || version != 0 || objects != 0)
-        throwForeignFile(QT_TRANSLATE_NOOP("Store", "The registry store file belongs to another program"));
+        throwForeignFile("The store file belongs to another program");
     return false;
 }
 

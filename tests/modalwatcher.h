@@ -18,6 +18,8 @@ struct SeenBox
     bool shown = false;
     QString title;
     QString text;
+    QString informativeText;
+    QString detailedText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QWidget *owner = nullptr;
@@ -71,6 +73,8 @@ inline std::shared_ptr<SeenBox> answerMessageBox(QMessageBox::StandardButton but
             seen->shown = true;
             seen->title = box->windowTitle();
             seen->text = box->text();
+            seen->informativeText = box->informativeText();
+            seen->detailedText = box->detailedText();
             seen->icon = box->icon();
             seen->buttons = box->standardButtons();
             seen->owner = box->parentWidget();

@@ -1179,7 +1179,10 @@ void TestDialogs::optionsRefusedWrite()
     QVERIFY(seen->shown);
     QCOMPARE(seen->icon, QMessageBox::Critical);
     QCOMPARE(seen->owner, &form);
-    QVERIFY(seen->text.contains(QLatin1String("refused")));
+    // The player's words for the reason; SQLite's own message only beneath them.
+    QCOMPARE(seen->text, QStringLiteral("The change could not be saved."));
+    QCOMPARE(seen->informativeText, QStringLiteral("The scores file refused the change."));
+    QVERIFY2(seen->detailedText.contains(QLatin1String("refused")), qPrintable(seen->detailedText));
     QVERIFY(form.isVisible());
     QCOMPARE(form.result(), -1);
     QCOMPARE(storedSounds(), soundsOf(before));
@@ -1214,6 +1217,7 @@ void TestDialogs::optionsStoreCannotBeWritten()
     QTRY_VERIFY(seen->shown);
     QCOMPARE(seen->icon, QMessageBox::Critical);
     QCOMPARE(seen->owner, &form);
+    QCOMPARE(seen->informativeText, QStringLiteral("The scores file cannot be written."));
     QVERIFY(form.isVisible());
     QCOMPARE(form.result(), -1);
 

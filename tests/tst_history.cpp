@@ -89,7 +89,7 @@ void TestHistory::gamesComeBackAsSaved()
     saveGame(registry, bonusRecord(std::nullopt));
 
     const HistoryRead read = ReadGameHistory(registry);
-    QVERIFY(read.error.isEmpty());
+    QVERIFY(!read.failure);
     QCOMPARE(read.setAside, 0);
     QCOMPARE(read.games.size(), std::size_t(2));
     QCOMPARE(read.games[0], bonusRecord());
@@ -197,7 +197,7 @@ void TestHistory::unreadableStoreSaysWhy()
     TRegistry registry(QStringLiteral("relative/registry.db"));
     const HistoryRead read = ReadGameHistory(registry);
     QVERIFY(read.games.empty());
-    QVERIFY(!read.error.isEmpty());
+    QVERIFY(read.failure);
     QVERIFY_THROWS_EXCEPTION(ERegistryException, ClearGameHistory(registry));
 }
 

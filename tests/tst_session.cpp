@@ -1,5 +1,6 @@
 // The session without windows: whole games to their end, what the end decides and reports,
 // and saves the store refuses, each on a real store in a temporary folder.
+#include "endofgame.h"
 #include "fixeddice.h"
 #include "gamehistory.h"
 #include "gameresults.h"
@@ -9,8 +10,13 @@
 #include "settings.h"
 #include "storefixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,10 +91,16 @@ private slots:
     void resetScores();
     void busyStoreKeepsTheResultUntilItIsFree();
     void busyStoreAtStartFallsBack();
-    void resultStillWaitingAtCloseIsReported();
-    void busyStoreRefusesAChoiceInWords();
+    void resultWaitingAtCloseIsSavedAtTheNextStart();
+    void keptResultSurvivesAKill_data();
+    void keptResultSurvivesAKill();
+    void secondSessionSavesAKeptResultOnce();
+    void damagedJournalIsSetAside_data();
+    void damagedJournalIsSetAside();
+    void resultKeptInMemoryAloneIsReported();
+    void busyStoreRefusesAChoiceWithItsReason();
     void finishedGameJoinsTheHistory();
-    void busyStoreRefusesClearingTheHistoryInWords();
+    void busyStoreRefusesClearingTheHistoryWithItsReason();
     void refusedPlacesSayNothing_data();
     void refusedPlacesSayNothing();
     void advisorPlaceAfterAStoreThatComesBack();
@@ -98,6 +110,8 @@ private:
     void play(const QList<Turn> &turns);
     // The cues the session asked for, by their order.
     QList<SoundCue> cues() const;
+    // The journal of results kept for a busy store.
+    QString keptFile() const { return m_store.storeFile() + QStringLiteral(".kept"); }
 
     StoreFixture m_store;
     std::unique_ptr<GameSession> m_session;
@@ -244,9 +258,14 @@ void TestSession::refusedSavesAreReportedAndTheGameGoesOn()
     play(bonusTurns());
 
     QCOMPARE(m_failures->count(), 2);
-    QVERIFY(m_failures->at(0).at(0).toString().startsWith(
-        QStringLiteral("This game could not be added to the statistics.")));
-    QVERIFY(m_failures->at(1).at(0).toString().startsWith(QStringLiteral("The new high score could not be saved.")));
+    QCOMPARE(m_failures->at(0).at(0).value<ResultPart>(), ResultPart::Statistics);
+    QCOMPARE(m_failures->at(1).at(0).value<ResultPart>(), ResultPart::HighScore);
+    // The reason for the windows to word, SQLite's message as its detail.
+    for (const QList<QVariant> &failure : *m_failures) {
+        const auto reported = failure.at(1).value<StoreFailure>();
+        QCOMPARE(reported.reason, StoreReason::Refused);
+        QVERIFY2(reported.detail.contains(QStringLiteral("refused")), qPrintable(reported.detail));
+    }
     // Nothing is reported as saved: no row is marked, memory keeps what the store holds.
     QCOMPARE(m_results.size(), 1);
     QVERIFY(m_results[0].reachedTable);
@@ -368,24 +387,190 @@ void TestSession::busyStoreAtStartFallsBack()
     QTRY_COMPARE_WITH_TIMEOUT(m_session->config().GamesPlayed, 5, 10000);
 }
 
-void TestSession::resultStillWaitingAtCloseIsReported()
+// Closing while the store is still busy tries once without waiting and leaves the result in
+// the journal beside the store, saying nothing more: the next start saves it.
+void TestSession::resultWaitingAtCloseIsSavedAtTheNextStart()
+{
+    m_session->loadSettings();
+    QSignalSpy lost(m_session.get(), &GameSession::resultLostAtClose);
+    StoreLock lock(m_store.storeFile(), false);
+    QVERIFY(lock.held());
+    play(straightTurns({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    m_session->saveWhatIsPending();
+    QCOMPARE(m_failures->count(), 0);
+    QCOMPARE(lost.count(), 0);
+    QVERIFY(QFileInfo::exists(keptFile()));
+    m_session.reset();
+    lock.release();
+    TConfigRec stored;
+    LoadStatistics(stored);
+    QCOMPARE(stored.GamesPlayed, 0);
+
+    GameSession next(QStringLiteral("/opt/quorbel/"));
+    QSignalSpy failures(&next, &GameSession::saveFailed);
+    next.loadSettings();
+    QTRY_COMPARE_WITH_TIMEOUT(next.config().GamesPlayed, 1, 10000);
+    QTRY_VERIFY(!QFileInfo::exists(keptFile()));
+    QCOMPARE(failures.count(), 0);
+    QCOMPARE(next.gameHistory().games.size(), std::size_t(1));
+}
+
+// Killed while the store was busy (the session goes without a word; another one starts on the
+// same files): the kept game is saved whole, its high score included, and counted once, also
+// when the journal outlived the save that took it, as a kill between the two leaves it.
+void TestSession::keptResultSurvivesAKill_data()
+{
+    QTest::addColumn<bool>("killedAfterTheSave");
+    QTest::newRow("killed while the store was busy") << false;
+    QTest::newRow("killed between the save and the journal's update") << true;
+}
+
+void TestSession::keptResultSurvivesAKill()
+{
+    QFETCH(bool, killedAfterTheSave);
+
+    m_session->loadSettings();
+    StoreLock lock(m_store.storeFile(), false);
+    QVERIFY(lock.held());
+    m_prompt.answer = QStringLiteral("Eve");
+    play(bonusTurns());
+    QCOMPARE(m_results.size(), 1);
+    QCOMPARE(m_results[0].position, 0);
+    QFile journal(keptFile());
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    const QByteArray kept = journal.readAll();
+    journal.close();
+    lock.release();
+    if (killedAfterTheSave) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->config().HighScores.at(1), (HighScoreRow{QStringLiteral("Eve"), 280}), 10000);
+        QTRY_VERIFY(!QFileInfo::exists(keptFile()));
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        journal.write(kept);
+        journal.close();
+    }
+    m_session.reset();
+
+    GameSession next(QStringLiteral("/opt/quorbel/"));
+    QSignalSpy failures(&next, &GameSession::saveFailed);
+    next.loadSettings();
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(keptFile()), 10000);
+    QCOMPARE(failures.count(), 0);
+    // The statistics as the finished sheet itself gives them, once.
+    TConfigRec expected;
+    RecordGame(expected, bonusGame());
+    TConfigRec stored;
+    LoadStatistics(stored);
+    LoadHighScores(stored);
+    QCOMPARE(stored.GamesPlayed, 1);
+    QCOMPARE(stored.TotalScore, expected.TotalScore);
+    QCOMPARE(stored.TotalQuorbel, expected.TotalQuorbel);
+    QCOMPARE(stored.HighestLeftTotal, expected.HighestLeftTotal);
+    QCOMPARE(stored.HighestRightTotal, expected.HighestRightTotal);
+    QCOMPARE(stored.HighestBonusQuorbel, expected.HighestBonusQuorbel);
+    QCOMPARE(stored.OneRollQuorbels, expected.OneRollQuorbels);
+    QCOMPARE(stored.HighScores.count(HighScoreRow{QStringLiteral("Eve"), 280}), 1);
+    QCOMPARE(next.config().GamesPlayed, 1);
+    const HistoryRead history = next.gameHistory();
+    QCOMPARE(history.games.size(), std::size_t(1));
+    QCOMPARE(history.games[0], RecordOf(bonusGame(), history.games[0].finished));
+}
+
+// Two sessions on the same files: the second saves the first one's kept result at its start,
+// and the first, trying again, finds it saved and takes the stored values instead.
+void TestSession::secondSessionSavesAKeptResultOnce()
 {
     m_session->loadSettings();
     StoreLock lock(m_store.storeFile(), false);
     QVERIFY(lock.held());
     play(straightTurns({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
-    QCOMPARE(m_failures->count(), 0);
-
-    m_session->saveWhatIsPending();
-    QCOMPARE(m_failures->count(), 1);
-    QVERIFY(m_failures->at(0).at(0).toString().contains(QStringLiteral("could not be saved")));
     lock.release();
+
+    GameSession other(QStringLiteral("/opt/quorbel/"));
+    other.loadSettings();
+    QTRY_COMPARE_WITH_TIMEOUT(other.config().GamesPlayed, 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->config().GamesPlayed, 1, 10000);
+    QTRY_VERIFY(!QFileInfo::exists(keptFile()));
     TConfigRec stored;
     LoadStatistics(stored);
-    QCOMPARE(stored.GamesPlayed, 0);
+    QCOMPARE(stored.GamesPlayed, 1);
+    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
+    QCOMPARE(m_failures->count(), 0);
 }
 
-void TestSession::busyStoreRefusesAChoiceInWords()
+// A journal that cannot be read is set aside, said once, and changes nothing stored; the
+// game plays on and saves as ever.
+void TestSession::damagedJournalIsSetAside_data()
+{
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addColumn<bool>("pipe");
+
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("not a journal") << QByteArray("PK\x03\x04 not text") << false;
+    QTest::newRow("cut short") << QByteArray(R"({"format": 1, "results": [{"id": "a", "game": {"fin)") << false;
+    QTest::newRow("a game no rules make")
+        << QByteArray(R"({"format": 1, "results": [{"id": "a", "game": {"finished": "2026-01-01T10:00:00.000Z", )"
+                      R"("total": 999, "rows": [1,2,3,4,5,6,7,8,9,10,11,12,13], "leftBonus": 0, "bonusRow": 0, )"
+                      R"("quorbels": 0, "oneRollQuorbels": 0}}]})")
+        << false;
+    QTest::newRow("a high score without a name")
+        << QByteArray(R"({"format": 1, "results": [{"id": "a", "highScore": {"total": 300}}]})") << false;
+    QTest::newRow("a later format") << QByteArray(R"({"format": 2, "results": []})") << false;
+    QTest::newRow("a pipe") << QByteArray() << true;
+}
+
+void TestSession::damagedJournalIsSetAside()
+{
+    QFETCH(QByteArray, journal);
+    QFETCH(bool, pipe);
+
+    TConfigRec played;
+    played.GamesPlayed = 4;
+    SaveStatistics(played);
+    if (pipe) {
+        QCOMPARE(::mkfifo(QFile::encodeName(keptFile()).constData(), 0600), 0);
+    } else {
+        QFile file(keptFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(journal);
+    }
+    QSignalSpy setAside(m_session.get(), &GameSession::keptResultsSetAside);
+    m_session->loadSettings();
+    QTRY_COMPARE(setAside.count(), 1);
+    QCOMPARE(setAside.at(0).at(0).value<StoreFailure>().reason, StoreReason::Damaged);
+    QVERIFY(!QFileInfo::exists(keptFile()));
+    QCOMPARE(QDir(m_store.storeFolder()).entryList({QStringLiteral("registry.db.kept.damaged-*")}, QDir::AllEntries | QDir::System).size(), 1);
+    QCOMPARE(m_session->config().GamesPlayed, 4);
+
+    play(plainTurns());
+    TConfigRec stored;
+    LoadStatistics(stored);
+    QCOMPARE(stored.GamesPlayed, 5);
+    QCOMPARE(setAside.count(), 1);
+    QCOMPARE(m_failures->count(), 0);
+}
+
+// A journal that cannot be written (its folder made immutable) keeps the result in memory
+// alone, says so when the game ends, and says it is lost when the game closes first.
+void TestSession::resultKeptInMemoryAloneIsReported()
+{
+    m_session->loadSettings();
+    QSignalSpy busy(m_session.get(), &GameSession::storeBusy);
+    QSignalSpy lost(m_session.get(), &GameSession::resultLostAtClose);
+    StoreLock lock(m_store.storeFile(), false);
+    QVERIFY(lock.held());
+    if (!m_store.makeImmutable(m_store.storeFolder()))
+        QSKIP("chattr +i does not work here (it needs root and a file system that keeps the flag)");
+    play(straightTurns({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    QCOMPARE(busy.count(), 1);
+    const auto notKept = busy.at(0).at(0).value<std::optional<StoreFailure>>();
+    QVERIFY(notKept);
+    QVERIFY(!notKept->detail.isEmpty());
+    m_session->saveWhatIsPending();
+    QCOMPARE(lost.count(), 1);
+    QCOMPARE(m_failures->count(), 0);
+}
+
+void TestSession::busyStoreRefusesAChoiceWithItsReason()
 {
     m_session->loadSettings();
     StoreLock lock(m_store.storeFile(), false);
@@ -394,7 +579,7 @@ void TestSession::busyStoreRefusesAChoiceInWords()
         m_session->resetScores();
         QFAIL("the reset was taken by a busy store");
     } catch (const ERegistryException &error) {
-        QVERIFY2(QString::fromLocal8Bit(error.what()).contains(QStringLiteral("try again")), error.what());
+        QCOMPARE(error.reason(), StoreReason::Busy);
     }
 }
 
@@ -430,8 +615,8 @@ void TestSession::finishedGameJoinsTheHistory()
 }
 
 // The session's store opened while another program held it: clearing the history is refused
-// in the words every busy choice gets, and no game is lost.
-void TestSession::busyStoreRefusesClearingTheHistoryInWords()
+// with the reason every busy choice gets, and no game is lost.
+void TestSession::busyStoreRefusesClearingTheHistoryWithItsReason()
 {
     {
         TRegistry other;
@@ -446,7 +631,7 @@ void TestSession::busyStoreRefusesClearingTheHistoryInWords()
         m_session->clearGameHistory();
         QFAIL("the history was cleared on a busy store");
     } catch (const ERegistryException &error) {
-        QVERIFY2(QString::fromLocal8Bit(error.what()).contains(QStringLiteral("try again")), error.what());
+        QCOMPARE(error.reason(), StoreReason::Busy);
     }
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played"), 1);
 

@@ -25,8 +25,6 @@
 #include <QTimeZone>
 #include <QToolButton>
 
-#include <stdexcept>
-
 namespace {
 
 // Games kept in memory, with a store that can be told to refuse.
@@ -37,7 +35,7 @@ public:
     void clear() override
     {
         if (refuse)
-            throw std::runtime_error("disk full");
+            throw ERegistryException(StoreReason::Full, QStringLiteral("database or disk is full"));
         history.games.clear();
     }
     QString bestPlayFile() const override { return QStringLiteral(QUORBEL_BEST_PLAY_FILE); }
@@ -224,14 +222,17 @@ void TestStatistics::withoutGamesOrBestPlay()
     {
         QString bestPlayFile() const override { return QStringLiteral("/nonexistent/Quorbel.bestplay"); }
     } source;
-    source.history.error = QStringLiteral("disk on fire");
+    source.history.failure = StoreFailure{StoreReason::Damaged, QStringLiteral("disk on fire")};
     // Empty charts still get axes of their own.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("NaN|invalid range")));
     StatisticsFM window(source, nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString summary = window.findChild<QLabel *>(QStringLiteral("LabelSummary"))->text();
-    QVERIFY2(summary.contains(QStringLiteral("disk on fire")), qPrintable(summary));
+    // The player reads the reason; the store's own account is beneath it, in the tip.
+    QVERIFY2(summary.contains(QStringLiteral("The scores file is damaged.")), qPrintable(summary));
+    QVERIFY2(!summary.contains(QStringLiteral("disk on fire")), qPrintable(summary));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("LabelSummary"))->toolTip(), QStringLiteral("disk on fire"));
     QVERIFY2(summary.contains(QStringLiteral("Best play's figures are not available")), qPrintable(summary));
     QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("ButtonExport"))->isEnabled());
     QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("ButtonClear"))->isEnabled());
@@ -301,8 +302,12 @@ void TestStatistics::clearOnlyWhenConfirmed()
     QVERIFY(question->shown);
     QCOMPARE(question->title, QStringLiteral("Confirmation"));
     QVERIFY2(question->text.contains(QStringLiteral("Forget all 4 games played?")), qPrintable(question->text));
-    if (refuse)
-        QVERIFY2(failure->shown && failure->text.contains(QStringLiteral("disk full")), qPrintable(failure->text));
+    if (refuse) {
+        QVERIFY2(failure->shown && failure->text.contains(QStringLiteral("could not be cleared")), qPrintable(failure->text));
+        // The player's words for the reason, and the store's own account beneath them.
+        QCOMPARE(failure->informativeText, QStringLiteral("The disk that holds the scores file is full."));
+        QCOMPARE(failure->detailedText, QStringLiteral("database or disk is full"));
+    }
     QCOMPARE(int(m_source.history.games.size()), left);
     QCOMPARE(window.gameCount(), left);
 }

@@ -1,5 +1,6 @@
 // Tests of the store on the real registry of the current user, and of the history file beside it.
 #include "config.h"
+#include "storefailure.h"
 #include "gameresults.h"
 #include "registry.h"
 #include "scriptedgame.h"
@@ -90,7 +91,9 @@ private slots:
     void valuesNeedAnOpenKey();
     void deleteKeyRemovesItsSubtreeOnly();
     void keyThatCannotBeMadeIsNotOpened();
-    void transactionsHoldBackOnlyTheFile();
+    void transactionsHoldBackTheirChanges();
+    void fileThatCannotBeOpenedWritesNothing();
+    void finishedGameWaitsForItsRecord();
 
     void firstStartTakesDefaults();
     void wrongTypedStatisticZeroesTheGroup();
@@ -386,32 +389,86 @@ void TestWinRegistry::keyThatCannotBeMadeIsNotOpened()
     QVERIFY_THROWS_EXCEPTION(ERegistryException, registry.WriteInteger(u"Value"_qs, 1));
 }
 
-void TestWinRegistry::transactionsHoldBackOnlyTheFile()
+void TestWinRegistry::transactionsHoldBackTheirChanges()
 {
     TRegistry registry(historyFile());
+    QVERIFY(registry.OpenKey(TestKey + u"\\Old"_qs, true));
+    registry.WriteInteger(u"Kept"_qs, 1);
     QVERIFY(registry.OpenKey(TestKey, true));
     registry.BeginTransaction();
     QVERIFY_THROWS_EXCEPTION(ERegistryException, registry.BeginTransaction());
-    registry.WriteInteger(u"Written"_qs, 1);
-    sqlite3 *db = registry.Connection();
-    QVERIFY(db);
+    registry.WriteInteger(u"RolledBack"_qs, 1);
+    QVERIFY(registry.DeleteKey(TestKey + u"\\Old"_qs));
+    QVERIFY(!rawValue(TestKey, u"RolledBack"_qs));
+    QVERIFY(registry.Connection());
     registry.RollbackTransaction();
-    // The registry keeps each value as it is written; there is nothing to roll back.
-    QCOMPARE(registry.ReadInteger(u"Written"_qs), 1);
+    QVERIFY(!rawValue(TestKey, u"RolledBack"_qs));
+    QVERIFY(rawValue(TestKey + u"\\Old"_qs, u"Kept"_qs));
     QVERIFY_THROWS_EXCEPTION(ERegistryException, registry.CommitTransaction());
 
-    // A transaction of values alone never needs the file.
+    // The commit writes them in order: the key deleted and made again holds the new values alone.
+    registry.BeginTransaction();
+    QVERIFY(registry.DeleteKey(TestKey + u"\\Old"_qs));
+    QVERIFY(registry.OpenKey(TestKey + u"\\Old"_qs, true));
+    registry.WriteString(u"New"_qs, u"2"_qs);
+    registry.CommitTransaction();
+    QCOMPARE(rawValue(TestKey + u"\\Old"_qs, u"New"_qs)->data, wideText(u"2"_qs));
+    QVERIFY(!rawValue(TestKey + u"\\Old"_qs, u"Kept"_qs));
+
+    // Abandoned with the store object: nothing of it is written.
+    {
+        TRegistry abandoned(historyFile());
+        QVERIFY(abandoned.OpenKey(TestKey, true));
+        abandoned.BeginTransaction();
+        abandoned.WriteInteger(u"Abandoned"_qs, 3);
+    }
+    QVERIFY(!rawValue(TestKey, u"Abandoned"_qs));
+}
+
+// A file that cannot be had stops a transaction that needs it before any value is written; one
+// on values alone never needs it.
+void TestWinRegistry::fileThatCannotBeOpenedWritesNothing()
+{
     TRegistry withoutFile(m_folder->filePath(u"missing folder\\<>|\\history.db"_qs));
     QVERIFY(withoutFile.OpenKey(TestKey, true));
     withoutFile.BeginTransaction();
-    withoutFile.WriteInteger(u"Second"_qs, 2);
+    withoutFile.WriteInteger(u"Alone"_qs, 2);
     withoutFile.CommitTransaction();
-    QCOMPARE(registry.ReadInteger(u"Second"_qs), 2);
-    // The file's part of one then fails, and says so.
+    QCOMPARE(rawValue(TestKey, u"Alone"_qs)->data, dword(2));
+
     withoutFile.BeginTransaction();
-    QVERIFY_THROWS_EXCEPTION(ERegistryException, withoutFile.Connection());
+    withoutFile.WriteInteger(u"WithTheFile"_qs, 3);
+    try {
+        withoutFile.Connection();
+        QFAIL("the file was opened");
+    } catch (const ERegistryException &error) {
+        QCOMPARE(error.reason(), StoreReason::Missing);
+    }
     withoutFile.RollbackTransaction();
+    QVERIFY(!rawValue(TestKey, u"WithTheFile"_qs));
     QVERIFY(!withoutFile.Connection());
+}
+
+// The statistics and the record of a game go together: a history file that cannot take the
+// record leaves the statistics as they were, so the game is never counted without it.
+void TestWinRegistry::finishedGameWaitsForItsRecord()
+{
+    TConfigRec config;
+    TRegistry registry(m_folder->filePath(u"missing folder\\<>|\\history.db"_qs));
+    QVERIFY_THROWS_EXCEPTION(ERegistryException, SaveFinishedGame(config, plainGame(), registry, [](TRegistry &same) {
+                                 if (!same.Connection())
+                                     QFAIL("no connection and no error");
+                             }));
+    QCOMPARE(config.GamesPlayed, 0);
+    QVERIFY(!rawValue(MainKey, u"GamesPlayed"_qs));
+
+    TRegistry working(historyFile());
+    SaveFinishedGame(config, plainGame(), working, [](TRegistry &same) {
+        QVERIFY(same.Connection());
+        QVERIFY(!rawValue(MainKey, u"GamesPlayed"_qs));
+    });
+    QCOMPARE(config.GamesPlayed, 1);
+    QCOMPARE(rawValue(MainKey, u"GamesPlayed"_qs)->data, dword(1));
 }
 
 void TestWinRegistry::firstStartTakesDefaults()

@@ -108,6 +108,30 @@
         <source>Please enter your name:</source>
         <translation>Bitte gib deinen Namen ein:</translation>
     </message>
+    <message>
+        <source>This game could not be added to the statistics.</source>
+        <translation>Dieses Spiel konnte nicht in die Statistik aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>The new high score could not be saved.</source>
+        <translation>Der neue Bestwert konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Another program is using the scores file. This game&apos;s result is kept and will be saved as soon as the file is free.</source>
+        <translation>Ein anderes Programm benutzt die Punktedatei. Das Ergebnis dieses Spiels bleibt erhalten und wird gespeichert, sobald die Datei frei ist.</translation>
+    </message>
+    <message>
+        <source>Another program is using the scores file. This game&apos;s result will be saved as soon as the file is free, but only while the game is running: it could not be kept beside the file.</source>
+        <translation>Ein anderes Programm benutzt die Punktedatei. Das Ergebnis dieses Spiels wird gespeichert, sobald die Datei frei ist, aber nur solange das Spiel läuft: Es konnte nicht neben der Datei aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>Another program still holds the scores file, so the last game&apos;s result could not be saved.</source>
+        <translation>Ein anderes Programm hält die Punktedatei noch fest, daher konnte das Ergebnis des letzten Spiels nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The results kept while the scores file was busy could not be read, so their file has been set aside. Everything saved in the scores file is as it was.</source>
+        <translation>Die Ergebnisse, die aufbewahrt wurden, während die Punktedatei belegt war, konnten nicht gelesen werden; ihre Datei wurde beiseitegelegt. Alles in der Punktedatei Gespeicherte ist unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>ExpectationChart</name>
@@ -122,43 +146,6 @@
     <message>
         <source>turn %1</source>
         <translation>Runde %1</translation>
-    </message>
-</context>
-<context>
-    <name>GameHistory</name>
-    <message>
-        <source>The store cannot be opened.</source>
-        <translation>Der Registrierungsspeicher kann nicht geöffnet werden.</translation>
-    </message>
-</context>
-<context>
-    <name>GameResults</name>
-    <message>
-        <source>This game could not be added to the statistics.</source>
-        <translation>Dieses Spiel konnte nicht in die Statistik aufgenommen werden.</translation>
-    </message>
-    <message>
-        <source>The new high score could not be saved.</source>
-        <translation>Der neue Bestwert konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The scores and statistics could not be reset.</source>
-        <translation>Bestenliste und Statistik konnten nicht zurückgesetzt werden.</translation>
-    </message>
-</context>
-<context>
-    <name>GameSession</name>
-    <message>
-        <source>Another program still holds the scores file, so the last game&apos;s result could not be saved.</source>
-        <translation>Ein anderes Programm hält die Punktedatei noch fest, daher konnte das Ergebnis des letzten Spiels nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Another program is using the scores file. This game&apos;s result is kept and will be saved as soon as the file is free.</source>
-        <translation>Ein anderes Programm benutzt die Punktedatei. Das Ergebnis dieses Spiels bleibt erhalten und wird gespeichert, sobald die Datei frei ist.</translation>
-    </message>
-    <message>
-        <source>Another program is using the scores file. Please try again in a moment.</source>
-        <translation>Ein anderes Programm benutzt die Punktedatei. Bitte versuche es gleich noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -294,6 +281,10 @@
     <message>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -599,51 +590,43 @@
         <translation>Bestätigung</translation>
     </message>
     <message>
-        <source>The history could not be cleared.
-
-%1</source>
-        <translation>Der Verlauf konnte nicht gelöscht werden.
-
-%1</translation>
+        <source>The history could not be cleared.</source>
+        <translation>Der Verlauf konnte nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>
-    <name>Store</name>
+    <name>StoreWords</name>
     <message>
-        <source>The registry key cannot be opened</source>
-        <translation>Der Registrierungsschlüssel kann nicht geöffnet werden</translation>
+        <source>Another program is using the scores file. Please try again in a moment.</source>
+        <translation>Ein anderes Programm benutzt die Punktedatei. Bitte versuche es gleich noch einmal.</translation>
     </message>
     <message>
-        <source>Failed to create registry key</source>
-        <translation>Der Registrierungsschlüssel konnte nicht angelegt werden</translation>
+        <source>The scores file cannot be written.</source>
+        <translation>In die Punktedatei kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>No registry key is open</source>
-        <translation>Kein Registrierungsschlüssel ist geöffnet</translation>
+        <source>The scores file is damaged.</source>
+        <translation>Die Punktedatei ist beschädigt.</translation>
     </message>
     <message>
-        <source>The registry store cannot be opened</source>
-        <translation>Der Registrierungsspeicher kann nicht geöffnet werden</translation>
+        <source>The disk that holds the scores file is full.</source>
+        <translation>Der Datenträger mit der Punktedatei ist voll.</translation>
     </message>
     <message>
-        <source>The registry store cannot be written</source>
-        <translation>In den Registrierungsspeicher kann nicht geschrieben werden</translation>
+        <source>The scores file cannot be opened.</source>
+        <translation>Die Punktedatei kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>A registry transaction is already open</source>
-        <translation>Eine Registrierungstransaktion ist bereits offen</translation>
+        <source>A newer version of the game keeps the history of games played, so this version leaves it as it is.</source>
+        <translation>Eine neuere Version des Spiels führt den Verlauf der gespielten Spiele, daher lässt diese Version ihn unverändert.</translation>
     </message>
     <message>
-        <source>No registry transaction is open</source>
-        <translation>Keine Registrierungstransaktion ist offen</translation>
+        <source>The scores file refused the change.</source>
+        <translation>Die Punktedatei hat die Änderung abgelehnt.</translation>
     </message>
     <message>
-        <source>The registry store file is damaged</source>
-        <translation>Die Datei des Registrierungsspeichers ist beschädigt</translation>
-    </message>
-    <message>
-        <source>The registry store file belongs to another program</source>
-        <translation>Die Datei des Registrierungsspeichers gehört zu einem anderen Programm</translation>
+        <source>The scores file could not be read or written.</source>
+        <translation>Die Punktedatei konnte nicht gelesen oder geschrieben werden.</translation>
     </message>
 </context>
 <context>

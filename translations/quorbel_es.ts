@@ -108,6 +108,30 @@
         <source>Please enter your name:</source>
         <translation>Escribe tu nombre:</translation>
     </message>
+    <message>
+        <source>This game could not be added to the statistics.</source>
+        <translation>No se pudo añadir esta partida a las estadísticas.</translation>
+    </message>
+    <message>
+        <source>The new high score could not be saved.</source>
+        <translation>No se pudo guardar el nuevo récord.</translation>
+    </message>
+    <message>
+        <source>Another program is using the scores file. This game&apos;s result is kept and will be saved as soon as the file is free.</source>
+        <translation>Otro programa está usando el archivo de puntuaciones. El resultado de esta partida se conserva y se guardará en cuanto el archivo quede libre.</translation>
+    </message>
+    <message>
+        <source>Another program is using the scores file. This game&apos;s result will be saved as soon as the file is free, but only while the game is running: it could not be kept beside the file.</source>
+        <translation>Otro programa está usando el archivo de puntuaciones. El resultado de esta partida se guardará en cuanto el archivo quede libre, pero solo mientras el juego siga abierto: no se pudo conservar junto al archivo.</translation>
+    </message>
+    <message>
+        <source>Another program still holds the scores file, so the last game&apos;s result could not be saved.</source>
+        <translation>Otro programa sigue ocupando el archivo de puntuaciones, así que no se pudo guardar el resultado de la última partida.</translation>
+    </message>
+    <message>
+        <source>The results kept while the scores file was busy could not be read, so their file has been set aside. Everything saved in the scores file is as it was.</source>
+        <translation>No se pudieron leer los resultados conservados mientras el archivo de puntuaciones estaba ocupado, así que su archivo se ha apartado. Todo lo guardado en el archivo de puntuaciones sigue igual.</translation>
+    </message>
 </context>
 <context>
     <name>ExpectationChart</name>
@@ -122,43 +146,6 @@
     <message>
         <source>turn %1</source>
         <translation>turno %1</translation>
-    </message>
-</context>
-<context>
-    <name>GameHistory</name>
-    <message>
-        <source>The store cannot be opened.</source>
-        <translation>No se puede abrir el registro.</translation>
-    </message>
-</context>
-<context>
-    <name>GameResults</name>
-    <message>
-        <source>This game could not be added to the statistics.</source>
-        <translation>No se pudo añadir esta partida a las estadísticas.</translation>
-    </message>
-    <message>
-        <source>The new high score could not be saved.</source>
-        <translation>No se pudo guardar el nuevo récord.</translation>
-    </message>
-    <message>
-        <source>The scores and statistics could not be reset.</source>
-        <translation>No se pudieron borrar los récords y las estadísticas.</translation>
-    </message>
-</context>
-<context>
-    <name>GameSession</name>
-    <message>
-        <source>Another program still holds the scores file, so the last game&apos;s result could not be saved.</source>
-        <translation>Otro programa sigue ocupando el archivo de puntuaciones, así que no se pudo guardar el resultado de la última partida.</translation>
-    </message>
-    <message>
-        <source>Another program is using the scores file. This game&apos;s result is kept and will be saved as soon as the file is free.</source>
-        <translation>Otro programa está usando el archivo de puntuaciones. El resultado de esta partida se conserva y se guardará en cuanto el archivo quede libre.</translation>
-    </message>
-    <message>
-        <source>Another program is using the scores file. Please try again in a moment.</source>
-        <translation>Otro programa está usando el archivo de puntuaciones. Vuelve a intentarlo en un momento.</translation>
     </message>
 </context>
 <context>
@@ -294,6 +281,10 @@
     <message>
         <source>An unexpected error occurred.</source>
         <translation>Se produjo un error inesperado.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved.</source>
+        <translation>No se pudo guardar el cambio.</translation>
     </message>
 </context>
 <context>
@@ -599,51 +590,43 @@
         <translation>Confirmación</translation>
     </message>
     <message>
-        <source>The history could not be cleared.
-
-%1</source>
-        <translation>No se pudo borrar el historial.
-
-%1</translation>
+        <source>The history could not be cleared.</source>
+        <translation>No se pudo borrar el historial.</translation>
     </message>
 </context>
 <context>
-    <name>Store</name>
+    <name>StoreWords</name>
     <message>
-        <source>The registry key cannot be opened</source>
-        <translation>No se puede abrir la clave del registro</translation>
+        <source>Another program is using the scores file. Please try again in a moment.</source>
+        <translation>Otro programa está usando el archivo de puntuaciones. Vuelve a intentarlo en un momento.</translation>
     </message>
     <message>
-        <source>Failed to create registry key</source>
-        <translation>No se pudo crear la clave del registro</translation>
+        <source>The scores file cannot be written.</source>
+        <translation>No se puede escribir en el archivo de puntuaciones.</translation>
     </message>
     <message>
-        <source>No registry key is open</source>
-        <translation>No hay ninguna clave del registro abierta</translation>
+        <source>The scores file is damaged.</source>
+        <translation>El archivo de puntuaciones está dañado.</translation>
     </message>
     <message>
-        <source>The registry store cannot be opened</source>
-        <translation>No se puede abrir el registro</translation>
+        <source>The disk that holds the scores file is full.</source>
+        <translation>El disco que contiene el archivo de puntuaciones está lleno.</translation>
     </message>
     <message>
-        <source>The registry store cannot be written</source>
-        <translation>No se puede escribir en el registro</translation>
+        <source>The scores file cannot be opened.</source>
+        <translation>No se puede abrir el archivo de puntuaciones.</translation>
     </message>
     <message>
-        <source>A registry transaction is already open</source>
-        <translation>Ya hay una transacción del registro abierta</translation>
+        <source>A newer version of the game keeps the history of games played, so this version leaves it as it is.</source>
+        <translation>Una versión más reciente del juego lleva el historial de partidas jugadas, así que esta versión lo deja como está.</translation>
     </message>
     <message>
-        <source>No registry transaction is open</source>
-        <translation>No hay ninguna transacción del registro abierta</translation>
+        <source>The scores file refused the change.</source>
+        <translation>El archivo de puntuaciones rechazó el cambio.</translation>
     </message>
     <message>
-        <source>The registry store file is damaged</source>
-        <translation>El archivo del registro está dañado</translation>
-    </message>
-    <message>
-        <source>The registry store file belongs to another program</source>
-        <translation>El archivo del registro pertenece a otro programa</translation>
+        <source>The scores file could not be read or written.</source>
+        <translation>No se pudo leer ni escribir el archivo de puntuaciones.</translation>
     </message>
 </context>
 <context>

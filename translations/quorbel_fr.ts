@@ -108,6 +108,30 @@
         <source>Please enter your name:</source>
         <translation>Entrez votre nom&#xa0;:</translation>
     </message>
+    <message>
+        <source>This game could not be added to the statistics.</source>
+        <translation>Cette partie n&apos;a pas pu être ajoutée aux statistiques.</translation>
+    </message>
+    <message>
+        <source>The new high score could not be saved.</source>
+        <translation>Le nouveau meilleur score n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Another program is using the scores file. This game&apos;s result is kept and will be saved as soon as the file is free.</source>
+        <translation>Un autre programme utilise le fichier des scores. Le résultat de cette partie est conservé et sera enregistré dès que le fichier sera libre.</translation>
+    </message>
+    <message>
+        <source>Another program is using the scores file. This game&apos;s result will be saved as soon as the file is free, but only while the game is running: it could not be kept beside the file.</source>
+        <translation>Un autre programme utilise le fichier des scores. Le résultat de cette partie sera enregistré dès que le fichier sera libre, mais seulement tant que le jeu reste ouvert&#xa0;: il n&apos;a pas pu être conservé à côté du fichier.</translation>
+    </message>
+    <message>
+        <source>Another program still holds the scores file, so the last game&apos;s result could not be saved.</source>
+        <translation>Un autre programme bloque encore le fichier des scores&#xa0;; le résultat de la dernière partie n&apos;a donc pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The results kept while the scores file was busy could not be read, so their file has been set aside. Everything saved in the scores file is as it was.</source>
+        <translation>Les résultats conservés pendant que le fichier des scores était occupé n&apos;ont pas pu être lus&#xa0;; leur fichier a été mis de côté. Tout ce qui est enregistré dans le fichier des scores est intact.</translation>
+    </message>
 </context>
 <context>
     <name>ExpectationChart</name>
@@ -122,43 +146,6 @@
     <message>
         <source>turn %1</source>
         <translation>tour %1</translation>
-    </message>
-</context>
-<context>
-    <name>GameHistory</name>
-    <message>
-        <source>The store cannot be opened.</source>
-        <translation>Le registre ne peut pas être ouvert.</translation>
-    </message>
-</context>
-<context>
-    <name>GameResults</name>
-    <message>
-        <source>This game could not be added to the statistics.</source>
-        <translation>Cette partie n&apos;a pas pu être ajoutée aux statistiques.</translation>
-    </message>
-    <message>
-        <source>The new high score could not be saved.</source>
-        <translation>Le nouveau meilleur score n&apos;a pas pu être enregistré.</translation>
-    </message>
-    <message>
-        <source>The scores and statistics could not be reset.</source>
-        <translation>Les scores et les statistiques n&apos;ont pas pu être effacés.</translation>
-    </message>
-</context>
-<context>
-    <name>GameSession</name>
-    <message>
-        <source>Another program still holds the scores file, so the last game&apos;s result could not be saved.</source>
-        <translation>Un autre programme bloque encore le fichier des scores&#xa0;; le résultat de la dernière partie n&apos;a donc pas pu être enregistré.</translation>
-    </message>
-    <message>
-        <source>Another program is using the scores file. This game&apos;s result is kept and will be saved as soon as the file is free.</source>
-        <translation>Un autre programme utilise le fichier des scores. Le résultat de cette partie est conservé et sera enregistré dès que le fichier sera libre.</translation>
-    </message>
-    <message>
-        <source>Another program is using the scores file. Please try again in a moment.</source>
-        <translation>Un autre programme utilise le fichier des scores. Réessayez dans un instant.</translation>
     </message>
 </context>
 <context>
@@ -294,6 +281,10 @@
     <message>
         <source>An unexpected error occurred.</source>
         <translation>Une erreur inattendue s&apos;est produite.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved.</source>
+        <translation>La modification n&apos;a pas pu être enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -599,51 +590,43 @@
         <translation>Confirmation</translation>
     </message>
     <message>
-        <source>The history could not be cleared.
-
-%1</source>
-        <translation>L&apos;historique n&apos;a pas pu être effacé.
-
-%1</translation>
+        <source>The history could not be cleared.</source>
+        <translation>L&apos;historique n&apos;a pas pu être effacé.</translation>
     </message>
 </context>
 <context>
-    <name>Store</name>
+    <name>StoreWords</name>
     <message>
-        <source>The registry key cannot be opened</source>
-        <translation>La clé du registre ne peut pas être ouverte</translation>
+        <source>Another program is using the scores file. Please try again in a moment.</source>
+        <translation>Un autre programme utilise le fichier des scores. Réessayez dans un instant.</translation>
     </message>
     <message>
-        <source>Failed to create registry key</source>
-        <translation>La clé du registre n&apos;a pas pu être créée</translation>
+        <source>The scores file cannot be written.</source>
+        <translation>Le fichier des scores ne peut pas être modifié.</translation>
     </message>
     <message>
-        <source>No registry key is open</source>
-        <translation>Aucune clé du registre n&apos;est ouverte</translation>
+        <source>The scores file is damaged.</source>
+        <translation>Le fichier des scores est endommagé.</translation>
     </message>
     <message>
-        <source>The registry store cannot be opened</source>
-        <translation>Le registre ne peut pas être ouvert</translation>
+        <source>The disk that holds the scores file is full.</source>
+        <translation>Le disque qui contient le fichier des scores est plein.</translation>
     </message>
     <message>
-        <source>The registry store cannot be written</source>
-        <translation>Le registre ne peut pas être écrit</translation>
+        <source>The scores file cannot be opened.</source>
+        <translation>Le fichier des scores ne peut pas être ouvert.</translation>
     </message>
     <message>
-        <source>A registry transaction is already open</source>
-        <translation>Une transaction du registre est déjà ouverte</translation>
+        <source>A newer version of the game keeps the history of games played, so this version leaves it as it is.</source>
+        <translation>Une version plus récente du jeu tient l&apos;historique des parties jouées&#xa0;; cette version le laisse donc tel quel.</translation>
     </message>
     <message>
-        <source>No registry transaction is open</source>
-        <translation>Aucune transaction du registre n&apos;est ouverte</translation>
+        <source>The scores file refused the change.</source>
+        <translation>Le fichier des scores a refusé la modification.</translation>
     </message>
     <message>
-        <source>The registry store file is damaged</source>
-        <translation>Le fichier du registre est endommagé</translation>
-    </message>
-    <message>
-        <source>The registry store file belongs to another program</source>
-        <translation>Le fichier du registre appartient à un autre programme</translation>
+        <source>The scores file could not be read or written.</source>
+        <translation>Le fichier des scores n&apos;a pas pu être lu ni modifié.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // Runs an event handler so that no exception escapes into the event loop.
 #include "guard.h"
 
+#include "storewords.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -8,15 +10,20 @@
 
 void RunGuarded(QWidget *owner, const std::function<void()> &handler)
 {
-    QString message;
+    QString detail;
     try {
         handler();
         return;
+    } catch (const ERegistryException &e) {
+        // Every store operation a handler runs is one transaction: refused, it changed nothing.
+        ShowStoreFailure(owner, QApplication::translate("RunGuarded", "The change could not be saved."), e.failure());
+        return;
     } catch (const std::exception &e) {
-        // The store's own reasons are translated; any other is shown as it came.
-        message = QApplication::translate("Store", e.what());
+        detail = QString::fromUtf8(e.what());
     } catch (...) {
-        message = QApplication::translate("RunGuarded", "An unexpected error occurred.");
     }
-    QMessageBox::critical(owner, QApplication::applicationDisplayName(), message);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                    QApplication::translate("RunGuarded", "An unexpected error occurred."), QMessageBox::Ok, owner);
+    box.setDetailedText(detail);
+    box.exec();
 }

@@ -7,6 +7,7 @@
 #include "historyfigures.h"
 #include "statisticscharts.h"
 #include "statisticsmodule.h"
+#include "storewords.h"
 
 #include <QChart>
 #include <QChartView>
@@ -18,8 +19,6 @@
 #include <QSaveFile>
 #include <QTableView>
 #include <QTimer>
-
-#include <exception>
 
 namespace {
 
@@ -61,7 +60,7 @@ void StatisticsFM::reload()
 {
     HistoryRead read = m_source.read();
     m_games = std::move(read.games);
-    m_readError = read.error;
+    m_readFailure = read.failure;
     showSummary();
     m_drawn.assign(std::size_t(ui->TabCharts->count()), false);
     drawPage(ui->TabCharts->currentIndex());
@@ -111,8 +110,10 @@ void StatisticsFM::reportRead(const HistoryRead &read)
 void StatisticsFM::showSummary()
 {
     QStringList lines;
-    if (!m_readError.isEmpty())
-        lines << tr("The games played could not be read: %1").arg(m_readError);
+    // The store's own account stays beneath the player's words, in the summary's tip.
+    ui->LabelSummary->setToolTip(m_readFailure ? m_readFailure->detail : QString());
+    if (m_readFailure)
+        lines << tr("The games played could not be read: %1").arg(StoreReasonText(m_readFailure->reason));
     if (m_games.empty()) {
         lines << tr("No finished games are recorded yet. Every game you finish from now on appears here.");
     } else {
@@ -315,9 +316,8 @@ void StatisticsFM::ButtonClearClick()
         return;
     try {
         m_source.clear();
-    } catch (const std::exception &error) {
-        QMessageBox::warning(this, tr("Statistics"),
-                             tr("The history could not be cleared.\n\n%1").arg(QString::fromLocal8Bit(error.what())));
+    } catch (const ERegistryException &error) {
+        ShowStoreFailure(this, tr("The history could not be cleared."), error.failure());
         return;
     }
     reload();

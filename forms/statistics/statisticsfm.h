@@ -53,7 +53,7 @@ private:
     std::vector<GameRecord> m_games;
     std::optional<BestPlay> m_best;
     QString m_bestMissing;
-    QString m_readError;
+    std::optional<StoreFailure> m_readFailure;
     // Which pages show the games as last read.
     std::vector<bool> m_drawn;
 };

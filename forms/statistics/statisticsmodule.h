@@ -19,7 +19,7 @@ public:
     virtual ~HistorySource() = default;
     // The games played; damaged records are set aside and counted once.
     virtual HistoryRead read() = 0;
-    // Forgets every game played; throws std::exception with the reason when the store refuses.
+    // Forgets every game played; throws ERegistryException with the reason when the store refuses.
     virtual void clear() = 0;
     // Best play's figures file, made at build time beside the program.
     virtual QString bestPlayFile() const = 0;
