@@ -3,7 +3,6 @@
 
 #include "sqlitestatement.h"
 #include "storeconnection.h"
-#include "storefile.h"
 
 #include <sqlite3.h>
 
@@ -183,11 +182,6 @@ struct TRegistry::Private
     }
 };
 
-TRegistry::TRegistry()
-    : TRegistry(defaultDatabaseFile())
-{
-}
-
 TRegistry::TRegistry(const QString &databaseFile)
     : d(std::make_unique<Private>())
 {
@@ -204,11 +198,6 @@ TRegistry::~TRegistry()
 void TRegistry::SetPatience(int milliseconds)
 {
     d->patience.setRemainingTime(milliseconds);
-}
-
-QString TRegistry::defaultDatabaseFile()
-{
-    return defaultStoreFile();
 }
 
 // Full access is asked for also where the game only reads, so a key that can be read but not
@@ -271,11 +260,6 @@ bool TRegistry::ValueExists(const QString &name)
     return d->key && d->readValue(name).has_value();
 }
 
-bool TRegistry::ReadBool(const QString &name)
-{
-    return ReadInteger(name) != 0;
-}
-
 qint32 TRegistry::ReadInteger(const QString &name)
 {
     const std::optional<RawValue> value = d->readValue(name);
@@ -298,11 +282,6 @@ QString TRegistry::ReadString(const QString &name)
     if (text.endsWith(QChar(0)))
         text.chop(1);
     return text;
-}
-
-void TRegistry::WriteBool(const QString &name, bool value)
-{
-    WriteInteger(name, value ? 1 : 0);
 }
 
 void TRegistry::WriteInteger(const QString &name, qint32 value)
