@@ -1,4 +1,4 @@
-// Putting a damaged store file aside, with SQLite's side files, where nothing is overwritten.
+// Putting a damaged store file aside, with SQLite's side files, on every system.
 #include "storefile.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-// Where the store's own file lives on Windows, and how it is first made.
+// Where the store file lives on Windows, and how it is first made.
 #include "storefile.h"
 
 #include <QDir>
@@ -8,27 +8,24 @@
 
 QString defaultStoreFile()
 {
-    // The user's local application data folder (%LOCALAPPDATA%): the game writes nothing beside
-    // the program, and what it keeps there stays on this machine, as the registry's values do.
-    const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (local.isEmpty())
-        return QString();
-    return local + QStringLiteral("/Tamberlyn/Quorbel Deluxe/history.db");
+    // The user's local application data folder: nothing of the player's is kept beside the
+    // program. The registry keeps the key tree; this file holds the games played beside it.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Tamberlyn/Quorbel Deluxe/history.db");
 }
 
 bool prepareStoreFile(const QString &file)
 {
+    // An empty name would put the store in the working folder.
     if (!QDir::isAbsolutePath(file) || !QDir().mkpath(QFileInfo(file).absolutePath()))
         return false;
     // NewOnly, so that a file another game process has just made is left as it is.
     QFile made(file);
-    if (made.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        made.close();
+    if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(file))
+        return false;
     return isRegularStoreFile(file);
 }
 
-// Pipes and devices live outside the file system's folders on Windows; a folder in the file's
-// place is what remains to refuse.
 bool isRegularStoreFile(const QString &file)
 {
     if (!QFileInfo(file).isFile())
