@@ -17,14 +17,33 @@ namespace {
 
 constexpr auto IntroductionPage = "Introduction.htm";
 
+using HtmlHelpAFunction = HWND(WINAPI *)(HWND, LPCSTR, UINT, DWORD_PTR);
+using HtmlHelpWFunction = HWND(WINAPI *)(HWND, LPCWSTR, UINT, DWORD_PTR);
+
+// The viewer's library, from the system's own folder when help is first asked for, so the game
+// starts without it; null where the system has none.
+HMODULE HelpViewerLibrary()
+{
+    static const HMODULE library = LoadLibraryExW(L"hhctrl.ocx", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return library;
+}
+
+template<typename Function>
+Function ViewerFunction(const char *name)
+{
+    const HMODULE library = HelpViewerLibrary();
+    return library ? reinterpret_cast<Function>(reinterpret_cast<void *>(GetProcAddress(library, name))) : nullptr;
+}
+
 // The viewer's windows would outlive the game's and find its code gone.
-void CloseHelpAtExit()
+void CloseHelpAtExit(HtmlHelpAFunction htmlHelpA)
 {
     static bool registered = false;
     if (registered)
         return;
     registered = true;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { HtmlHelpA(nullptr, nullptr, HH_CLOSE_ALL, 0); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit,
+                     [htmlHelpA] { htmlHelpA(nullptr, nullptr, HH_CLOSE_ALL, 0); });
 }
 
 } // namespace
@@ -48,13 +67,18 @@ void ShowProgramHelp(QWidget *owner, const QString &executablePath)
     case HelpFileState::Intact:
         break;
     }
-    CloseHelpAtExit();
+    const auto htmlHelpA = ViewerFunction<HtmlHelpAFunction>("HtmlHelpA");
+    const auto htmlHelpW = ViewerFunction<HtmlHelpWFunction>("HtmlHelpW");
+    // Without the viewer nothing opens, as without the help file.
+    if (!htmlHelpA || !htmlHelpW)
+        return;
+    CloseHelpAtExit(htmlHelpA);
     const HWND window = owner ? reinterpret_cast<HWND>(owner->window()->winId()) : nullptr;
     // The viewer's own window comes to the front again when it is already open.
     const QString address = HelpTopicAddress(chmFile);
     const QByteArray inCodePage = address.toLocal8Bit();
     if (QString::fromLocal8Bit(inCodePage) == address)
-        HtmlHelpA(window, inCodePage.constData(), HH_DISPLAY_TOPIC, 0);
+        htmlHelpA(window, inCodePage.constData(), HH_DISPLAY_TOPIC, 0);
     else
-        HtmlHelpW(window, reinterpret_cast<const wchar_t *>(address.utf16()), HH_DISPLAY_TOPIC, 0);
+        htmlHelpW(window, reinterpret_cast<const wchar_t *>(address.utf16()), HH_DISPLAY_TOPIC, 0);
 }
