@@ -73,7 +73,8 @@ public:
     // one are held back (reads see the registry as it stands) and the commit writes them, in
     // order, before it commits the work on the file's tables (through Connection()), which
     // begins when the connection is first asked for inside the transaction; asking then throws
-    // when the file cannot be opened or written. So a transaction that fails before its commit
+    // when the file cannot be opened or written. Keys opened with creation are made at once,
+    // empty, as at a first start. So a transaction that fails before its commit
     // leaves everything as it was, and only a failed commit of the file, after every value
     // was written, parts the two.
     void BeginTransaction();
