@@ -3,6 +3,7 @@
 #include "storefailure.h"
 #include "gameresults.h"
 #include "registry.h"
+#include "registryrules.h"
 #include "scriptedgame.h"
 #include "settings.h"
 #include "storedvalues.h"
@@ -138,80 +139,33 @@ void TestWinRegistry::openKeyCreatesParents()
     QVERIFY(!registry.KeyExists(QStringLiteral("\\")));
 }
 
-enum class Stored { Missing, Dword, String, ExpandString };
-enum class ReadAs { Bool, Integer, String };
-
 void TestWinRegistry::readRules_data()
 {
-    QTest::addColumn<Stored>("stored");
-    QTest::addColumn<ReadAs>("readAs");
-    QTest::addColumn<bool>("fails");
-    QTest::addColumn<QVariant>("expected");
+    AddReadRules();
+}
 
-    QTest::newRow("missing, as string") << Stored::Missing << ReadAs::String << false << QVariant(QString());
-    QTest::newRow("missing, as integer") << Stored::Missing << ReadAs::Integer << true << QVariant();
-    QTest::newRow("missing, as bool") << Stored::Missing << ReadAs::Bool << true << QVariant();
-    QTest::newRow("string, as string") << Stored::String << ReadAs::String << false << QVariant(u"12"_qs);
-    QTest::newRow("string, as integer") << Stored::String << ReadAs::Integer << true << QVariant();
-    QTest::newRow("string, as bool") << Stored::String << ReadAs::Bool << true << QVariant();
-    QTest::newRow("expandable string, as string, unexpanded")
-        << Stored::ExpandString << ReadAs::String << false << QVariant(u"%USERPROFILE%\\12"_qs);
-    QTest::newRow("expandable string, as integer") << Stored::ExpandString << ReadAs::Integer << true << QVariant();
-    QTest::newRow("integer, as string") << Stored::Dword << ReadAs::String << true << QVariant();
-    QTest::newRow("integer, as integer") << Stored::Dword << ReadAs::Integer << false << QVariant(12);
-    QTest::newRow("integer, as bool") << Stored::Dword << ReadAs::Bool << false << QVariant(true);
+void TestWinRegistry::readRules()
+{
+    TRegistry registry(historyFile());
+    QVERIFY(registry.OpenKey(TestKey, true));
+    CheckReadRule(registry);
 }
 
 namespace {
 
-// The value read as asked, or nothing when the read threw.
+// The value read as a number or as text, or nothing when the read threw.
 std::optional<QVariant> readAs(TRegistry &registry, const QString &name, ReadAs as)
 {
     try {
-        switch (as) {
-        case ReadAs::Bool:
-            return QVariant(registry.ReadBool(name));
-        case ReadAs::Integer:
+        if (as == ReadAs::Integer)
             return QVariant(registry.ReadInteger(name));
-        case ReadAs::String:
-            return QVariant(registry.ReadString(name));
-        }
+        return QVariant(registry.ReadString(name));
     } catch (const ERegistryException &) {
     }
     return std::nullopt;
 }
 
 } // namespace
-
-void TestWinRegistry::readRules()
-{
-    QFETCH(Stored, stored);
-    QFETCH(ReadAs, readAs);
-    QFETCH(bool, fails);
-    QFETCH(QVariant, expected);
-
-    const QString name = QStringLiteral("Value");
-    TRegistry registry(historyFile());
-    QVERIFY(registry.OpenKey(TestKey, true));
-    switch (stored) {
-    case Stored::Missing:
-        break;
-    case Stored::Dword:
-        registry.WriteInteger(name, 12);
-        break;
-    case Stored::String:
-        registry.WriteString(name, QStringLiteral("12"));
-        break;
-    case Stored::ExpandString:
-        registry.WriteExpandString(name, QStringLiteral("%USERPROFILE%\\12"));
-        break;
-    }
-    QCOMPARE(registry.ValueExists(name), stored != Stored::Missing);
-    const std::optional<QVariant> read = ::readAs(registry, name, readAs);
-    QCOMPARE(!read.has_value(), fails);
-    if (!fails)
-        QCOMPARE(*read, expected);
-}
 
 // Values another program (or the player with regedit) left: only a REG_DWORD of four bytes is a
 // number and only REG_SZ and REG_EXPAND_SZ are text; everything else fails to read, and exists.
