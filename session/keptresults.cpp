@@ -215,7 +215,9 @@ std::optional<StoreFailure> KeptResults::write(const std::vector<KeptResult> &re
 
 std::vector<KeptResult> KeptResults::read()
 {
-    if (m_file.isEmpty())
+    // Nothing is kept before the first result was; the store's folder may not even be there yet
+    // (on Windows it is made with the first game's record), and a lock cannot be taken in it.
+    if (m_file.isEmpty() || !QFileInfo::exists(m_file))
         return {};
     QLockFile lock(m_file + QStringLiteral(".lock"));
     if (!lock.tryLock(LockWait))
