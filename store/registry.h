@@ -75,8 +75,9 @@ public:
     // begins when the connection is first asked for inside the transaction; asking then throws
     // when the file cannot be opened or written. Keys opened with creation are made at once,
     // empty, as at a first start. So a transaction that fails before its commit
-    // leaves everything as it was, and only a failed commit of the file, after every value
-    // was written, parts the two.
+    // leaves everything as it was; when the file's commit fails after the values were
+    // written, their keys are put back as they stood, and only a process killed in between
+    // parts the two.
     void BeginTransaction();
     void CommitTransaction();
     void RollbackTransaction();

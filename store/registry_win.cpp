@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -79,6 +80,88 @@ void setValue(HKEY key, const QString &name, DWORD type, const QByteArray &data)
                                    DWORD(data.size()));
     if (rc != ERROR_SUCCESS)
         throwRefused(rc, QStringLiteral("Failed to set data for %1").arg(valueText(name)));
+}
+
+struct NamedValue
+{
+    QString name;
+    RawValue value;
+};
+
+// Every value of a key, or nothing when the key is not there.
+std::optional<std::vector<NamedValue>> valuesOf(const QString &path)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, wide(path), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return std::nullopt;
+    std::vector<NamedValue> values;
+    // Names are at most 16,383 characters; the data is asked for again at its size.
+    std::vector<wchar_t> name(16384);
+    for (DWORD index = 0;; ++index) {
+        auto length = DWORD(name.size());
+        NamedValue named;
+        DWORD size = 0;
+        if (RegEnumValueW(key, index, name.data(), &length, nullptr, &named.value.type, nullptr, &size)
+            != ERROR_SUCCESS)
+            break;
+        named.name = QString::fromWCharArray(name.data(), length);
+        named.value.data.resize(size);
+        if (RegQueryValueExW(key, name.data(), nullptr, &named.value.type, named.value.data.data(), &size)
+            == ERROR_SUCCESS) {
+            named.value.data.resize(size);
+            values.push_back(std::move(named));
+        }
+    }
+    RegCloseKey(key);
+    return values;
+}
+
+// A key as it stood before a commit changed it, to be put back when the commit fails after all.
+struct KeyBefore
+{
+    QString path;
+    std::optional<std::vector<NamedValue>> values;
+};
+
+// Best effort, since it runs when the store has already failed: the values the key held come
+// back and those it did not are removed; a key that was not there goes again. Keys below a
+// deleted one are not made again; the game's keys that are deleted have none.
+void putBack(const KeyBefore &before)
+{
+    if (!before.values) {
+        RegDeleteTreeW(HKEY_CURRENT_USER, wide(before.path));
+        return;
+    }
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, wide(before.path), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                        nullptr, &key, nullptr)
+        != ERROR_SUCCESS)
+        return;
+    if (const std::optional<std::vector<NamedValue>> now = valuesOf(before.path)) {
+        for (const NamedValue &value : *now) {
+            const bool held = std::any_of(before.values->begin(), before.values->end(),
+                                          [&](const NamedValue &old) { return old.name == value.name; });
+            if (!held)
+                RegDeleteValueW(key, wide(value.name));
+        }
+    }
+    for (const NamedValue &old : *before.values)
+        RegSetValueExW(key, wide(old.name), 0, old.value.type, old.value.data.data(), DWORD(old.value.data.size()));
+    RegCloseKey(key);
+}
+
+// The keys the changes touch, each once, as they stand now.
+std::vector<KeyBefore> keysBefore(const std::vector<HeldChange> &changes)
+{
+    std::vector<KeyBefore> keys;
+    for (const HeldChange &change : changes) {
+        const QString folded = change.path.toCaseFolded();
+        const bool known = std::any_of(keys.begin(), keys.end(),
+                                       [&](const KeyBefore &key) { return key.path.toCaseFolded() == folded; });
+        if (!known)
+            keys.push_back({change.path, valuesOf(change.path)});
+    }
+    return keys;
 }
 
 void apply(const HeldChange &change)
@@ -312,18 +395,27 @@ void TRegistry::BeginTransaction()
 }
 
 // Values the registry refuses at the commit leave those before them written; the file's work is
-// then not committed. Only a failure of the file's own commit, after every value was written,
-// leaves the values without it.
+// then not committed. When the file's own commit fails after every value was written, the keys
+// the values went to are put back as they were.
 void TRegistry::CommitTransaction()
 {
     if (!d->inTransaction)
         throw ERegistryException(StoreReason::Failed, QStringLiteral("No transaction is open"));
+    // The values go first; should the file's commit fail after them, they are put back, so the
+    // two are saved together or not at all but for a game killed in between.
+    const std::vector<KeyBefore> before = d->fileInTransaction ? keysBefore(d->held) : std::vector<KeyBefore>();
     try {
         for (const HeldChange &change : d->held)
             apply(change);
+    } catch (const ERegistryException &) {
+        RollbackTransaction();
+        throw;
+    }
+    try {
         if (d->fileInTransaction)
             execSql(d->db, "COMMIT");
     } catch (const ERegistryException &) {
+        std::for_each(before.rbegin(), before.rend(), putBack);
         RollbackTransaction();
         throw;
     }

@@ -8,6 +8,8 @@
 #include "settings.h"
 #include "storedvalues.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +70,19 @@ void removeTree(const QString &key)
     RegDeleteTreeW(HKEY_CURRENT_USER, wide(key));
 }
 
+// One number a query on the file gives.
+struct SqliteCount
+{
+    SqliteCount(sqlite3 *db, const char *sql)
+    {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+            value = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    int value = -1;
+};
+
 } // namespace
 
 class TestWinRegistry : public QObject
@@ -94,6 +109,7 @@ private slots:
     void keyThatCannotBeMadeIsNotOpened();
     void transactionsHoldBackTheirChanges();
     void fileThatCannotBeOpenedWritesNothing();
+    void failedFileCommitPutsTheValuesBack();
     void finishedGameWaitsForItsRecord();
 
     void firstStartTakesDefaults();
@@ -401,6 +417,42 @@ void TestWinRegistry::fileThatCannotBeOpenedWritesNothing()
     withoutFile.RollbackTransaction();
     QVERIFY(!rawValue(TestKey, u"WithTheFile"_qs));
     QVERIFY(!withoutFile.Connection());
+}
+
+// The file refuses its commit after the values were written (here a deferred check fails, as a
+// full disk would): the keys the values went to are as they were before.
+void TestWinRegistry::failedFileCommitPutsTheValuesBack()
+{
+    TRegistry registry(historyFile());
+    QVERIFY(registry.OpenKey(TestKey + u"\\Scores"_qs, true));
+    registry.WriteString(u"Row1"_qs, u"Pirrik"_qs);
+    QVERIFY(registry.OpenKey(TestKey, true));
+    registry.WriteInteger(u"Changed"_qs, 1);
+
+    registry.BeginTransaction();
+    sqlite3 *db = registry.Connection();
+    QVERIFY(db);
+    QCOMPARE(sqlite3_exec(db,
+                          "CREATE TABLE parent (id INTEGER PRIMARY KEY);"
+                          "CREATE TABLE child (p INTEGER REFERENCES parent (id) DEFERRABLE INITIALLY DEFERRED);"
+                          "INSERT INTO child VALUES (7);",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    registry.WriteInteger(u"Changed"_qs, 2);
+    registry.WriteInteger(u"Added"_qs, 3);
+    QVERIFY(registry.DeleteKey(TestKey + u"\\Scores"_qs));
+    QVERIFY(registry.OpenKey(TestKey + u"\\Scores"_qs, true));
+    registry.WriteString(u"Row2"_qs, u"Wenrith"_qs);
+    QVERIFY_THROWS_EXCEPTION(ERegistryException, registry.CommitTransaction());
+
+    QCOMPARE(rawValue(TestKey, u"Changed"_qs)->data, dword(1));
+    QVERIFY(!rawValue(TestKey, u"Added"_qs));
+    QCOMPARE(rawValue(TestKey + u"\\Scores"_qs, u"Row1"_qs)->data, wideText(u"Pirrik"_qs));
+    QVERIFY(!rawValue(TestKey + u"\\Scores"_qs, u"Row2"_qs));
+    // Nothing of the file's part was kept either.
+    QVERIFY(registry.Connection());
+    SqliteCount count(registry.Connection(), "SELECT count(*) FROM sqlite_master WHERE name = 'child'");
+    QCOMPARE(count.value, 0);
 }
 
 // The statistics and the record of a game go together: a history file that cannot take the
