@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -25,14 +26,14 @@ constexpr int LockWait = 20;
 
 const QString FinishedKey = QStringLiteral("finished");
 
-std::optional<qint32> numberIn(const QJsonObject &object, const QString &key)
+// A whole number a game's figures can hold, or nothing.
+std::optional<qint32> numberOf(const QJsonValue &value)
 {
-    const QJsonValue value = object.value(key);
     if (!value.isDouble())
         return std::nullopt;
     const double number = value.toDouble();
-    if (number != double(qint64(number)) || number < std::numeric_limits<qint32>::min()
-        || number > std::numeric_limits<qint32>::max())
+    if (number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max()
+        || number != std::trunc(number))
         return std::nullopt;
     return qint32(number);
 }
@@ -63,16 +64,16 @@ std::optional<GameRecord> gameOf(const QJsonObject &game)
     if (!record.finished.isValid() || rows.size() != qsizetype(record.rows.size()))
         return std::nullopt;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const std::optional<qint32> score = numberIn(QJsonObject{{FinishedKey, rows.at(i)}}, FinishedKey);
+        const std::optional<qint32> score = numberOf(rows.at(i));
         if (!score)
             return std::nullopt;
         record.rows[std::size_t(i)] = *score;
     }
-    const auto total = numberIn(game, QStringLiteral("total"));
-    const auto leftBonus = numberIn(game, QStringLiteral("leftBonus"));
-    const auto bonusRow = numberIn(game, QStringLiteral("bonusRow"));
-    const auto quorbels = numberIn(game, QStringLiteral("quorbels"));
-    const auto oneRoll = numberIn(game, QStringLiteral("oneRollQuorbels"));
+    const auto total = numberOf(game.value(QStringLiteral("total")));
+    const auto leftBonus = numberOf(game.value(QStringLiteral("leftBonus")));
+    const auto bonusRow = numberOf(game.value(QStringLiteral("bonusRow")));
+    const auto quorbels = numberOf(game.value(QStringLiteral("quorbels")));
+    const auto oneRoll = numberOf(game.value(QStringLiteral("oneRollQuorbels")));
     if (!total || !leftBonus || !bonusRow || !quorbels || !oneRoll)
         return std::nullopt;
     record.total = *total;
@@ -119,7 +120,7 @@ std::optional<KeptResult> resultOf(const QJsonValue &value)
     }
     const QJsonObject row = object.value(QStringLiteral("highScore")).toObject();
     const QJsonValue name = row.value(QStringLiteral("name"));
-    const std::optional<qint32> total = numberIn(row, QStringLiteral("total"));
+    const std::optional<qint32> total = numberOf(row.value(QStringLiteral("total")));
     if (!name.isString() || !total)
         return std::nullopt;
     result.save = HighScoreRow{name.toString(), *total};
@@ -167,9 +168,14 @@ QString KeptResults::newId()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
+bool KeptResults::present() const
+{
+    return QFileInfo::exists(m_file) || QFileInfo(m_file).isSymLink();
+}
+
 std::vector<KeptResult> KeptResults::load()
 {
-    if (!QFileInfo::exists(m_file) && !QFileInfo(m_file).isSymLink())
+    if (!present())
         return {};
     QFile file;
     QString whyNot;
@@ -215,9 +221,8 @@ std::optional<StoreFailure> KeptResults::write(const std::vector<KeptResult> &re
 
 std::vector<KeptResult> KeptResults::read()
 {
-    // Nothing is kept before the first result was; the store's folder may not even be there yet
-    // (on Windows it is made with the first game's record), and a lock cannot be taken in it.
-    if (m_file.isEmpty() || !QFileInfo::exists(m_file))
+    // Most starts find no journal, and take no lock for it.
+    if (m_file.isEmpty() || !present())
         return {};
     QLockFile lock(m_file + QStringLiteral(".lock"));
     if (!lock.tryLock(LockWait))

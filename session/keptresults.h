@@ -43,6 +43,8 @@ public:
     static QString newId();
 
 private:
+    // Whether anything stands in the journal's place, a dangling link included.
+    bool present() const;
     // The journal's results, or nothing (and the file set aside) when it is damaged.
     std::vector<KeptResult> load();
     std::optional<StoreFailure> write(const std::vector<KeptResult> &results);

@@ -3,6 +3,8 @@
 #include "registryrules.h"
 #include "storefixture.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,6 +71,8 @@ private slots:
     void valuesNeedAnOpenKey();
     void deleteKeyRemovesItsSubtreeOnly();
     void transactionsAreAllOrNothing();
+    void failuresCarryTheirReason_data();
+    void failuresCarryTheirReason();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
     void secondDamagedFileGetsItsOwnName();
@@ -389,6 +393,67 @@ void TestRegistry::deleteKeyRemovesItsSubtreeOnly()
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM key_values"), 2);
     // The key that was open went with the others.
     QVERIFY(!registry.ValueExists(QStringLiteral("Value")));
+}
+
+// Each way the store fails says why, for the windows to word, with SQLite's own message or the
+// file's name as the detail.
+void TestRegistry::failuresCarryTheirReason_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<StoreReason>("reason");
+
+    QTest::newRow("another program holds the store") << "busy" << StoreReason::Busy;
+    QTest::newRow("the file takes no writes") << "immutable" << StoreReason::ReadOnly;
+    QTest::newRow("a trigger turns the write down") << "trigger" << StoreReason::Refused;
+    QTest::newRow("no room for the write") << "full" << StoreReason::Full;
+    QTest::newRow("a value of the wrong type") << "wrong type" << StoreReason::Damaged;
+}
+
+void TestRegistry::failuresCarryTheirReason()
+{
+    QFETCH(QString, situation);
+    QFETCH(StoreReason, reason);
+
+    {
+        TRegistry registry;
+        QVERIFY(registry.OpenKey(TestKey, true));
+        registry.WriteString(QStringLiteral("Value"), QStringLiteral("text"));
+    }
+    std::unique_ptr<StoreLock> lock;
+    if (situation == QLatin1String("busy")) {
+        lock = std::make_unique<StoreLock>(m_store.storeFile(), false);
+        QVERIFY(lock->held());
+    } else if (situation == QLatin1String("immutable") && !m_store.makeImmutable(m_store.storeFile())) {
+        QSKIP("chattr +i does not work here (it needs root and a file system that keeps the flag)");
+    } else if (situation == QLatin1String("trigger")) {
+        QCOMPARE(m_store.execRaw("CREATE TRIGGER refuse BEFORE UPDATE ON key_values "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+                 QString());
+    }
+    TRegistry registry;
+    registry.SetPatience(0);
+    try {
+        if (situation == QLatin1String("full")) {
+            // The file may grow by no page more than it has.
+            const qint64 pages = m_store.rawNumber("PRAGMA page_count");
+            QCOMPARE(sqlite3_exec(registry.Connection(), QByteArray("PRAGMA max_page_count = " + QByteArray::number(pages)).constData(),
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+        }
+        QVERIFY(registry.OpenKey(TestKey, true));
+        if (situation == QLatin1String("wrong type")) {
+            registry.ReadInteger(QStringLiteral("Value"));
+        } else {
+            registry.BeginTransaction();
+            registry.WriteString(QStringLiteral("Value"), QString(100000, QLatin1Char('x')));
+            registry.CommitTransaction();
+        }
+        QFAIL("the store took it");
+    } catch (const ERegistryException &error) {
+        QCOMPARE(error.reason(), reason);
+        QVERIFY(!error.detail().isEmpty());
+        QCOMPARE(QString::fromUtf8(error.what()), error.detail());
+    }
 }
 
 void TestRegistry::transactionsAreAllOrNothing()

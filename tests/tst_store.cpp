@@ -673,7 +673,7 @@ void TestStore::twoProcessesWriteTogether()
             LoadHighScores(config);
             LoadStatistics(config);
         } catch (const ERegistryException &error) {
-            failure = QString::fromLocal8Bit(error.what());
+            failure = error.detail();
         }
     }
     QVERIFY(helper.waitForFinished(120000));

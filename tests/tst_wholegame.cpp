@@ -75,6 +75,7 @@ private slots:
     void twoGamesAtOnceBothCount();
     void unwritableStoreShowsItsScoresAndReportsTheGame();
     void playingAndClosingStoresOnlyThePlace();
+    void busyStoreKeepsTheGameThroughAClose();
     void wholeGameByKeys();
 
 private:
@@ -481,6 +482,9 @@ void TestWholeGame::unwritableStoreShowsItsScoresAndReportsTheGame()
         QVERIFY(box);
         QCOMPARE(box->parentWidget(), m_form.get());
         errors << box->text().section(u'\n', 0, 0);
+        // The reason in the player's words; SQLite's own message only in the details.
+        QCOMPARE(box->informativeText(), QStringLiteral("The scores file cannot be written."));
+        QVERIFY2(!box->detailedText().isEmpty(), qPrintable(box->text()));
         box->accept();
     };
     int redRow = 0;
@@ -512,6 +516,55 @@ void TestWholeGame::playingAndClosingStoresOnlyThePlace()
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM key_values WHERE folded_name IN ('xpos', 'ypos')"), 2);
     // The loads at start made the keys, empty.
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM keys WHERE folded_path LIKE '%quorbel deluxe%'"), 2);
+}
+
+// Another program holds the store to the end of a game: the window says the result is kept,
+// shows it as not saved yet, and closes at once without a word; the next start saves it.
+void TestWholeGame::busyStoreKeepsTheGameThroughAClose()
+{
+    StoreLock lock(m_store.storeFile(), false);
+    QVERIFY(lock.held());
+    QString kept;
+    int redRow = 0;
+    std::vector<std::function<void(QWidget *)>> answers = enterName(QStringLiteral("Flo"), &redRow);
+    answers.insert(answers.begin() + 1, [&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->icon(), QMessageBox::Information);
+        kept = box->text();
+        box->accept();
+    });
+    play(HighGame, answers);
+    QCOMPARE(kept, QStringLiteral("Another program is using the scores file. This game's result is kept and will be "
+                                  "saved as soon as the file is free."));
+    QCOMPARE(redRow, 0);
+
+    QStringList atClose;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            atClose << modal->windowTitle();
+            closeModal(modal);
+        }
+    });
+    watcher.start(10);
+    m_form->show();
+    m_form->close();
+    watcher.stop();
+    QCOMPARE(atClose, QStringList());
+    m_form.reset();
+    lock.release();
+    TConfigRec stored;
+    LoadStatistics(stored);
+    QCOMPARE(stored.GamesPlayed, 0);
+
+    startWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->session().config().GamesPlayed, 1, 10000);
+    LoadStatistics(stored);
+    LoadHighScores(stored);
+    QCOMPARE(stored.GamesPlayed, 1);
+    QCOMPARE(stored.TotalScore, HighTotal);
+    QCOMPARE(stored.HighScores.at(0), (HighScoreRow{QStringLiteral("Flo"), HighTotal}));
 }
 
 void TestWholeGame::wholeGameByKeys()
