@@ -9,7 +9,7 @@
 
 #include <QDir>
 #include <QSignalSpy>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <windows.h>
@@ -87,6 +87,7 @@ private slots:
 private:
     void play(const QList<Turn> &turns);
 
+    QTemporaryDir m_localData;
     std::unique_ptr<GameSession> m_session;
     FixedDice *m_dice = nullptr;
 };
@@ -94,7 +95,8 @@ private:
 void TestWinSession::initTestCase()
 {
     // The history file goes to a folder of the tests' own, not the player's.
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_localData.isValid());
+    qputenv("LOCALAPPDATA", QDir::toNativeSeparators(m_localData.path()).toLocal8Bit());
 }
 
 void TestWinSession::init()
