@@ -515,7 +515,10 @@ void TestSession::damagedJournalIsSetAside_data()
     QTest::newRow("a high score without a name")
         << QByteArray(R"({"format": 1, "results": [{"id": "a", "highScore": {"total": 300}}]})") << false;
     QTest::newRow("a later format") << QByteArray(R"({"format": 2, "results": []})") << false;
+#ifdef Q_OS_UNIX
+    // Windows keeps its pipes out of the file system's folders.
     QTest::newRow("a pipe") << QByteArray() << true;
+#endif
 }
 
 void TestSession::damagedJournalIsSetAside()
@@ -527,7 +530,9 @@ void TestSession::damagedJournalIsSetAside()
     played.GamesPlayed = 4;
     SaveStatistics(played);
     if (pipe) {
+#ifdef Q_OS_UNIX
         QCOMPARE(::mkfifo(QFile::encodeName(keptFile()).constData(), 0600), 0);
+#endif
     } else {
         QFile file(keptFile());
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -166,10 +166,8 @@ void TestWinPlatform::intactHelpOpensInTheViewer()
     QVERIFY(QFile::copy(HelpDigestFileFor(QStringLiteral(QUORBEL_HELP_FILE)), HelpDigestFileFor(help)));
     QCOMPARE(CheckHelpFile(help), HelpFileState::Intact);
 
-    QWidget owner;
-    owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    ShowProgramHelp(&owner, m_dir->filePath(u"Quorbel.exe"_qs));
+    // Owned by no window, so the viewer opens on the offscreen platform the tests run on as well.
+    ShowProgramHelp(nullptr, m_dir->filePath(u"Quorbel.exe"_qs));
     QTRY_VERIFY(FindWindowW(L"HH Parent", nullptr) != nullptr);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     HtmlHelpA(nullptr, nullptr, HH_CLOSE_ALL, 0);
