@@ -7,6 +7,7 @@
 #include "gamesession.h"
 #include "registry.h"
 #include "scriptedgame.h"
+#include "sessionplayer.h"
 #include "settings.h"
 #include "storefixture.h"
 
@@ -56,21 +57,6 @@ AdvisorWindowState storedAdvisor()
     LoadGroup(StoredGroup::AdvisorWindow, settings, QString(), store);
     return settings.advisor;
 }
-
-// The session's moves for playMoves, the dice drawn from the script.
-struct SessionPlayer
-{
-    void hold(int die, bool held) { session.setHeld(die, held); }
-    bool roll(const std::vector<int> &faces)
-    {
-        dice.script(faces);
-        return session.roll();
-    }
-    bool score(int row) { return session.score(row); }
-
-    GameSession &session;
-    FixedDice &dice;
-};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "gamesession.h"
 #include "registry.h"
 #include "scriptedgame.h"
+#include "sessionplayer.h"
 #include "storedvalues.h"
 
 #include <sqlite3.h>
@@ -54,20 +55,6 @@ public:
 private:
     sqlite3 *m_db = nullptr;
     bool m_held = false;
-};
-
-struct SessionPlayer
-{
-    void hold(int die, bool held) { session.setHeld(die, held); }
-    bool roll(const std::vector<int> &faces)
-    {
-        dice.script(faces);
-        return session.roll();
-    }
-    bool score(int row) { return session.score(row); }
-
-    GameSession &session;
-    FixedDice &dice;
 };
 
 } // namespace
