@@ -7,6 +7,7 @@
 #include "gamesession.h"
 #include "registry.h"
 #include "scriptedgame.h"
+#include "sessionplayer.h"
 #include "settings.h"
 #include "storedgroups.h"
 #include "storefixture.h"
@@ -61,21 +62,6 @@ AdvisorWindowState storedAdvisor()
     LoadGroup(StoredGroup::AdvisorWindow, settings, QString(), store);
     return settings.advisor;
 }
-
-// The session's moves for playMoves, the dice drawn from the script.
-struct SessionPlayer
-{
-    void hold(int die, bool held) { session.holdDie(die, held); }
-    bool roll(const std::vector<int> &faces)
-    {
-        dice.script(faces);
-        return session.rollDice();
-    }
-    bool score(int row) { return session.scoreRow(row); }
-
-    GameSession &session;
-    FixedDice &dice;
-};
 
 } // namespace
 
@@ -554,7 +540,10 @@ void TestSession::damagedJournalIsSetAside_data()
     QTest::newRow("a high score without a name")
         << QByteArray(R"({"format": 1, "results": [{"id": "a", "highScore": {"total": 300}}]})") << false;
     QTest::newRow("a later format") << QByteArray(R"({"format": 2, "results": []})") << false;
+#ifdef Q_OS_UNIX
+    // Windows keeps its pipes out of the file system's folders.
     QTest::newRow("a pipe") << QByteArray() << true;
+#endif
 }
 
 void TestSession::damagedJournalIsSetAside()
