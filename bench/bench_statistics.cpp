@@ -2,14 +2,19 @@
 #include "benchtools.h"
 #include "bestplay.h"
 #include "gamehistory.h"
+#include "gamefont.h"
 #include "gameresults.h"
+#include "mainfm.h"
 #include "moves.h"
 #include "programmodule.h"
 #include "randomsource.h"
 #include "registry.h"
+#include "stallwatch.h"
 #include "statisticsmodule.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QTabWidget>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -53,11 +58,31 @@ public:
     TRegistry registry;
 };
 
+// The Statistics window opened from the game before its first roll, as the player opens it:
+// the longest the window's thread stops from the command until the games are on show, and
+// whether they came within 30 s.
+bool openedFromTheGame(int games, double *stall)
+{
+    TMainForm form;
+    form.show();
+    QApplication::processEvents();
+    QAction *command = form.findChild<QAction *>(QStringLiteral("ActionStatistics"));
+    const QString recorded = QStringLiteral("%1 games recorded").arg(games);
+    const auto shown = [&form, &recorded] {
+        const auto *window = form.findChild<QWidget *>(QStringLiteral("StatisticsFM"));
+        const auto *summary = window ? window->findChild<QLabel *>(QStringLiteral("LabelSummary")) : nullptr;
+        return summary && summary->text().startsWith(recorded);
+    };
+    StallWatch watch;
+    return watch.watch([command] { command->trigger(); }, shown, 30000, stall);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    InstallGameFont();
     const int games = argc > 1 ? std::max(10, atoi(argv[1])) : 10000;
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
@@ -104,6 +129,18 @@ int main(int argc, char *argv[])
             return 1;
     }
     std::printf("reading the games (median of 11)     %8.2f ms\n", Median(readMs));
+
+    // From the game: the first opening loads the module and Qt Charts, the second finds them
+    // loaded; each is a program started afresh, its history not yet read.
+    for (const char *what : {"from the game, first time", "from the game, again"}) {
+        double stall = 0;
+        if (!openedFromTheGame(games, &stall)) {
+            std::printf("the window opened from the game showed no games\n");
+            return 1;
+        }
+        std::printf("opening %-29s %8.2f ms   the longest stall of the window's thread; budget 100 ms: %.2f of it\n",
+                    what, stall, stall / 100);
+    }
 
     // Opening: the module loaded (Qt Charts with it), the games read, every chart and table
     // made and the window drawn whole once; then opened again over the same games.
