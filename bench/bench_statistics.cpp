@@ -44,7 +44,8 @@ Sheet randomGame(RandomSource &dice)
 class StoreSource : public HistorySource
 {
 public:
-    HistoryRead read() override { return ReadGameHistory(registry); }
+    // Read where the window waits, so an opening's time has the reading in it.
+    void read(std::function<void(const HistoryRead &)> arrived) override { arrived(ReadGameHistory(registry)); }
     void clear() override { ClearGameHistory(registry); }
     QString bestPlayFile() const override { return BestPlayFileIn(QCoreApplication::applicationDirPath() + u'/'); }
     QStringList rowNames() const override
@@ -123,7 +124,7 @@ int main(int argc, char *argv[])
     std::vector<double> readMs;
     for (int run = 0; run < 11; ++run) {
         clock.start();
-        const HistoryRead read = source.read();
+        const HistoryRead read = ReadGameHistory(source.registry);
         readMs.push_back(clock.nsecsElapsed() / 1e6);
         if (int(read.games.size()) != games)
             return 1;
