@@ -40,12 +40,13 @@ Sheet randomGame(RandomSource &dice)
     return game;
 }
 
-// What the program hands the window, over the bench's store.
+// What the program hands the window, over the bench's store: the games as read once, handed
+// over at once, so that an opening's time is the window's own (the game reads them off the
+// window's thread).
 class StoreSource : public HistorySource
 {
 public:
-    // Read where the window waits, so an opening's time has the reading in it.
-    void read(std::function<void(const HistoryRead &)> arrived) override { arrived(ReadGameHistory(registry)); }
+    void read(std::function<void(const HistoryRead &)> arrived) override { arrived(games); }
     void clear() override { ClearGameHistory(registry); }
     QString bestPlayFile() const override { return BestPlayFileIn(QCoreApplication::applicationDirPath() + u'/'); }
     QStringList rowNames() const override
@@ -57,6 +58,7 @@ public:
     }
 
     TRegistry registry;
+    HistoryRead games;
 };
 
 // The Statistics window opened from the game before its first roll, as the player opens it:
@@ -133,6 +135,7 @@ int main(int argc, char *argv[])
 
     // From the game: the first opening loads the module and Qt Charts, the second finds them
     // loaded; each is a program started afresh, its history not yet read.
+    double fromTheGame = 0;
     for (const char *what : {"from the game, first time", "from the game, again"}) {
         double stall = 0;
         if (!openedFromTheGame(games, &stall)) {
@@ -141,10 +144,12 @@ int main(int argc, char *argv[])
         }
         std::printf("opening %-29s %8.2f ms   the longest stall of the window's thread; budget 100 ms: %.2f of it\n",
                     what, stall, stall / 100);
+        fromTheGame = std::max(fromTheGame, stall);
     }
 
-    // Opening: the module loaded (Qt Charts with it), the games read, every chart and table
+    // Opening over the games read: the window made, the page on show with its charts and table
     // made and the window drawn whole once; then opened again over the same games.
+    source.games = ReadGameHistory(source.registry);
     QWidget owner;
     const auto open = reinterpret_cast<ShowStatisticsFunction>(
         ResolveProgramModule(StatisticsModuleFile, StatisticsModuleEntry));
@@ -163,11 +168,11 @@ int main(int argc, char *argv[])
     }
     const double first = openMs.front();
     const double again = Median(std::vector<double>(openMs.begin() + 1, openMs.end()));
-    std::printf("opening the window, first time       %8.2f ms   budget 200 ms: %.2f of it\n", first, first / 200);
+    std::printf("opening over the games read, first   %8.2f ms   budget 200 ms: %.2f of it\n", first, first / 200);
     std::printf("opening it again (median of 10)      %8.2f ms   budget 200 ms: %.2f of it\n", again, again / 200);
 
     // Each other page as the player first turns to it: its charts and table made and drawn.
-    // The longest of these and of an opening is the window's longest stall.
+    // The longest of these and of the openings is the window's longest stall.
     QWidget *window = open(&owner, &source);
     auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("TabCharts"));
     double longestPage = 0;
@@ -180,7 +185,7 @@ int main(int argc, char *argv[])
         std::printf("turning to \"%s\"%*s %8.2f ms\n", qPrintable(tabs->tabText(page)),
                     int(22 - tabs->tabText(page).size()), "", ms);
     }
-    const double stall = std::max({first, again, longestPage});
+    const double stall = std::max({fromTheGame, first, again, longestPage});
     std::printf("longest stall of the window          %8.2f ms   budget 100 ms: %.2f of it\n", stall, stall / 100);
     return 0;
 }
