@@ -39,7 +39,7 @@ void StatisticsCompanion::show()
         QMessageBox::warning(m_mainWindow, tr("Statistics"),
                              tr("The Statistics window cannot be opened: its module (%1 in the folder "
                                 "\"modules\" beside the game) is missing or damaged.")
-                                 .arg(QString::fromLatin1(StatisticsModuleFile)));
+                                 .arg(ProgramModuleFile(StatisticsModuleFile)));
         return;
     }
     m_window = open(m_mainWindow, this);

@@ -370,8 +370,13 @@ void TestAdvisorWindow::saysWhenTheAdviceIsMissing()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString file = pipe ? dir.filePath(QStringLiteral("Quorbel.advice")) : QStringLiteral("/nonexistent/Quorbel.advice");
-    if (pipe)
+    if (pipe) {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps no pipes among the files of a folder");
+#else
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+#endif
+    }
     m_form->session().setAdviceFile(file);
     open();
     QVERIFY(text("LabelExpected").startsWith(QStringLiteral("Advice is unavailable: ")));

@@ -353,7 +353,13 @@ void TestStatistics::bestPlayThatIsNoFile()
         QString bestPlayFile() const override { return file; }
     } source;
     source.file = dir.filePath(QStringLiteral("Quorbel.bestplay"));
+#ifdef Q_OS_WIN
+    if (pipe)
+        QSKIP("Windows keeps no pipes among the files of a folder");
+    QVERIFY(QDir().mkdir(source.file));
+#else
     QVERIFY(pipe ? ::mkfifo(QFile::encodeName(source.file).constData(), 0600) == 0 : QDir().mkdir(source.file));
+#endif
     source.history.failure = StoreFailure{StoreReason::Damaged, QStringLiteral("<img src=/dev/zero>")};
     StatisticsFM window(source, nullptr);
     window.show();
