@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <exception>
 #include <utility>
 
 namespace {
@@ -426,9 +427,16 @@ void GameSession::startHistoryReading()
     });
 }
 
+// Taken up from the event loop, so whatever the reading threw (it reports the store's own
+// failures in what it returns; this is memory running out) ends here, as a reading that failed.
 void GameSession::historyReadingDone()
 {
-    HistoryRead read = m_historyReading.get();
+    HistoryRead read;
+    try {
+        read = m_historyReading.get();
+    } catch (const std::exception &error) {
+        read.failure = StoreFailure{StoreReason::Failed, QString::fromLocal8Bit(error.what())};
+    }
     m_historySetAside += read.setAside;
     m_historyTableSetAside = m_historyTableSetAside || read.tableSetAside;
     if (std::exchange(m_historyAgain, false)) {
