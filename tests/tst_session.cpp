@@ -113,6 +113,7 @@ private slots:
     void newerVersionsHistoryIsToldOnce();
     void historyReadAheadReportsWhatItSetAside();
     void historyArrivesOnceWithWhatFinishedMeanwhile();
+    void historyThatCannotBeReadSaysWhy();
     void busyStoreRefusesClearingTheHistoryWithItsReason();
     void refusedPlacesSayNothing_data();
     void refusedPlacesSayNothing();
@@ -730,6 +731,16 @@ void TestSession::historyArrivesOnceWithWhatFinishedMeanwhile()
     QCOMPARE(games, std::size_t(2));
     QVERIFY(eventQueueIdle());
     QCOMPARE(answers, 1);
+}
+
+// A store that cannot be opened gives no games and says why, through the same answer.
+void TestSession::historyThatCannotBeReadSaysWhy()
+{
+    QVERIFY(QDir().mkpath(m_store.storeFile()));
+    const HistoryRead read = HistoryOf(*m_session);
+    QVERIFY(read.failure);
+    QCOMPARE(read.failure->reason, StoreReason::Missing);
+    QVERIFY(read.games.empty());
 }
 
 // The session's store opened while another program held it: clearing the history is refused
