@@ -732,9 +732,12 @@ void TestLanguage::collectMisfits(const QString &language, QStringList &found)
 
     // The statistics, from their module, on every page; a tab too narrow for its title
     // would cut it short.
+    // It opens saying it reads the games, and its pages are drawn once they have come.
     QTest::keyClick(main.get(), Qt::Key_T, Qt::ControlModifier);
-    QWidget *statistics = nullptr;
-    QTRY_VERIFY((statistics = main->findChild<QWidget *>(u"StatisticsFM"_qs)) && statistics->isVisible());
+    QWidget *statistics = main->findChild<QWidget *>(u"StatisticsFM"_qs);
+    QVERIFY(statistics && statistics->isVisible());
+    found << misfits(statistics);
+    QTRY_VERIFY(statistics->findChild<QTableView *>());
     auto *pages = statistics->findChild<QTabWidget *>(u"TabCharts"_qs);
     QVERIFY(pages);
     const QTabBar *tabs = pages->tabBar();
