@@ -3,6 +3,7 @@
 #include "gamesession.h"
 #include "registry.h"
 #include "scriptedgame.h"
+#include "sessionhistory.h"
 #include "sessionplayer.h"
 #include "storedvalues.h"
 
@@ -94,7 +95,6 @@ void TestWinSession::init()
     auto dice = std::make_unique<FixedDice>();
     m_dice = dice.get();
     m_session->setRandomSource(std::move(dice));
-    m_session->setPause([](int) {});
 }
 
 void TestWinSession::cleanup()
@@ -121,7 +121,7 @@ void TestWinSession::gameIsCountedWithItsRecord()
     QCOMPARE(m_session->config().GamesPlayed, 1);
     QCOMPARE(storedNumber(u"GamesPlayed"_qs), DWORD(1));
     QCOMPARE(storedNumber(u"TotalScore"_qs), DWORD(130));
-    const HistoryRead history = m_session->gameHistory();
+    const HistoryRead history = HistoryOf(*m_session);
     QCOMPARE(history.games.size(), std::size_t(1));
     QCOMPARE(history.games.front().total, 130);
     QVERIFY(QFileInfo(TRegistry::defaultDatabaseFile()).isFile());
@@ -147,7 +147,7 @@ void TestWinSession::busyHistoryKeepsTheWholeResult()
     QTRY_COMPARE_WITH_TIMEOUT(m_session->config().GamesPlayed, 2, 10000);
     QCOMPARE(storedNumber(u"GamesPlayed"_qs), DWORD(2));
     QCOMPARE(storedNumber(u"TotalScore"_qs), DWORD(260));
-    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(2));
+    QCOMPARE(HistoryOf(*m_session).games.size(), std::size_t(2));
 }
 
 QTEST_GUILESS_MAIN(TestWinSession)
