@@ -135,6 +135,9 @@ void TestWinSession::busyHistoryKeepsTheWholeResult()
     play(plainTurns());
     QCOMPARE(storedNumber(u"GamesPlayed"_qs), DWORD(1));
 
+    // The reading of the history the first roll started has ended before another program takes
+    // the file, so the lock below is the only one.
+    QCOMPARE(HistoryOf(*m_session).games.size(), std::size_t(1));
     QSignalSpy busy(m_session.get(), &GameSession::storeBusy);
     HistoryLock lock(TRegistry::defaultDatabaseFile());
     QVERIFY(lock.held());
