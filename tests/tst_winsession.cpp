@@ -113,11 +113,16 @@ void TestWinSession::play(const QList<Turn> &turns)
 void TestWinSession::gameIsCountedWithItsRecord()
 {
     QVERIFY(TRegistry::defaultDatabaseFile().endsWith(u"/Tamberlyn/Quorbel Deluxe/history.db"_qs));
-    QSignalSpy failed(m_session.get(), &GameSession::saveFailed);
+    QStringList failed;
+    connect(m_session.get(), &GameSession::saveFailed, this,
+            [&failed](ResultPart, const StoreFailure &failure) { failed << failure.detail; });
     m_session->loadSettings();
+    // The history file is made by the first reading of it; a whole game played in an instant
+    // would otherwise end while that reading still makes it.
+    QCOMPARE(HistoryOf(*m_session).games.size(), std::size_t(0));
     play(plainTurns());
 
-    QCOMPARE(failed.count(), 0);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'|')));
     QCOMPARE(m_session->config().GamesPlayed, 1);
     QCOMPARE(storedNumber(u"GamesPlayed"_qs), DWORD(1));
     QCOMPARE(storedNumber(u"TotalScore"_qs), DWORD(130));
