@@ -418,6 +418,9 @@ void GameSession::requestGameHistory()
 // session's thread.
 void GameSession::startHistoryReading()
 {
+    // The session's own connection opens the file first (and makes it, the first time), so
+    // the reader's connection never races it to make the file the game's end then saves to.
+    store(Patience).Connection();
     m_historyReading = std::async(std::launch::async, [this, reader = m_history.get()] {
         TRegistry own;
         own.SetPatience(Patience);

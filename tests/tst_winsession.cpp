@@ -117,9 +117,6 @@ void TestWinSession::gameIsCountedWithItsRecord()
     connect(m_session.get(), &GameSession::saveFailed, this,
             [&failed](ResultPart, const StoreFailure &failure) { failed << failure.detail; });
     m_session->loadSettings();
-    // The history file is made by the first reading of it; a whole game played in an instant
-    // would otherwise end while that reading still makes it.
-    QCOMPARE(HistoryOf(*m_session).games.size(), std::size_t(0));
     play(plainTurns());
 
     QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'|')));
