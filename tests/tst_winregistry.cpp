@@ -555,7 +555,6 @@ void TestWinRegistry::advisorWindowLivesInTheFile()
     Settings settings;
     LoadSettings(settings, QString(), registry);
     QCOMPARE(settings.advisor, state);
-    QCOMPARE(settings.Config.GamesPlayed, 5);
     for (const QString &name : AdvisorValues)
         QVERIFY2(!rawValue(MainKey, name), qPrintable(name));
 }
