@@ -1,6 +1,7 @@
 // A typed key-value store that stands in for the current user's registry hive.
 #include "registry.h"
 
+#include "keytable.h"
 #include "sqlitestatement.h"
 #include "storeconnection.h"
 
@@ -13,84 +14,7 @@
 
 namespace {
 
-struct KeyRow
-{
-    qint64 id = 0;
-    QString path;
-};
-
-struct ValueRow
-{
-    int type = 0;
-    bool isInteger = false;
-    qint64 number = 0;
-    QString text;
-};
-
 const QChar Separator = QLatin1Char('\\');
-
-// Leading, trailing and doubled backslashes are forgiven; a path with no name in it
-// names no key.
-QStringList splitPath(const QString &path)
-{
-    return path.split(Separator, Qt::SkipEmptyParts);
-}
-
-std::optional<KeyRow> findKey(sqlite3 *db, const QString &foldedPath)
-{
-    SqliteStatement find(db, "SELECT id, path FROM keys WHERE folded_path = ?1");
-    find.bind(1, foldedPath);
-    if (!find.step())
-        return std::nullopt;
-    return KeyRow{find.integer(0), find.text(1)};
-}
-
-KeyRow createKey(sqlite3 *db, const std::optional<KeyRow> &parent, const QString &name,
-                 const QString &foldedPath)
-{
-    // Another game process may make the same key at the same moment; its row serves.
-    SqliteStatement insert(db, "INSERT INTO keys (parent, path, folded_path) VALUES (?1, ?2, ?3) "
-                               "ON CONFLICT (folded_path) DO NOTHING");
-    if (parent)
-        insert.bind(1, parent->id);
-    else
-        insert.bindNull(1);
-    insert.bind(2, parent ? parent->path + Separator + name : name);
-    insert.bind(3, foldedPath);
-    insert.step();
-    const std::optional<KeyRow> made = findKey(db, foldedPath);
-    if (!made)
-        throw ERegistryException(StoreReason::Failed, QStringLiteral("The key %1 could not be made").arg(foldedPath));
-    return *made;
-}
-
-// Makes the levels of a path that are missing, each under the one before it. Outside a
-// transaction of the caller's they are made in one of their own: one write to the file
-// instead of one a level, which a fresh store's first start would wait for.
-KeyRow createPath(sqlite3 *db, const QStringList &names)
-{
-    const bool ownTransaction = sqlite3_get_autocommit(db) != 0;
-    if (ownTransaction)
-        execSql(db, "BEGIN IMMEDIATE");
-    try {
-        std::optional<KeyRow> key;
-        QString foldedPath;
-        for (const QString &name : names) {
-            if (!foldedPath.isEmpty())
-                foldedPath += Separator;
-            foldedPath += name.toCaseFolded();
-            std::optional<KeyRow> level = findKey(db, foldedPath);
-            key = level ? *level : createKey(db, key, name, foldedPath);
-        }
-        if (ownTransaction)
-            execSql(db, "COMMIT");
-        return *key;
-    } catch (const ERegistryException &) {
-        if (ownTransaction)
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
-}
 
 QString valueText(const QString &name)
 {
@@ -137,32 +61,13 @@ struct TRegistry::Private
 
     std::optional<ValueRow> readValue(const QString &name)
     {
-        const qint64 key = openKey().id;
-        SqliteStatement read(db, "SELECT type, data FROM key_values WHERE key = ?1 AND folded_name = ?2");
-        read.bind(1, key);
-        read.bind(2, name.toCaseFolded());
-        if (!read.step())
-            return std::nullopt;
-        return ValueRow{static_cast<int>(read.integer(0)), read.isInteger(1), read.integer(1),
-                           read.text(1)};
+        return readValueRow(db, openKey().id, name);
     }
 
     template<typename T>
     void writeValue(const QString &name, RegistryType type, const T &data)
     {
-        // A value keeps the spelling of its name from when it was first written, as a
-        // key does.
-        const qint64 key = openKey().id;
-        SqliteStatement write(db, "INSERT INTO key_values (key, name, folded_name, type, data) "
-                                  "VALUES (?1, ?2, ?3, ?4, ?5) "
-                                  "ON CONFLICT (key, folded_name) "
-                                  "DO UPDATE SET type = excluded.type, data = excluded.data");
-        write.bind(1, key);
-        write.bind(2, name);
-        write.bind(3, name.toCaseFolded());
-        write.bind(4, static_cast<qint64>(type));
-        write.bind(5, data);
-        write.step();
+        writeValueRow(db, openKey().id, name, static_cast<qint64>(type), data);
     }
 };
 
@@ -183,22 +88,16 @@ void TRegistry::SetPatience(int milliseconds)
     d->patience.setRemainingTime(milliseconds);
 }
 
-bool TRegistry::OpenKey(const QString &path, bool create)
+// Every key is in the file here, the game's own as well.
+bool TRegistry::OpenKey(const QString &path, bool create, KeyHome)
 {
     CloseKey();
-    const QStringList names = splitPath(path);
+    const QStringList names = splitKeyPath(path);
     sqlite3 *db = d->connection();
     if (names.isEmpty() || !db)
         return false;
-    try {
-        std::optional<KeyRow> key = findKey(db, names.join(Separator).toCaseFolded());
-        if (!key && create)
-            key = createPath(db, names);
-        d->currentKey = key;
-        return key.has_value();
-    } catch (const ERegistryException &) {
-        return false;
-    }
+    d->currentKey = openKeyRow(db, names, create);
+    return d->currentKey.has_value();
 }
 
 void TRegistry::CloseKey()
@@ -208,7 +107,7 @@ void TRegistry::CloseKey()
 
 bool TRegistry::DeleteKey(const QString &path)
 {
-    const QStringList names = splitPath(path);
+    const QStringList names = splitKeyPath(path);
     sqlite3 *db = d->connection();
     if (names.isEmpty() || !db)
         return false;

@@ -19,6 +19,10 @@ inline bool IsStoreBusy(const ERegistryException &error)
 // Value types, numbered as the registry numbers them.
 enum class RegistryType { String = 1, ExpandString = 2, Dword = 4 };
 
+// Where a key lives: among the system's own keys (the registry on Windows), or among the keys
+// the game adds for itself, which stay in the store file on every system.
+enum class KeyHome { System, Game };
+
 // One store object per operation sequence: open a key, read or write its values, close it.
 // Key paths use backslashes ("Software\\Tamberlyn\\Quorbel Deluxe") and always start at the
 // root of the hive; paths and value names compare without regard to case, and keep the
@@ -47,7 +51,9 @@ public:
     // the store cannot be read. A store file that can be read but not written opens its
     // existing keys for reading; its writes throw. The registry is asked for full access
     // also to read, so there a key that cannot be written cannot be opened.
-    bool OpenKey(const QString &path, bool create);
+    // A key of the game's own (KeyHome::Game) is a key of the file's tree on every system, so
+    // on Windows it is opened, read and written as the file store's keys are.
+    bool OpenKey(const QString &path, bool create, KeyHome home = KeyHome::System);
     void CloseKey();
     // Removes the key with its values and every key below it; false when it is missing.
     bool DeleteKey(const QString &path);

@@ -1,6 +1,7 @@
 // The store on Windows: the current user's registry hive, and a file of its own for the tables beside it.
 #include "registry.h"
 
+#include "keytable.h"
 #include "sqlitestatement.h"
 #include "storeconnection.h"
 
@@ -11,6 +12,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -203,6 +205,8 @@ struct TRegistry::Private
     QString file;
     HKEY key = nullptr;
     QString keyPath;
+    // The open key when it is one of the game's own, in the file's tree.
+    std::optional<KeyRow> fileKey;
     sqlite3 *db = nullptr;
     bool connectionTried = false;
     bool busyAtOpen = false;
@@ -225,6 +229,32 @@ struct TRegistry::Private
             RegCloseKey(key);
         key = nullptr;
         keyPath.clear();
+        fileKey.reset();
+    }
+
+    // The file's value in the registry's form, so it reads exactly as a registry value would.
+    std::optional<RawValue> readFileValue(const QString &name)
+    {
+        const std::optional<ValueRow> row = readValueRow(db, fileKey->id, name);
+        if (!row)
+            return std::nullopt;
+        RawValue value;
+        value.type = DWORD(row->type);
+        QByteArray data;
+        if (row->isInteger) {
+            if (row->number < std::numeric_limits<qint32>::min() || row->number > std::numeric_limits<qint32>::max())
+                value.type = REG_NONE;
+            const auto number = static_cast<DWORD>(row->number);
+            data = QByteArray(reinterpret_cast<const char *>(&number), sizeof number);
+        } else {
+            // A number stored as text is of the wrong type, as in the file store.
+            if (value.type == REG_DWORD)
+                value.type = REG_NONE;
+            data = QByteArray(reinterpret_cast<const char *>(row->text.utf16()),
+                              (row->text.size() + 1) * qsizetype(sizeof(char16_t)));
+        }
+        value.data.assign(data.begin(), data.end());
+        return value;
     }
 
     sqlite3 *connection()
@@ -237,8 +267,10 @@ struct TRegistry::Private
     }
 
     // A value whose size changes between the two queries is asked for again.
-    std::optional<RawValue> readValue(const QString &name) const
+    std::optional<RawValue> readValue(const QString &name)
     {
+        if (fileKey)
+            return readFileValue(name);
         const HKEY open = openKey();
         for (;;) {
             RawValue value;
@@ -260,11 +292,53 @@ struct TRegistry::Private
     // Inside a transaction the value waits for the commit; the key must be open all the same.
     void writeValue(const QString &name, DWORD type, const QByteArray &data)
     {
+        if (fileKey) {
+            writeFileValue(name, type, data);
+            return;
+        }
         const HKEY open = openKey();
         if (inTransaction)
             held.push_back({keyPath, name, type, data});
         else
             setValue(open, name, type, data);
+    }
+
+    // Inside a transaction the file's part of it begins when the file is first asked for, so a
+    // transaction on registry values alone never waits for the file or fails with it.
+    sqlite3 *connectionForWork()
+    {
+        if (inTransaction && !fileInTransaction) {
+            if (busyAtOpen) {
+                closeStoreConnection(db);
+                db = nullptr;
+                connectionTried = false;
+            }
+            sqlite3 *opened = connection();
+            if (busyAtOpen)
+                throw SqliteError(SQLITE_BUSY, QStringLiteral("Another connection held %1 when it was opened").arg(file));
+            if (!opened)
+                throw ERegistryException(StoreReason::Missing, QStringLiteral("%1 cannot be opened").arg(file));
+            if (sqlite3_db_readonly(opened, "main") != 0)
+                throw ERegistryException(StoreReason::ReadOnly, QStringLiteral("%1 is open for reading only").arg(file));
+            execSql(opened, "BEGIN IMMEDIATE");
+            fileInTransaction = true;
+        }
+        return connection();
+    }
+
+    // Stored as the file store stores it: a number, or the text without its terminating zero.
+    void writeFileValue(const QString &name, DWORD type, const QByteArray &data)
+    {
+        if (!connectionForWork())
+            throw ERegistryException(StoreReason::Missing, QStringLiteral("%1 cannot be opened").arg(file));
+        if (type == REG_DWORD) {
+            DWORD number = 0;
+            memcpy(&number, data.constData(), sizeof number);
+            writeValueRow(db, fileKey->id, name, qint64(type), qint64(static_cast<qint32>(number)));
+        } else {
+            const QString text = QString(reinterpret_cast<const QChar *>(data.constData()), data.size() / 2).chopped(1);
+            writeValueRow(db, fileKey->id, name, qint64(type), text);
+        }
     }
 
     void writeText(const QString &name, DWORD type, const QString &text)
@@ -295,12 +369,19 @@ void TRegistry::SetPatience(int milliseconds)
 
 // Full access is asked for also where the game only reads, so a key that can be read but not
 // written counts as one that cannot be opened.
-bool TRegistry::OpenKey(const QString &path, bool create)
+bool TRegistry::OpenKey(const QString &path, bool create, KeyHome home)
 {
     CloseKey();
     const QString clean = cleanPath(path);
     if (clean.isEmpty())
         return false;
+    if (home == KeyHome::Game) {
+        sqlite3 *db = d->connection();
+        if (!db)
+            return false;
+        d->fileKey = openKeyRow(db, splitKeyPath(clean), create);
+        return d->fileKey.has_value();
+    }
     HKEY opened = nullptr;
     const LONG rc = create ? RegCreateKeyExW(HKEY_CURRENT_USER, wide(clean), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                              KEY_ALL_ACCESS, nullptr, &opened, nullptr)
@@ -337,7 +418,7 @@ bool TRegistry::DeleteKey(const QString &path)
 
 bool TRegistry::ValueExists(const QString &name)
 {
-    return d->key && d->readValue(name).has_value();
+    return (d->key || d->fileKey) && d->readValue(name).has_value();
 }
 
 qint32 TRegistry::ReadInteger(const QString &name)
@@ -427,25 +508,7 @@ void TRegistry::RollbackTransaction()
     d->fileInTransaction = false;
 }
 
-// Inside a transaction the file's part of it begins when the file is first asked for, so a
-// transaction on registry values alone never waits for the file or fails with it.
 sqlite3 *TRegistry::Connection()
 {
-    if (d->inTransaction && !d->fileInTransaction) {
-        if (d->busyAtOpen) {
-            closeStoreConnection(d->db);
-            d->db = nullptr;
-            d->connectionTried = false;
-        }
-        sqlite3 *db = d->connection();
-        if (d->busyAtOpen)
-            throw SqliteError(SQLITE_BUSY, QStringLiteral("Another connection held %1 when it was opened").arg(d->file));
-        if (!db)
-            throw ERegistryException(StoreReason::Missing, QStringLiteral("%1 cannot be opened").arg(d->file));
-        if (sqlite3_db_readonly(db, "main") != 0)
-            throw ERegistryException(StoreReason::ReadOnly, QStringLiteral("%1 is open for reading only").arg(d->file));
-        execSql(db, "BEGIN IMMEDIATE");
-        d->fileInTransaction = true;
-    }
-    return d->connection();
+    return d->connectionForWork();
 }

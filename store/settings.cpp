@@ -57,11 +57,20 @@ bool isIn(const StoredValue &value, StoredGroup group)
 }
 
 // Every group declares values, and all of a group's values live under one key.
+const StoredValue &firstOf(StoredGroup group)
+{
+    return *std::ranges::find_if(StoredValues(), [group](const StoredValue &value) { return isIn(value, group); });
+}
+
 const char *keyOf(StoredGroup group)
 {
-    const auto declared = std::ranges::find_if(StoredValues(),
-                                               [group](const StoredValue &value) { return isIn(value, group); });
-    return declared->key;
+    return firstOf(group).key;
+}
+
+bool openGroupKey(StoredGroup group, TRegistry &registry)
+{
+    return registry.OpenKey(QString::fromLatin1(keyOf(group)), true,
+                            firstOf(group).gameOwn ? KeyHome::Game : KeyHome::System);
 }
 
 void takeDefaults(StoredGroup group, Settings &settings, const QString &appDir)
@@ -76,7 +85,7 @@ void takeDefaults(StoredGroup group, Settings &settings, const QString &appDir)
 
 bool LoadGroup(StoredGroup group, Settings &settings, const QString &appDir, TRegistry &registry)
 {
-    if (!registry.OpenKey(QString::fromLatin1(keyOf(group)), true)) {
+    if (!openGroupKey(group, registry)) {
         // The scores dialog and the end of a game read five rows by position.
         if (group == StoredGroup::HighScores)
             takeDefaults(group, settings, appDir);
@@ -116,7 +125,7 @@ void WriteGroup(StoredGroup group, const Settings &settings, TRegistry &registry
     // The old table goes whole, so no row of it outlives the new one.
     if (group == StoredGroup::HighScores)
         registry.DeleteKey(key);
-    if (!registry.OpenKey(key, true))
+    if (!openGroupKey(group, registry))
         throw ERegistryException(StoreReason::Failed, QStringLiteral("The key %1 cannot be opened").arg(key));
     for (const StoredValue &value : StoredValues()) {
         if (!isIn(value, group))

@@ -120,6 +120,8 @@ std::vector<StoredValue> declareAll()
         [](Settings &s, const QVariant &v) { s.advisor.showAll = v.toBool(); });
     showAll.whenMissing = WhenMissing::TakesDefault;
     values.push_back(std::move(showAll));
+    for (StoredValue &value : values)
+        value.gameOwn = value.group == StoredGroup::AdvisorWindow;
 
     const HighScoreList defaults = DefaultHighScores();
     for (int position = 1; position <= HighScoreRows; ++position) {

@@ -33,6 +33,9 @@ struct StoredValue
 {
     StoredGroup group = StoredGroup::Cues;
     const char *key = nullptr;
+    // The game's own additions live apart from the system's keys where the system keeps those
+    // elsewhere (the registry on Windows); the path and names are the same.
+    bool gameOwn = false;
     QString name;
     StoredType type = StoredType::Integer;
     // A null default means "none": a window the system places.

@@ -342,7 +342,7 @@ void TestAdvisorWindow::storedPlaceOffTheScreen()
     m_form.reset();
     {
         TRegistry store;
-        QVERIFY(store.OpenKey(QString::fromLatin1(MainKeyPath), true));
+        QVERIFY(store.OpenKey(QString::fromLatin1(MainKeyPath), true, KeyHome::Game));
         store.WriteBool(QStringLiteral("AdvisorOpen"), true);
         store.WriteInteger(QStringLiteral("AdvisorXPos"), x);
         store.WriteInteger(QStringLiteral("AdvisorYPos"), y);

@@ -115,6 +115,8 @@ private slots:
     void firstStartTakesDefaults();
     void wrongTypedStatisticZeroesTheGroup();
     void finishedGameIsStoredAsTheGameExpects();
+    void advisorWindowLivesInTheFile();
+    void advisorWindowSharesTheTransaction();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -521,6 +523,69 @@ void TestWinRegistry::finishedGameIsStoredAsTheGameExpects()
     QCOMPARE(name->data, wideText(u"Ünïcødé"_qs));
     QCOMPARE(rawValue(scores, u"HighScore1"_qs)->data, dword(400));
     QCOMPARE(rawValue(scores, u"HighScore5Name"_qs)->data, wideText(u"Ombrin"_qs));
+}
+
+namespace {
+
+const QStringList AdvisorValues{u"AdvisorOpen"_qs, u"AdvisorXPos"_qs, u"AdvisorYPos"_qs, u"AdvisorShowAll"_qs};
+
+int advisorValuesInFile(TRegistry &registry)
+{
+    return SqliteCount(registry.Connection(), "SELECT count(*) FROM key_values WHERE name LIKE 'Advisor%'").value;
+}
+
+} // namespace
+
+// The advisor is the game's own addition: its values go to the file, and the game's key in the
+// registry keeps only what it held.
+void TestWinRegistry::advisorWindowLivesInTheFile()
+{
+    QVERIFY(setRaw(MainKey, u"GamesPlayed"_qs, REG_DWORD, dword(5)));
+    const AdvisorWindowState state{true, QPoint(-20, 40), true};
+    {
+        TRegistry registry(historyFile());
+        SaveAdvisorWindow(state, registry);
+    }
+    for (const QString &name : AdvisorValues)
+        QVERIFY2(!rawValue(MainKey, name), qPrintable(name));
+    QCOMPARE(rawValue(MainKey, u"GamesPlayed"_qs)->data, dword(5));
+
+    TRegistry registry(historyFile());
+    QCOMPARE(advisorValuesInFile(registry), 4);
+    Settings settings;
+    LoadSettings(settings, QString(), registry);
+    QCOMPARE(settings.advisor, state);
+    for (const QString &name : AdvisorValues)
+        QVERIFY2(!rawValue(MainKey, name), qPrintable(name));
+}
+
+// A save of both kinds either happens whole or leaves the registry and the file as they were.
+void TestWinRegistry::advisorWindowSharesTheTransaction()
+{
+    Settings settings;
+    settings.Config.GamesPlayed = 7;
+    settings.advisor = {true, QPoint(10, 20), false};
+    {
+        TRegistry registry(historyFile());
+        registry.BeginTransaction();
+        WriteGroup(StoredGroup::Statistics, settings, registry);
+        WriteGroup(StoredGroup::AdvisorWindow, settings, registry);
+        registry.RollbackTransaction();
+    }
+    {
+        TRegistry registry(historyFile());
+        QVERIFY(!rawValue(MainKey, u"GamesPlayed"_qs));
+        QCOMPARE(advisorValuesInFile(registry), 0);
+        registry.BeginTransaction();
+        WriteGroup(StoredGroup::Statistics, settings, registry);
+        WriteGroup(StoredGroup::AdvisorWindow, settings, registry);
+        registry.CommitTransaction();
+    }
+    QCOMPARE(rawValue(MainKey, u"GamesPlayed"_qs)->data, dword(7));
+    TRegistry registry(historyFile());
+    Settings read;
+    LoadSettings(read, QString(), registry);
+    QCOMPARE(read.advisor, settings.advisor);
 }
 
 QTEST_GUILESS_MAIN(TestWinRegistry)
