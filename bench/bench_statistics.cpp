@@ -10,6 +10,7 @@
 #include "statisticsmodule.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -126,5 +127,22 @@ int main(int argc, char *argv[])
     const double again = Median(std::vector<double>(openMs.begin() + 1, openMs.end()));
     std::printf("opening the window, first time       %8.2f ms   budget 200 ms: %.2f of it\n", first, first / 200);
     std::printf("opening it again (median of 10)      %8.2f ms   budget 200 ms: %.2f of it\n", again, again / 200);
+
+    // Each other page as the player first turns to it: its charts and table made and drawn.
+    // The longest of these and of an opening is the window's longest stall.
+    QWidget *window = open(&owner, &source);
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("TabCharts"));
+    double longestPage = 0;
+    for (int page = 1; page < tabs->count(); ++page) {
+        clock.start();
+        tabs->setCurrentIndex(page);
+        window->grab();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        longestPage = std::max(longestPage, ms);
+        std::printf("turning to \"%s\"%*s %8.2f ms\n", qPrintable(tabs->tabText(page)),
+                    int(22 - tabs->tabText(page).size()), "", ms);
+    }
+    const double stall = std::max({first, again, longestPage});
+    std::printf("longest stall of the window          %8.2f ms   budget 100 ms: %.2f of it\n", stall, stall / 100);
     return 0;
 }

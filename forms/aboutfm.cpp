@@ -1,5 +1,6 @@
 // The about box: shows the game's icon and version and hands its two links to the system.
 #include "aboutfm.h"
+#include "formpicture.h"
 #include "ui_AboutFM.h"
 
 #include "label.h"
@@ -43,7 +44,7 @@ void TAboutForm::FormCreate()
         label->adjustSize();
 
     ui->ImageIcon->setPixmap(QApplication::windowIcon().pixmap(QSize(32, 32), devicePixelRatio()));
-    ui->btnOK->setIcon(QIcon(QStringLiteral(":/images/ok.svg")));
+    ui->btnOK->setIcon(FormPicture(QStringLiteral("ok")));
     ui->btnOK->setFocus();
 }
 

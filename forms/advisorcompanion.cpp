@@ -2,6 +2,7 @@
 #include "advisorcompanion.h"
 
 #include "advisorfm.h"
+#include "gamekeys.h"
 #include "gamesession.h"
 #include "guard.h"
 #include "label.h"
@@ -9,29 +10,48 @@
 
 #include <QWidget>
 
-AdvisorCompanion::AdvisorCompanion(QWidget *mainWindow, GameSession &session, const Captions &captions)
+AdvisorCompanion::AdvisorCompanion(QWidget *mainWindow, GameSession &session, const Captions &captions, GameKeys &keys)
     : QObject(mainWindow)
     , m_mainWindow(mainWindow)
     , m_session(session)
     , m_captions(captions)
+    , m_keys(keys)
 {}
+
+void AdvisorCompanion::create()
+{
+    if (m_form)
+        return;
+    m_form = new TAdvisorForm(m_session, rowCaptions(), m_mainWindow);
+    m_keys.shareWith(m_form);
+    connect(m_form, &TAdvisorForm::keepChosen, this, [this](const Choice &keep) {
+        RunGuarded(m_mainWindow, [&] { m_session.holdKeep(keep); });
+    });
+    connect(m_form, &TAdvisorForm::rowChosen, this,
+            [this](int row) { RunGuarded(m_mainWindow, [&] { m_session.scoreRow(row); }); });
+    connect(m_form, &TAdvisorForm::closed, this, [this] {
+        if (!m_gameClosing)
+            savePlace(false);
+    });
+    PlaceBeside(m_form, m_mainWindow, m_form->size(), m_session.settings().advisor.place);
+}
 
 void AdvisorCompanion::show()
 {
-    if (!m_form) {
-        m_form = new TAdvisorForm(m_session, rowCaptions(), m_mainWindow);
-        connect(m_form, &TAdvisorForm::keepChosen, this, [this](const Choice &keep) {
-            RunGuarded(m_mainWindow, [&] { m_session.holdKeep(keep); });
-        });
-        connect(m_form, &TAdvisorForm::rowChosen, this,
-                [this](int row) { RunGuarded(m_mainWindow, [&] { m_session.scoreRow(row); }); });
-        connect(m_form, &TAdvisorForm::closed, this, [this] {
-            if (!m_gameClosing)
-                savePlace(false);
-        });
-        PlaceBeside(m_form, m_mainWindow, m_form->size(), m_session.settings().advisor.place);
-    }
+    create();
     BringForward(m_form);
+    savePlace(true);
+}
+
+void AdvisorCompanion::showBesideTheGame()
+{
+    create();
+    m_form->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_form->show();
+    m_form->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // Not every platform honours the request: the game's window takes the keyboard back.
+    if (!PlatformPlacesWindows())
+        m_mainWindow->activateWindow();
     savePlace(true);
 }
 

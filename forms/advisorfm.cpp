@@ -5,9 +5,11 @@
 #include "coach.h"
 #include "gamesession.h"
 #include "pixelfonts.h"
+#include "windowplace.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 namespace {
@@ -47,14 +49,19 @@ void fitColumns(QTreeWidget *tree, int stretching)
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-// A list is never narrower than its widest line in every column, so no text is cut.
+// A list is never narrower than its widest line in every column, so no text is cut, unless
+// the screen has no room for that: then it scrolls sideways within the room there is.
 void widenToLines(QTreeWidget *tree)
 {
     const QAbstractItemView *view = tree;
     int width = 2 * tree->frameWidth() + tree->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < tree->columnCount(); ++column)
         width += std::max(view->sizeHintForColumn(column), tree->header()->sectionSizeHint(column));
-    tree->setMinimumWidth(width);
+    const QWidget *window = tree->window();
+    const int besideList = window->frameGeometry().width() - tree->width();
+    const int room = std::max(AvailableArea(window).width() - besideList, 0);
+    tree->setHorizontalScrollBarPolicy(width > room ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    tree->setMinimumWidth(std::min(width, room));
 }
 
 } // namespace
@@ -112,6 +119,19 @@ void TAdvisorForm::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+// Enter plays the choice the list shows selected, wherever the keyboard is in the window.
+void TAdvisorForm::keyPressEvent(QKeyEvent *event)
+{
+    const QTreeWidgetItem *current = ui->TreeChoices->currentItem();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && current
+        && ui->TreeChoices->isVisible()) {
+        event->accept();
+        TreeChoicesActivated(current->data(0, Qt::UserRole).toInt());
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TAdvisorForm::closeEvent(QCloseEvent *event)
 {
     emit closed();
@@ -129,8 +149,10 @@ void TAdvisorForm::resizeEvent(QResizeEvent *event)
         return;
     }
     // The layout raises the window to its minimum by itself as lines are added.
-    if (m_listShown && isVisible() && event->oldSize().height() != height() && height() > minimumHeight())
+    if (m_listShown && isVisible() && event->oldSize().height() != height() && height() > minimumHeight()) {
         m_extraRoom = height() - m_contentHeight;
+        m_listHeight = height();
+    }
 }
 
 void TAdvisorForm::refresh()
@@ -161,9 +183,12 @@ void TAdvisorForm::refresh()
     const std::optional<Verdict> &verdict = coach->lastVerdict();
     ui->LabelVerdict->setVisible(verdict.has_value());
     if (verdict) {
-        ui->LabelVerdict->setText(tr("You scored %1; the best choice was %2; it cost %3 points.")
-                                      .arg(m_rowCaptions.value(verdict->chosenRow - 1),
-                                           describe(verdict->best), points(verdict->cost)));
+        const QString scored = m_rowCaptions.value(verdict->chosenRow - 1);
+        const bool wasBest = (verdict->best.kind == Choice::Kind::Score && verdict->best.row == verdict->chosenRow)
+                             || verdict->cost < 0.005;
+        ui->LabelVerdict->setText(wasBest ? tr("You scored %1: the best choice.").arg(scored)
+                                          : tr("You scored %1; the best choice was %2; it cost %3 points.")
+                                                .arg(scored, describe(verdict->best), points(verdict->cost)));
     }
 
     const std::optional<Review> &review = coach->review();
@@ -178,6 +203,7 @@ void TAdvisorForm::showChoices(const std::vector<Choice> &choices, int currentHo
 {
     QTreeWidget *tree = ui->TreeChoices;
     tree->clear();
+    const bool wasShown = tree->isVisibleTo(this);
     const bool any = !choices.empty();
     ui->LabelChoices->setVisible(any);
     tree->setVisible(any);
@@ -209,6 +235,10 @@ void TAdvisorForm::showChoices(const std::vector<Choice> &choices, int currentHo
         tree->setCurrentItem(current);
     }
     widenToLines(tree);
+    // The list has the keyboard whenever it shows, so Enter and the arrows act on it at once;
+    // Show all keeps it while the player works it.
+    if (!wasShown || focusWidget() != ui->CheckBoxShowAll)
+        tree->setFocus(Qt::OtherFocusReason);
 }
 
 QString TAdvisorForm::likelyRows(const TurnChances &chances) const
@@ -305,7 +335,15 @@ void TAdvisorForm::fitToContent()
                                                     : layout()->totalSizeHint().height();
     // Without a list nothing can use more room than it needs.
     setMaximumHeight(m_listShown ? QWIDGETSIZE_MAX : m_contentHeight);
-    const int wanted = std::max(m_listShown ? m_contentHeight + m_extraRoom : m_contentHeight, minimumHeight());
+    // A list, the review's too, scrolls rather than take the window off the screen.
+    const QRect area = AvailableArea(this);
+    const QSize frame = frameGeometry().size() - size();
+    const int room = area.isEmpty() ? QWIDGETSIZE_MAX : area.height() - frame.height();
+    // From roll to roll a list keeps the height the last one had, growing only for more lines.
+    const int needed = m_listShown ? std::max(m_contentHeight + m_extraRoom, m_listHeight) : m_contentHeight;
+    const int wanted = std::min(std::max(needed, minimumHeight()), std::max(room, minimumHeight()));
+    if (m_listShown)
+        m_listHeight = wanted;
     if (wanted != height()) {
         // A few are ever on their way; one that never arrives must not stay for good.
         if (m_askedHeights.size() >= 8)
@@ -313,6 +351,7 @@ void TAdvisorForm::fitToContent()
         m_askedHeights.push_back(wanted);
         resize(width(), wanted);
     }
+    KeepOnScreen(this);
 }
 
 void TAdvisorForm::TreeChoicesActivated(int index)

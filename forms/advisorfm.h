@@ -43,6 +43,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // How a choice reads: "Keep 3 3 6", "Keep none" or "Score Full House".
@@ -56,7 +57,7 @@ private:
     void showReview(const Review &review);
     QString describeDecision(const Decision &decision) const;
     // Sizes the window to what it shows: only a list may take more room than it needs, and
-    // the room the player gave a list is kept for the lists that follow.
+    // the room the player gave a list, or the last list took, is kept for the lists that follow.
     void fitToContent();
     void TreeChoicesActivated(int index);
     void TreeChoicesCurrentChanged();
@@ -68,6 +69,8 @@ private:
     std::vector<int> m_askedHeights;
     int m_contentHeight = 0;
     int m_extraRoom = 0;
+    // The height of the window when it last showed a list.
+    int m_listHeight = 0;
     bool m_listShown = false;
     // The choices on show, best first.
     std::vector<Choice> m_choices;

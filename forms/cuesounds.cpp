@@ -22,7 +22,7 @@ void SaySoundIsUnavailable(QWidget *window)
                          QCoreApplication::translate("CueSounds",
                                                      "Sounds cannot be played: the sound module (%1 in the folder "
                                                      "\"modules\" beside the game) is missing or damaged.")
-                             .arg(QLatin1String(SoundModuleFile)));
+                             .arg(ProgramModuleFile(SoundModuleFile)));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "ui_HighScoresFM.h"
 
 #include "endofgame.h"
+#include "formpicture.h"
 #include "guard.h"
 #include "label.h"
 #include "pixelfonts.h"
@@ -51,11 +52,11 @@ THighScoresForm::THighScoresForm(const TConfigRec &config, int markedRow, ResetS
     const std::array<QLabel *, HighScoreRows> rowImages{ui->Image2, ui->Image1, ui->Image3, ui->Image4,
                                                         ui->Image5};
     for (int row = 1; row <= HighScoreRows; ++row) {
-        rowImages[row - 1]->setPixmap(QIcon(QStringLiteral(":/images/score-row%1.svg").arg(row))
+        rowImages[row - 1]->setPixmap(FormPicture(QStringLiteral("score-row%1").arg(row))
                                           .pixmap(QSize(14, 14), devicePixelRatioF()));
     }
-    ui->btnReset->setIcon(QIcon(QStringLiteral(":/images/reset.svg")));
-    ui->btnOK->setIcon(QIcon(QStringLiteral(":/images/ok.svg")));
+    ui->btnReset->setIcon(FormPicture(QStringLiteral("reset")));
+    ui->btnOK->setIcon(FormPicture(QStringLiteral("ok")));
 
     connect(ui->btnReset, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btnResetClick(); }); });
     connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -102,8 +103,9 @@ void THighScoresForm::FormShow()
 
 void THighScoresForm::btnResetClick()
 {
+    // No is the default: one key must not wipe the table and the statistics.
     if (QMessageBox::question(this, tr("Confirmation"), tr("Reset all scores and statistics?"),
-                              QMessageBox::Yes | QMessageBox::No)
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
 

@@ -9,6 +9,7 @@
 #include "diceview.h"
 #include "dieimage.h"
 #include "endofgamepresenter.h"
+#include "gamekeys.h"
 #include "guard.h"
 #include "helpcall.h"
 #include "hintmark.h"
@@ -54,8 +55,13 @@ TMainForm::TMainForm(QWidget *parent)
     connect(&m_session, &GameSession::cueDue, this, [this](SoundCue cue) { m_cues->play(cue); });
     new EndOfGamePresenter(this, m_session);
     FormCreate();
-    m_advisor = new AdvisorCompanion(this, m_session, m_sheetView->NameLabels);
-    new StatisticsCompanion(this, m_session, ui->ActionStatistics, m_advisor->rowCaptions());
+    // Exit's Alt+F4 is left to each window: there it closes that window, not the game.
+    m_keys = new GameKeys(this,
+                          {ui->ActionNewGame, ui->ActionUndo, ui->ActionScores, ui->ActionStatistics,
+                           ui->ActionAdvisor, ui->ActionHint, ui->ActionOptions, ui->ActionHelp, ui->ActionAbout},
+                          ui->ButtonRoll, [this](int die) { holdByKey(die); });
+    m_advisor = new AdvisorCompanion(this, m_session, m_sheetView->NameLabels, *m_keys);
+    new StatisticsCompanion(this, m_session, ui->ActionStatistics, m_advisor->rowCaptions(), *m_keys);
     connectHandlers();
 }
 
@@ -206,6 +212,8 @@ void TMainForm::ActionOptionsExecute()
 void TMainForm::ActionHelpExecute()
 {
     ShowProgramHelp(this, QCoreApplication::applicationFilePath());
+    // The help window, once open, plays the game's keys as the advisor does.
+    m_keys->shareWith(findChild<QWidget *>(QStringLiteral("HelpViewer"), Qt::FindDirectChildrenOnly));
 }
 
 void TMainForm::ActionAboutExecute()
@@ -235,7 +243,7 @@ void TMainForm::showEvent(QShowEvent *event)
         return;
     m_shownBefore = true;
     if (m_session.settings().advisor.open)
-        RunGuarded(this, [this] { ActionAdvisorExecute(); });
+        RunGuarded(this, [this] { m_advisor->showBesideTheGame(); });
 }
 
 // The digits hold dice as clicks on their pictures do.
@@ -247,6 +255,11 @@ void TMainForm::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+    holdByKey(die);
+}
+
+void TMainForm::holdByKey(int die)
+{
     RunGuarded(this, [&] { m_session.flipHold(die); });
 }
 

@@ -10,6 +10,7 @@
 class AdvisorCompanion;
 class CueSounds;
 class DiceView;
+class GameKeys;
 class HintMark;
 class QAction;
 class SheetFocus;
@@ -62,6 +63,8 @@ private:
     void buildMenus();
     void connectHandlers();
     void render();
+    // A digit key's hold, wherever the game's keys are pressed.
+    void holdByKey(int die);
 
     GameSession m_session;
     std::unique_ptr<Ui::TMainForm> ui;
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<DiceView> m_diceView;
     std::unique_ptr<CueSounds> m_cues;
     QAction *MenuUndoLast = nullptr;
+    GameKeys *m_keys = nullptr;
     AdvisorCompanion *m_advisor = nullptr;
     HintMark *m_hint = nullptr;
     bool m_shownBefore = false;

@@ -3,6 +3,7 @@
 #include "ui_OptionsFM.h"
 
 #include "blanks.h"
+#include "formpicture.h"
 #include "guard.h"
 #include "pixelfonts.h"
 #include "plainmessage.h"
@@ -49,8 +50,8 @@ TOptionsForm::TOptionsForm(const TConfigRec &config, SoundPlayer &player, SaveCu
         {ui->CheckBoxHighScore, ui->EditHighScoreWav, ui->btnHighScore, ui->btnHighScoreWav},
         {ui->CheckBoxGameFinished, ui->EditGameFinishedWav, ui->btnGameFinished, ui->btnGameFinishedWav},
     }};
-    const QIcon selectIcon(QStringLiteral(":/images/select-file.svg"));
-    const QIcon playIcon(QStringLiteral(":/images/play-file.svg"));
+    const QIcon selectIcon = FormPicture(QStringLiteral("select-file"));
+    const QIcon playIcon = FormPicture(QStringLiteral("play-file"));
     for (const CueLine &line : m_lines) {
         line.select->setIcon(selectIcon);
         line.play->setIcon(playIcon);
@@ -64,8 +65,8 @@ TOptionsForm::TOptionsForm(const TConfigRec &config, SoundPlayer &player, SaveCu
     m_anchors.append({ui->btnOK, Anchor::RightBottom, ui->btnOK->geometry()});
     m_anchors.append({ui->btnCancel, Anchor::RightBottom, ui->btnCancel->geometry()});
 
-    ui->btnOK->setIcon(QIcon(QStringLiteral(":/images/ok.svg")));
-    ui->btnCancel->setIcon(QIcon(QStringLiteral(":/images/cancel.svg")));
+    ui->btnOK->setIcon(FormPicture(QStringLiteral("ok")));
+    ui->btnCancel->setIcon(FormPicture(QStringLiteral("cancel")));
     connect(ui->btnOK, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btnOKClick(); }); });
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,5 +1,6 @@
 // The summary shown at the end of a game that does not enter the high-score table.
 #include "scorefm.h"
+#include "formpicture.h"
 #include "ui_ScoreFM.h"
 
 #include "sheet.h"
@@ -14,7 +15,7 @@ TFormScore::TFormScore(const Sheet &game, QWidget *parent)
 {
     ui->setupUi(this);
     UsePixelFonts(this);
-    ui->btnOK->setIcon(QIcon(QStringLiteral(":/images/ok.svg")));
+    ui->btnOK->setIcon(FormPicture(QStringLiteral("ok")));
     connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
     // Esc presses OK, as OK is also the dialog's cancel button.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, ui->btnOK, &QPushButton::click);

@@ -2,6 +2,7 @@
 #include "statisticscompanion.h"
 
 #include "bestplay.h"
+#include "gamekeys.h"
 #include "gamesession.h"
 #include "guard.h"
 #include "programmodule.h"
@@ -12,11 +13,12 @@
 #include <QWidget>
 
 StatisticsCompanion::StatisticsCompanion(QWidget *mainWindow, GameSession &session, QAction *command,
-                                         QStringList rowCaptions)
+                                         QStringList rowCaptions, GameKeys &keys)
     : QObject(mainWindow)
     , m_mainWindow(mainWindow)
     , m_session(session)
     , m_rowCaptions(std::move(rowCaptions))
+    , m_keys(keys)
 {
     connect(command, &QAction::triggered, this, [this] { RunGuarded(m_mainWindow, [this] { show(); }); });
     connect(&m_session, &GameSession::gameFinished, this,
@@ -31,10 +33,11 @@ void StatisticsCompanion::show()
         QMessageBox::warning(m_mainWindow, tr("Statistics"),
                              tr("The Statistics window cannot be opened: its module (%1 in the folder "
                                 "\"modules\" beside the game) is missing or damaged.")
-                                 .arg(QString::fromLatin1(StatisticsModuleFile)));
+                                 .arg(ProgramModuleFile(StatisticsModuleFile)));
         return;
     }
     m_window = open(m_mainWindow, this);
+    m_keys.shareWith(m_window);
 }
 
 void StatisticsCompanion::gameFinished()

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+class GameKeys;
 class GameSession;
 class QAction;
 class QWidget;
@@ -17,8 +18,10 @@ class StatisticsCompanion : public QObject, public HistorySource
     Q_OBJECT
 
 public:
-    // rowCaptions holds the sheet's caption of each row 1 to 13 at index row - 1.
-    StatisticsCompanion(QWidget *mainWindow, GameSession &session, QAction *command, QStringList rowCaptions);
+    // rowCaptions holds the sheet's caption of each row 1 to 13 at index row - 1. The game's
+    // keys work in the window as in the main window.
+    StatisticsCompanion(QWidget *mainWindow, GameSession &session, QAction *command, QStringList rowCaptions,
+                        GameKeys &keys);
 
     // Opens the window, or brings it forward with the games read again; a missing module is
     // reported.
@@ -37,4 +40,5 @@ private:
     QPointer<QWidget> m_window;
     GameSession &m_session;
     QStringList m_rowCaptions;
+    GameKeys &m_keys;
 };

@@ -2,6 +2,7 @@
 // window opens beside the one it belongs to, wholly on the screen.
 #include "windowplace.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -24,14 +25,49 @@ bool FitsWithin(const QRect &area, QPoint topLeft, QSize size)
            && top + size.height() <= qint64(area.top()) + area.height();
 }
 
+// Keeps a new window's frame where it was placed. Before a window is first shown its frame is
+// unknown, and a window manager may take the place asked for as the inside's rather than the
+// frame's: the window would open a title bar lower, and climb by as much at every start from
+// the place it saved. Once the frame is known the window is moved back, once.
+class FramePlace : public QObject
+{
+public:
+    FramePlace(QWidget *window, QPoint frameTopLeft)
+        : QObject(window)
+        , m_window(window)
+        , m_place(frameTopLeft)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && (event->type() == QEvent::Move || event->type() == QEvent::Show)
+            && m_window->isVisible() && m_window->frameGeometry() != m_window->geometry()) {
+            m_window->removeEventFilter(this);
+            if (m_window->frameGeometry().topLeft() != m_place)
+                m_window->move(m_place);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QPoint m_place;
+};
+
 } // namespace
 
 void MoveToStoredPlace(QWidget *window, const std::optional<QPoint> &stored)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (stored && screen && !PlatformPlacesWindows()
-        && FitsWithin(QRect(QPoint(0, 0), screen->geometry().size()), *stored, window->frameGeometry().size()))
+        && FitsWithin(QRect(QPoint(0, 0), screen->geometry().size()), *stored, window->frameGeometry().size())) {
         window->move(*stored);
+        if (!window->isVisible())
+            new FramePlace(window, *stored);
+    }
 }
 
 QSize SizeWithin(const QRect &area, QSize wanted)
@@ -67,7 +103,22 @@ void PlaceBeside(QWidget *window, QWidget *owner, QSize wanted, const std::optio
     if (PlatformPlacesWindows())
         return;
     const QRect ownerFrame = ownerWindow ? ownerWindow->frameGeometry() : QRect(area.topLeft(), QSize());
-    window->move(PlaceWindow(area, stored, ownerFrame, window->size() + frame, GapBesideOwner));
+    const QPoint place = PlaceWindow(area, stored, ownerFrame, window->size() + frame, GapBesideOwner);
+    window->move(place);
+    if (!window->isVisible())
+        new FramePlace(window, place);
+}
+
+void KeepOnScreen(QWidget *window)
+{
+    const QRect area = AvailableArea(window);
+    if (area.isEmpty() || !window->isVisible() || PlatformPlacesWindows())
+        return;
+    const QRect frame = window->frameGeometry();
+    const int x = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+    const int y = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+    if (QPoint(x, y) != frame.topLeft())
+        window->move(x, y);
 }
 
 void BringForward(QWidget *window)

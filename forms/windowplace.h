@@ -10,8 +10,9 @@
 
 class QWidget;
 
-// Moves the window to its stored place when the whole window fits the primary screen there;
-// otherwise, and wherever the platform places windows itself, the system places it.
+// Moves the window's frame to its stored place when the whole window fits the primary screen
+// there (see PlaceBeside for a window not yet shown); otherwise, and wherever the platform
+// places windows itself, the system places it.
 void MoveToStoredPlace(QWidget *window, const std::optional<QPoint> &stored);
 
 // The largest size up to `wanted` that fits `area`.
@@ -24,8 +25,14 @@ QPoint PlaceWindow(const QRect &area, const std::optional<QPoint> &stored, const
 
 // Sizes `window` to `wanted` or less, so that with a frame like its owner's it fits the screen
 // the owner is on, and moves it by PlaceWindow to `stored` or beside the owner's window (or the
-// screen's top left without an owner). Where the platform places windows itself, only sizes it.
+// screen's top left without an owner); the place is the frame's, and a window not yet shown is
+// moved back there once its frame is known. Where the platform places windows itself, only
+// sizes it.
 void PlaceBeside(QWidget *window, QWidget *owner, QSize wanted, const std::optional<QPoint> &stored);
+
+// Moves a shown window that grew past the edge of its screen's available area back inside it,
+// the least way, except where the platform places windows itself.
+void KeepOnScreen(QWidget *window);
 
 // Shows the window in front of the others and gives it the focus, except where the platform
 // places windows itself.

@@ -23,10 +23,11 @@ constexpr HistoryColumn count(const char *name, const char *exportName, qint64 h
     return {name, exportName, HistoryColumnKind::Count, required, 0, highest, field, 0, nullptr};
 }
 
-constexpr HistoryColumn row(const char *name, int number)
+// A score column is exported under the row's English name, the same in every language.
+constexpr HistoryColumn row(const char *name, const char *exportName, int number)
 {
     // No row scores more than Quorbel's 50; the rules of each row are the record's check.
-    return {name, name, HistoryColumnKind::Count, false, 0, QuorbelPoints, nullptr, number, nullptr};
+    return {name, exportName, HistoryColumnKind::Count, false, 0, QuorbelPoints, nullptr, number, nullptr};
 }
 
 constexpr HistoryColumn figure(const char *name, const char *exportName, double GameFigures::*field)
@@ -39,19 +40,19 @@ constexpr std::array Columns{
     // never were, so a table made now has the shape of one made then.
     HistoryColumn{"finished", "date,time", HistoryColumnKind::Finished, true},
     count("total", "total", TotalReach, &GameRecord::total, true),
-    row("row1", 1),
-    row("row2", 2),
-    row("row3", 3),
-    row("row4", 4),
-    row("row5", 5),
-    row("row6", 6),
-    row("row7", 7),
-    row("row8", 8),
-    row("row9", 9),
-    row("row10", 10),
-    row("row11", 11),
-    row("row12", 12),
-    row("row13", 13),
+    row("row1", "Ace", 1),
+    row("row2", "Two", 2),
+    row("row3", "Three", 3),
+    row("row4", "Four", 4),
+    row("row5", "Five", 5),
+    row("row6", "Six", 6),
+    row("row7", "3 of a Kind", 7),
+    row("row8", "4 of a Kind", 8),
+    row("row9", "Full House", 9),
+    row("row10", "Small Straight", 10),
+    row("row11", "Large Straight", 11),
+    row("row12", "Quorbel", 12),
+    row("row13", "Chance", 13),
     count("left_bonus", "left_bonus", LeftBonusPoints, &GameRecord::leftBonus),
     count("bonus_row", "bonus_row", BonusRowReach, &GameRecord::bonusRow),
     count("quorbels", "five_of_a_kinds", QuorbelsReach, &GameRecord::quorbels),

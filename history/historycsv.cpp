@@ -1,13 +1,14 @@
 // The games played as comma-separated values, one row per game, for a spreadsheet.
 #include "historycsv.h"
 
+#include "figuretext.h"
 #include "historycolumns.h"
 
 namespace {
 
 QByteArray figure(double value)
 {
-    return QByteArray::number(value, 'f', 2);
+    return FigureText(value).toLatin1();
 }
 
 } // namespace

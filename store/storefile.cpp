@@ -1,7 +1,6 @@
 // Where the store file lives, how it is first made, and how a damaged one is put aside.
 #include "storefile.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,19 +45,6 @@ bool makePrivateFile(const QString &file)
         return true;
     }
     return errno == EEXIST;
-}
-
-QString freeAsideName(const QString &file)
-{
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString base = file + QStringLiteral(".corrupt-") + stamp;
-    QString name = base;
-    for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-wal"))
-                    || QFileInfo::exists(name + QStringLiteral("-shm"))
-                    || QFileInfo::exists(name + QStringLiteral("-journal"));
-         ++n)
-        name = base + QLatin1Char('-') + QString::number(n);
-    return name;
 }
 
 bool isAbsolute(const QByteArray &path)
@@ -142,22 +128,6 @@ bool isRegularStoreFile(const QString &file)
         const QByteArray side = QFile::encodeName(file + QLatin1String(suffix));
         if (::stat(side.constData(), &info) == 0 && !S_ISREG(info.st_mode))
             return false;
-    }
-    return true;
-}
-
-bool setStoreFileAside(const QString &file)
-{
-    const QString aside = freeAsideName(file);
-    // QFile::rename never replaces an existing file.
-    if (!QFile::rename(file, aside))
-        return false;
-    // A journal or write-ahead log belongs to the damaged file; left in place it
-    // would be played into the fresh store.
-    for (const auto *suffix : {"-wal", "-shm", "-journal"}) {
-        const QString side = file + QLatin1String(suffix);
-        if (QFileInfo::exists(side))
-            QFile::rename(side, aside + QLatin1String(suffix));
     }
     return true;
 }

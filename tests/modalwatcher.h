@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -23,6 +24,7 @@ struct SeenBox
     QString detailedText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QWidget *owner = nullptr;
 };
 
@@ -79,6 +81,7 @@ inline std::shared_ptr<SeenBox> answerMessageBox(QMessageBox::StandardButton but
             seen->detailedText = box->detailedText();
             seen->icon = box->icon();
             seen->buttons = box->standardButtons();
+            seen->defaultButton = box->standardButton(box->defaultButton());
             seen->owner = box->parentWidget();
             box->button(button)->click();
         },

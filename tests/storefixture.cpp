@@ -23,6 +23,8 @@ void StoreFixture::setUp()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
+    // Where the store lives on Windows.
+    qputenv("LOCALAPPDATA", QFile::encodeName(configHome()));
 }
 
 void StoreFixture::tearDown()

@@ -12,7 +12,8 @@ struct sqlite3;
 class StoreFixture
 {
 public:
-    // A fresh temporary folder becomes XDG_CONFIG_HOME; the store is not made yet.
+    // A fresh temporary folder becomes XDG_CONFIG_HOME (LOCALAPPDATA on Windows); the store
+    // is not made yet.
     void setUp();
     // Lifts any immutable flag set by the test, so the folder can be removed.
     void tearDown();

@@ -19,9 +19,11 @@
 #include <future>
 #include <limits>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using Dice = std::array<int, DiceCount>;
 
@@ -494,6 +496,9 @@ void TestAdvisor::refusedValue()
 // the window at the first roll.
 void TestAdvisor::pipeIsRefusedAtOnce()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps no pipes among the files of a folder");
+#else
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("Quorbel.advice")));
@@ -513,6 +518,7 @@ void TestAdvisor::pipeIsRefusedAtOnce()
     QVERIFY2(returned, "loading the table waited on a pipe");
     QVERIFY(!loaded);
     QVERIFY(!whyNot.isEmpty());
+#endif
 }
 
 void TestAdvisor::tableOutlivesChangesToItsFile_data()

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -55,6 +56,8 @@ private slots:
     void rowChosenScoresIt();
     void costAfterAScoringThatWasNotBest();
     void remembersWhereItWas();
+    void gameKeysWorkInTheAdvisor();
+    void enterPlaysTheSelectedChoiceAtOnce();
     void closingOnAStoreThatRefusesThePlace();
     void storedPlaceOffTheScreen_data();
     void storedPlaceOffTheScreen();
@@ -218,7 +221,7 @@ void TestAdvisorWindow::costAfterAScoringThatWasNotBest()
     roll({1, 2, 3, 4, 5});
     QCOMPARE(text("LabelBestMove"), QStringLiteral("Best move: Score Large Straight"));
     QVERIFY(choose(QStringLiteral("Score Large Straight")));
-    QVERIFY(text("LabelVerdict").endsWith(QStringLiteral("it cost 0.00 points.")));
+    QCOMPARE(text("LabelVerdict"), QStringLiteral("You scored Large Straight: the best choice."));
 }
 
 void TestAdvisorWindow::remembersWhereItWas()
@@ -236,6 +239,9 @@ void TestAdvisorWindow::remembersWhereItWas()
     QVERIFY(m_advisor);
     QTRY_VERIFY(m_advisor->isVisible());
     QCOMPARE(m_advisor->pos(), QPoint(40, 50));
+    // Back beside the game, it leaves the keyboard in the game.
+    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
+    QVERIFY(m_form->isAncestorOf(QApplication::focusWidget()));
 
     // Closed by the player, it stays closed at the next start.
     m_advisor->close();
@@ -243,6 +249,55 @@ void TestAdvisorWindow::remembersWhereItWas()
     m_form = ScriptedMainForm(&m_dice, &m_player);
     m_form->show();
     QVERIFY(!m_form->findChild<QWidget *>(QStringLiteral("TAdvisorForm")));
+}
+
+// With the advisor in front the game's keys still play the game: the Roll button's letter,
+// the digits (the keypad's too), undo, the hint and a new game.
+void TestAdvisorWindow::gameKeysWorkInTheAdvisor()
+{
+    open();
+    m_advisor->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_advisor);
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    m_dice->script(std::array{2, 2, 5, 5, 5});
+    press(Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(m_form->sheet().RollNumber(), 1u);
+    press(Qt::Key_3);
+    QVERIFY(m_form->sheet().IsHeld(3));
+    press(Qt::Key_4, Qt::KeypadModifier);
+    QVERIFY(m_form->sheet().IsHeld(4));
+    press(Qt::Key_I, Qt::ControlModifier);
+    QTRY_VERIFY(m_form->findChild<QWidget *>(QStringLiteral("HintMark"))->isVisible());
+    m_form->LabelDie1Click(Row::FullHouse);
+    QVERIFY(m_form->sheet().IsUsed(Row::FullHouse));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!m_form->sheet().IsUsed(Row::FullHouse));
+    press(Qt::Key_F2);
+    QCOMPARE(m_form->sheet().RollNumber(), 0u);
+    QCOMPARE(QApplication::activeWindow(), m_advisor);
+}
+
+// The list has the keyboard as soon as it shows: Enter plays the choice selected in it.
+void TestAdvisorWindow::enterPlaysTheSelectedChoiceAtOnce()
+{
+    open();
+    m_advisor->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_advisor);
+    roll({2, 2, 5, 5, 5});
+    QCOMPARE(QApplication::focusWidget(), choices());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QCOMPARE(choices()->currentItem()->text(0), QStringLiteral("Keep 5 5 5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!m_form->sheet().IsHeld(1) && m_form->sheet().IsHeld(3) && m_form->sheet().IsHeld(5));
+    // Wherever else the keyboard is in the window.
+    m_form->StartNewGame();
+    roll({1, 2, 3, 4, 5});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    showAll()->setFocus();
+    QTest::keyClick(showAll(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(m_form->sheet().IsUsed(Row::LargeStraight));
 }
 
 // The main window's place is a convenience: a store that refuses it says nothing as the game
@@ -315,8 +370,13 @@ void TestAdvisorWindow::saysWhenTheAdviceIsMissing()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString file = pipe ? dir.filePath(QStringLiteral("Quorbel.advice")) : QStringLiteral("/nonexistent/Quorbel.advice");
-    if (pipe)
+    if (pipe) {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps no pipes among the files of a folder");
+#else
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+#endif
+    }
     m_form->session().setAdviceFile(file);
     open();
     QVERIFY(text("LabelExpected").startsWith(QStringLiteral("Advice is unavailable: ")));
@@ -462,6 +522,23 @@ void TestAdvisorWindow::reviewAsTheGameEnds()
 void TestAdvisorWindow::fitsWhatItShows()
 {
     open();
+    // From roll to roll the window keeps its size while it shows a list.
+    {
+        QList<QSize> sizes;
+        roll({2, 2, 5, 5, 5});
+        sizes << m_advisor->size();
+        roll({1, 3, 4, 6, 6});
+        sizes << m_advisor->size();
+        roll({1, 1, 2, 2, 3});
+        sizes << m_advisor->size();
+        m_form->LabelDie1Click(Row::Chance);
+        roll({6, 6, 6, 2, 3});
+        sizes << m_advisor->size();
+        // It may grow for more lines, never shrink and grow back.
+        for (qsizetype i = 1; i < sizes.size(); ++i)
+            QVERIFY2(sizes[i].height() >= sizes[i - 1].height(), qPrintable(QDebug::toString(sizes)));
+        m_form->StartNewGame();
+    }
     const int slack = 8;
     QVERIFY2(spaceBelow() <= slack, qPrintable(QString::number(spaceBelow())));
     QCOMPARE(m_advisor->maximumHeight(), m_advisor->height());

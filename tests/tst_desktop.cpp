@@ -5,7 +5,10 @@
 #include "highscoresfm.h"
 #include "label.h"
 #include "modalguard.h"
+#include "modalwatcher.h"
 #include "optionsfm.h"
+#include "pixelfonts.h"
+#include "rampprogressbar.h"
 #include "readablecolor.h"
 #include "scorefm.h"
 #include "scriptedmainform.h"
@@ -18,6 +21,7 @@
 #include <QDeadlineTimer>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -96,6 +100,19 @@ void CheckContrast(const QWidget *window)
     QVERIFY2(checked > 0, qPrintable(window->objectName()));
 }
 
+// Where a window's frame is, against the area it must keep to, for a failure's message.
+QString PlaceIn(const QWidget *window, const QRect &area)
+{
+    const QRect frame = window->frameGeometry();
+    return QStringLiteral("%1,%2 %3x%4 in %5x%6")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(area.width())
+        .arg(area.height());
+}
+
 // The entries a screen reader is told of as a menu's marked entry moves.
 QStringList &Announced()
 {
@@ -134,9 +151,16 @@ private slots:
     void placeWindow_data();
     void placeWindow();
     void advisorOnTheScreen();
+    void placeIsTheFrames_data();
+    void placeIsTheFrames();
+    void statisticsOnTheScreen();
+    void advisorReviewOnTheScreen();
     void picturesDrawnForTheScale();
 
 private:
+    // A game's main window shown with scripted dice (m_dice), or none when it did not show.
+    std::unique_ptr<TMainForm> shownGame();
+    FixedDice *m_dice = nullptr;
     StoreFixture m_store;
     QPalette m_startPalette;
 };
@@ -145,6 +169,16 @@ void TestDesktop::init()
 {
     m_store.setUp();
     m_startPalette = QApplication::palette();
+}
+
+std::unique_ptr<TMainForm> TestDesktop::shownGame()
+{
+    RecordingPlayer *player = nullptr;
+    std::unique_ptr<TMainForm> form = ScriptedMainForm(&m_dice, &player);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    return form;
 }
 
 void TestDesktop::cleanup()
@@ -210,6 +244,16 @@ void TestDesktop::windowsReadable()
     CheckContrast(form.get());
     if (QTest::currentTestFailed())
         return;
+    // The turn bar's fill, full length, stands out from its groove at 3:1 all along.
+    auto *bar = form->findChild<RampProgressBar *>(QStringLiteral("ProgressBar"));
+    bar->setPosition(bar->maximum());
+    const QImage drawn = bar->grab().toImage();
+    const QColor groove = bar->palette().color(QPalette::Button);
+    for (int x = 3; x < bar->width() - 3; x += 4) {
+        const QColor fill = drawn.pixelColor(x * drawn.width() / bar->width(), drawn.height() / 2);
+        QVERIFY2(ContrastRatio(fill, groove) >= 3.0,
+                 qPrintable(QStringLiteral("%1 on %2 at %3").arg(fill.name(), groove.name()).arg(x)));
+    }
 
     QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
     auto *advisor = form->findChild<QWidget *>(QStringLiteral("TAdvisorForm"));
@@ -380,11 +424,8 @@ void TestDesktop::placeWindow()
 // screen, whatever the scale this test runs at.
 void TestDesktop::advisorOnTheScreen()
 {
-    FixedDice *dice = nullptr;
-    RecordingPlayer *player = nullptr;
-    std::unique_ptr<TMainForm> form = ScriptedMainForm(&dice, &player);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const std::unique_ptr<TMainForm> form = shownGame();
+    QVERIFY(form);
     const QRect area = form->screen()->availableGeometry();
     form->move(area.right() + 1 - form->frameGeometry().width(), area.top());
     QTRY_COMPARE(form->frameGeometry().right(), area.right());
@@ -394,15 +435,87 @@ void TestDesktop::advisorOnTheScreen()
     QVERIFY(advisor);
     QTRY_VERIFY(advisor->isVisible());
     QVERIFY2(area.contains(advisor->frameGeometry()),
-             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
-                            .arg(advisor->frameGeometry().x())
-                            .arg(advisor->frameGeometry().y())
-                            .arg(advisor->frameGeometry().width())
-                            .arg(advisor->frameGeometry().height())
-                            .arg(area.width())
-                            .arg(area.height())));
+             qPrintable(PlaceIn(advisor, area)));
     if (area.width() >= form->frameGeometry().width() + 8 + advisor->frameGeometry().width())
         QVERIFY(advisor->frameGeometry().right() < form->frameGeometry().left());
+}
+
+// A window opens with its frame where it was placed, even when the window manager takes the
+// place for the inside of the window, as some do before the frame is known; so the place it
+// saves is the place it comes back to.
+void TestDesktop::placeIsTheFrames_data()
+{
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("beside the main window") << true;
+    QTest::newRow("the main window's own") << false;
+}
+
+void TestDesktop::placeIsTheFrames()
+{
+    QFETCH(bool, beside);
+    QWidget owner;
+    owner.resize(300, 300);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QWidget window(&owner, Qt::Window);
+    window.resize(200, 150);
+    const QPoint stored(100, 120);
+    if (beside)
+        PlaceBeside(&window, &owner, QSize(200, 150), stored);
+    else
+        MoveToStoredPlace(&window, stored);
+    window.setGeometry(QRect(stored, window.size()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.frameGeometry() != window.geometry());
+    QTRY_COMPARE(window.frameGeometry().topLeft(), stored);
+    QCOMPARE(window.pos(), stored);
+}
+
+// The Statistics window opens beside a main window at the left of the screen, at a size that
+// fits, its buttons on the screen, whatever the scale this test runs at.
+void TestDesktop::statisticsOnTheScreen()
+{
+    const std::unique_ptr<TMainForm> form = shownGame();
+    QVERIFY(form);
+    const QRect area = form->screen()->availableGeometry();
+    form->move(area.topLeft());
+    QTRY_COMPARE(form->frameGeometry().topLeft(), area.topLeft());
+
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    QWidget *window = nullptr;
+    QTRY_VERIFY((window = form->findChild<QWidget *>(QStringLiteral("StatisticsFM"))) && window->isVisible());
+    QVERIFY2(area.contains(window->frameGeometry()),
+             qPrintable(PlaceIn(window, area)));
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY2(area.contains(onScreen), qPrintable(button->objectName()));
+    }
+    if (area.width() >= form->frameGeometry().width() + 8 + window->frameGeometry().width())
+        QVERIFY(!window->frameGeometry().intersects(form->frameGeometry()));
+}
+
+// The advisor at the end of a game, its review on show, stays wholly on the screen.
+void TestDesktop::advisorReviewOnTheScreen()
+{
+    const std::unique_ptr<TMainForm> form = shownGame();
+    QVERIFY(form);
+    const QRect area = form->screen()->availableGeometry();
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    auto *advisor = form->findChild<QWidget *>(QStringLiteral("TAdvisorForm"));
+    QVERIFY(advisor);
+    QTRY_VERIFY(advisor->isVisible());
+    const auto summary = whenModal<QDialog>([](QDialog *dialog) { dialog->accept(); });
+    auto *roll = form->findChild<QPushButton *>(QStringLiteral("ButtonRoll"));
+    for (int row = Row::Ace; row <= Row::Categories; ++row) {
+        m_dice->script(std::initializer_list<int>{1, 2, 3, 4, 6});
+        roll->click();
+        form->LabelDie1Click(row);
+    }
+    QTRY_VERIFY(*summary);
+    QTRY_VERIFY(advisor->findChild<QWidget *>(QStringLiteral("GroupBoxReview"))->isVisible());
+    QTRY_VERIFY2(area.contains(advisor->frameGeometry()),
+                 qPrintable(PlaceIn(advisor, area)));
 }
 
 // The dice and command pictures come drawn for the screen's scale, not a bitmap scaled to it.

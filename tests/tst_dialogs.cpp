@@ -2,6 +2,7 @@
 // for real, with their message boxes and file dialog answered from the test and the store
 // in a folder of the test's own.
 #include "eventqueue.h"
+#include "formpicture.h"
 #include "gamefont.h"
 #include "gameresults.h"
 #include "modalwatcher.h"
@@ -439,7 +440,7 @@ void TestDialogs::scoresRowPictures()
     const int images[] = {2, 1, 3, 4, 5};
     for (int row = 1; row <= 5; ++row) {
         auto *image = form.findChild<QLabel *>(QStringLiteral("Image%1").arg(images[row - 1]));
-        const QImage expected = QIcon(QStringLiteral(":/images/score-row%1.svg").arg(row))
+        const QImage expected = FormPicture(QStringLiteral("score-row%1").arg(row))
                                     .pixmap(QSize(14, 14), image->devicePixelRatioF())
                                     .toImage();
         QCOMPARE(image->pixmap().toImage(), expected);
@@ -528,6 +529,10 @@ void TestDialogs::scoresAverageSeparator()
 {
     QFETCH(QString, locale);
     QFETCH(QString, expected);
+#ifdef Q_OS_WIN
+    if (!expected.startsWith(QLatin1String("0.33")))
+        QSKIP("Windows takes the separator from the user's regional settings, which no variable sets");
+#endif
 
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -586,6 +591,7 @@ void TestDialogs::scoresResetNo()
     QCOMPARE(seen->text, QStringLiteral("Reset all scores and statistics?"));
     QCOMPARE(seen->icon, QMessageBox::Question);
     QCOMPARE(seen->buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(seen->defaultButton, QMessageBox::No);
     QCOMPARE(seen->owner, &form);
 
     QCOMPARE(describe(config.HighScores), describe(before.HighScores));
@@ -927,8 +933,8 @@ void TestDialogs::optionsWindow()
         auto *play = control<QPushButton>(&form, cue.play);
         QCOMPARE(select->toolTip(), QStringLiteral("Select WAV file..."));
         QCOMPARE(play->toolTip(), QStringLiteral("Play WAV file"));
-        QCOMPARE(select->icon().pixmap(16).toImage(), QIcon(QStringLiteral(":/images/select-file.svg")).pixmap(16).toImage());
-        QCOMPARE(play->icon().pixmap(16).toImage(), QIcon(QStringLiteral(":/images/play-file.svg")).pixmap(16).toImage());
+        QCOMPARE(select->icon().pixmap(16).toImage(), FormPicture(QStringLiteral("select-file")).pixmap(16).toImage());
+        QCOMPARE(play->icon().pixmap(16).toImage(), FormPicture(QStringLiteral("play-file")).pixmap(16).toImage());
         QVERIFY(select->text().isEmpty());
 
         // A flat edit: a gray line round it and black text.

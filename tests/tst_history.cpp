@@ -3,6 +3,7 @@
 #include "bestplay.h"
 #include "gamehistory.h"
 #include "gameresults.h"
+#include "figuretext.h"
 #include "historycsv.h"
 #include "historycolumns.h"
 #include "historyfigures.h"
@@ -100,6 +101,8 @@ private slots:
     void recordsTheRulesCannotMakeAreRejected_data();
     void recordsTheRulesCannotMakeAreRejected();
     void csvForASpreadsheet();
+    void figuresRoundAsShown_data();
+    void figuresRoundAsShown();
     void bestPlayReadsBackAsWritten();
     void bestPlayDamageIsRefused_data();
     void bestPlayDamageIsRefused();
@@ -534,13 +537,36 @@ void TestHistory::csvForASpreadsheet()
     const QByteArray csv = HistoryCsv({bonusRecord(), bonusRecord(std::nullopt)});
     const QList<QByteArray> lines = csv.split('\n');
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines[0], QByteArray("date,time,total,row1,row2,row3,row4,row5,row6,row7,row8,row9,row10,row11,row12,"
-                                  "row13,left_bonus,bonus_row,five_of_a_kinds,one_roll_five_of_a_kinds,"
-                                  "value_at_start,choices_cost,luck\r"));
+    QCOMPARE(lines[0], QByteArray("date,time,total,Ace,Two,Three,Four,Five,Six,3 of a Kind,4 of a Kind,Full House,"
+                                  "Small Straight,Large Straight,Quorbel,Chance,left_bonus,bonus_row,five_of_a_kinds,"
+                                  "one_roll_five_of_a_kinds,value_at_start,choices_cost,luck\r"));
+    // A new game's worth, 255.3647, is kept as 255.365 and written as the advisor shows it.
     QCOMPARE(lines[1], QByteArray("2026-12-16,01:02:03,280,1,2,3,4,5,30,0,0,0,30,40,50,15,0,100,2,2,"
-                                  "255.37,12.50,-3.25\r"));
+                                  "255.36,12.50,-3.25\r"));
     QVERIFY(lines[2].endsWith(",0,100,2,2,,,\r"));
     QCOMPARE(lines[3], QByteArray());
+}
+
+// Kept in thousandths: a figure halfway between hundredths goes to the even one.
+void TestHistory::figuresRoundAsShown_data()
+{
+    QTest::addColumn<double>("kept");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("half to even, down") << 255.365 << QStringLiteral("255.36");
+    QTest::newRow("half to even, up") << 12.355 << QStringLiteral("12.36");
+    QTest::newRow("above half") << 12.346 << QStringLiteral("12.35");
+    QTest::newRow("below half") << 12.344 << QStringLiteral("12.34");
+    QTest::newRow("negative half") << -3.245 << QStringLiteral("-3.24");
+    QTest::newRow("negative above half") << -3.246 << QStringLiteral("-3.25");
+    QTest::newRow("small loss shows no sign") << -0.004 << QStringLiteral("0.00");
+    QTest::newRow("whole") << 7.0 << QStringLiteral("7.00");
+}
+
+void TestHistory::figuresRoundAsShown()
+{
+    QFETCH(double, kept);
+    QFETCH(QString, shown);
+    QCOMPARE(FigureText(kept), shown);
 }
 
 void TestHistory::bestPlayReadsBackAsWritten()

@@ -36,6 +36,8 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -691,6 +693,18 @@ void TestLanguage::collectMisfits(const QString &language, QStringList &found)
     QVERIFY(advisor);
     QTRY_VERIFY(advisor->isVisible());
     found << misfits(advisor);
+    // The Roll button's letter rolls in the advisor too: none of the advisor's own may take it.
+    const QKeySequence rollLetter =
+        QKeySequence::mnemonic(main->findChild<QAbstractButton *>(u"ButtonRoll"_qs)->text());
+    for (const QWidget *part : advisor->findChildren<QWidget *>()) {
+        QString text;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(part))
+            text = button->text();
+        else if (const auto *label = qobject_cast<const QLabel *>(part))
+            text = label->text();
+        if (!rollLetter.isEmpty() && QKeySequence::mnemonic(text) == rollLetter)
+            found << QStringLiteral("TAdvisorForm: \"%1\" takes the Roll button's letter").arg(text);
+    }
     advisor->close();
 
     // The statistics, from their module, on every page; a tab too narrow for its title
@@ -707,6 +721,15 @@ void TestLanguage::collectMisfits(const QString &language, QStringList &found)
         const QRect tab = tabs->tabRect(page);
         if (!tabs->rect().contains(tab) || tabs->fontMetrics().horizontalAdvance(tabs->tabText(page)) > tab.width())
             found << QStringLiteral("StatisticsFM: tab \"%1\" is cut short").arg(tabs->tabText(page));
+        // Each column of the page's table as wide as its heading, once the page is laid out.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QTableView *table = pages->currentWidget()->findChild<QTableView *>();
+        for (int column = 0; table && column < table->model()->columnCount(); ++column) {
+            const QHeaderView *header = table->horizontalHeader();
+            if (header->sectionSize(column) < header->sectionSizeHint(column))
+                found << QStringLiteral("StatisticsFM: heading \"%1\" is cut short")
+                             .arg(table->model()->headerData(column, Qt::Horizontal).toString());
+        }
     }
     // Its layout widens the window for a longer text rather than cut it: the texts fit
     // when the window needs no more room than it is designed with.

@@ -811,7 +811,15 @@ void TestMainWindow::helpByF1()
     QTRY_VERIFY(viewer->isVisible());
     QCOMPARE(viewer->findChild<QTextBrowser *>(QStringLiteral("HelpBrowser"))->source().fileName(),
              QStringLiteral("Introduction.htm"));
+    // In front of the game, it leaves the game its keys.
+    viewer->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), viewer);
+    QTest::keyClick(viewer, Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(m_form->sheet().RollNumber(), 1u);
+    QTest::keyClick(viewer, Qt::Key_4);
+    QVERIFY(m_form->sheet().IsHeld(4));
     // F1 again brings the same window forward instead of opening another.
+    QTest::keyClick(viewer, Qt::Key_F1);
     m_form->activateWindow();
     QTest::keyClick(m_form.get(), Qt::Key_F1);
     QCOMPARE(m_form->findChildren<QMainWindow *>(QStringLiteral("HelpViewer")).size(), 1);

@@ -566,7 +566,11 @@ void TestSession::damagedJournalIsSetAside()
     played.GamesPlayed = 4;
     SaveStatistics(played);
     if (pipe) {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps no pipes among the files of a folder");
+#else
         QCOMPARE(::mkfifo(QFile::encodeName(keptFile()).constData(), 0600), 0);
+#endif
     } else {
         QFile file(keptFile());
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -12,9 +12,13 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
+#include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QGraphicsTextItem>
 #include <QFile>
+#include <QProcess>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -22,6 +26,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
+#include <QValueAxis>
+#include <QXYSeries>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -86,6 +92,17 @@ QString cell(QTableView *table, int row, int column)
     return table->model()->index(row, column).data().toString();
 }
 
+// The texts a chart shows: its title, legend, axis titles and every label of its axes.
+QStringList shownTexts(QChartView *view)
+{
+    QStringList texts;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+            texts << text->toPlainText();
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestStatistics : public QObject
@@ -101,9 +118,13 @@ private slots:
     void withoutGamesOrBestPlay();
     void bestPlayThatIsNoFile_data();
     void bestPlayThatIsNoFile();
+    void chartsReadRight_data();
+    void chartsReadRight();
+    void darkPaletteCharts();
     void damageIsReportedOnce();
     void newerVersionsHistoryIsNotCleared();
     void exportWritesCsv();
+    void exportOnAFullDiskKeepsTheEarlierFile();
     void clearOnlyWhenConfirmed_data();
     void clearOnlyWhenConfirmed();
 
@@ -143,12 +164,28 @@ void TestStatistics::opensFromTheGameMenu()
     QWidget *window = nullptr;
     QTRY_VERIFY((window = form.findChild<QWidget *>(QStringLiteral("StatisticsFM"))) && window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Statistics"));
-    QVERIFY(window->findChild<QChartView *>());
-    window->close();
+    // No games yet: the page says so rather than draw empty axes.
+    QVERIFY(!window->findChild<QChartView *>());
+    QVERIFY(window->findChild<QTabWidget *>()->currentWidget()->findChild<QLabel *>()->text().startsWith(
+        QStringLiteral("Nothing to draw yet")));
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+    form.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
     QTRY_VERIFY(window->isVisible());
     QCOMPARE(form.findChildren<QWidget *>(QStringLiteral("StatisticsFM")).size(), 1);
     QCOMPARE(tablesOf(*window)[0]->model()->rowCount(), 0);
+
+    // In front of the game, it leaves the game its keys.
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(form.sheet().RollNumber(), 1u);
+    QTest::keyClick(window, Qt::Key_2);
+    QVERIFY(form.sheet().IsHeld(2));
+    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(!window->isVisible());
 }
 
 // A game finished while the window is open joins it at once: thirteen rolls of 1 to 5 and
@@ -269,7 +306,13 @@ void TestStatistics::bestPlayThatIsNoFile()
         QString bestPlayFile() const override { return file; }
     } source;
     source.file = dir.filePath(QStringLiteral("Quorbel.bestplay"));
+#ifdef Q_OS_WIN
+    if (pipe)
+        QSKIP("Windows keeps no pipes among the files of a folder");
+    QVERIFY(QDir().mkdir(source.file));
+#else
     QVERIFY(pipe ? ::mkfifo(QFile::encodeName(source.file).constData(), 0600) == 0 : QDir().mkdir(source.file));
+#endif
     source.history.failure = StoreFailure{StoreReason::Damaged, QStringLiteral("<img src=/dev/zero>")};
     StatisticsFM window(source, nullptr);
     window.show();
@@ -278,6 +321,89 @@ void TestStatistics::bestPlayThatIsNoFile()
     QCOMPARE(summary->textFormat(), Qt::PlainText);
     QVERIFY2(summary->text().contains(QStringLiteral("Best play's figures are not available")), qPrintable(summary->text()));
     QCOMPARE(summary->toolTip(), Qt::convertFromPlainText(QStringLiteral("<img src=/dev/zero>"), Qt::WhiteSpaceNormal));
+}
+
+// From the first game on: the game and best play's line on every chart, game numbers marked
+// once each as whole numbers, every row's bar named, nothing cut short.
+void TestStatistics::chartsReadRight_data()
+{
+    QTest::addColumn<int>("games");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("one game") << 1 << QSize(780, 680);
+    QTest::newRow("three games") << 3 << QSize(780, 680);
+    QTest::newRow("twelve games, small window") << 12 << QSize(640, 520);
+    QTest::newRow("many games") << 5000 << QSize(780, 680);
+}
+
+void TestStatistics::chartsReadRight()
+{
+    QFETCH(int, games);
+    QFETCH(QSize, size);
+    m_source.history.games = gamesOf(games);
+    StatisticsFM window(m_source, nullptr);
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("TabCharts"));
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        const QList<QChartView *> views = tabs->currentWidget()->findChildren<QChartView *>();
+        QVERIFY(!views.isEmpty());
+        for (QChartView *view : views) {
+            const QStringList texts = shownTexts(view);
+            for (const QString &text : texts)
+                QVERIFY2(!text.contains(QChar(0x2026)) && !text.contains(QStringLiteral("...")), qPrintable(tabs->tabText(page) + u':' + texts.join(u'|')));
+            for (QAbstractSeries *series : view->chart()->series()) {
+                if (auto *line = qobject_cast<QXYSeries *>(series))
+                    QVERIFY2(line->count() >= 1 && line->count() <= 2000, qPrintable(line->name()));
+            }
+            const auto axes = view->chart()->axes(Qt::Horizontal);
+            auto *gameAxis = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis *>(axes.front());
+            if (!gameAxis)
+                continue;
+            // The numbers along the bottom are whole games, a whole step apart, each once.
+            const double step = (gameAxis->max() - gameAxis->min()) / (gameAxis->tickCount() - 1);
+            QVERIFY2(step >= 1 && step == std::floor(step) && gameAxis->min() == 0, qPrintable(QString::number(step)));
+            QVERIFY(gameAxis->max() >= games && gameAxis->labelFormat() == QStringLiteral("%d"));
+        }
+        if (tabs->currentWidget()->objectName() == QLatin1String("PageTotals")) {
+            QChart *chart = views.front()->chart();
+            QCOMPARE(chart->series().size(), 3);
+            auto *best = qobject_cast<QXYSeries *>(chart->series().back());
+            QVERIFY(best->at(0).x() < 1 && best->at(best->count() - 1).x() >= games);
+            QCOMPARE(qobject_cast<QXYSeries *>(chart->series().front())->pointsVisible(), games == 1);
+        }
+        if (tabs->currentWidget()->objectName() == QLatin1String("PageRows")) {
+            const QStringList texts = shownTexts(views.front());
+            QStringList names = m_source.rowNames();
+            names << QStringLiteral("Left bonus") << QStringLiteral("Bonus Quorbel");
+            for (const QString &name : names)
+                QVERIFY2(texts.contains(name), qPrintable(name));
+        }
+    }
+}
+
+// On a dark palette the plot is drawn on the window's own colour with its text colour.
+void TestStatistics::darkPaletteCharts()
+{
+    m_source.history.games = gamesOf(4);
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    StatisticsFM window(m_source, nullptr);
+    window.setPalette(dark);
+    window.reload();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *view = window.findChild<QChartView *>();
+    QVERIFY(view);
+    const QImage drawn = view->grab().toImage();
+    const QColor middle = drawn.pixelColor(drawn.width() / 2, drawn.height() / 2);
+    QVERIFY2(qGray(middle.rgb()) < 100, qPrintable(middle.name()));
+    QCOMPARE(view->chart()->backgroundBrush().color(), QColor(0x35, 0x35, 0x35));
+    for (QAbstractAxis *axis : view->chart()->axes())
+        QCOMPARE(axis->labelsColor(), QColor(0xee, 0xee, 0xee));
 }
 
 void TestStatistics::damageIsReportedOnce()
@@ -323,6 +449,50 @@ void TestStatistics::exportWritesCsv()
     QCOMPARE(seen->icon, QMessageBox::Warning);
 }
 
+// A small file system of its own, filled up after a first export: the second export fails,
+// says so, and leaves the first one whole.
+void TestStatistics::exportOnAFullDiskKeepsTheEarlierFile()
+{
+    QTemporaryDir folder;
+    const QString disk = folder.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                    QStringLiteral("size=64k"), QStringLiteral("tmpfs"), disk})
+        != 0)
+        QSKIP("A small file system can only be mounted as root.");
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {disk}); });
+
+    m_source.history.games = gamesOf(3);
+    StatisticsFM window(m_source, nullptr);
+    const QString file = QDir(disk).filePath(QStringLiteral("games.csv"));
+    QVERIFY(window.exportTo(file));
+    auto *status = window.findChild<QLabel *>(QStringLiteral("LabelExportStatus"));
+    QCOMPARE(status->text(), QStringLiteral("3 games exported to %1.").arg(file));
+    QFile earlier(file);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    const QByteArray first = earlier.readAll();
+    earlier.close();
+    QFile filler(QDir(disk).filePath(QStringLiteral("filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    filler.close();
+
+    // Fewer bytes than a file's write buffer holds, so all of it waits for the last flush.
+    m_source.history.games = gamesOf(60);
+    window.reload();
+    const auto seen = answerMessageBox(QMessageBox::Ok);
+    QVERIFY(!window.exportTo(file));
+    QVERIFY(seen->shown);
+    QCOMPARE(seen->icon, QMessageBox::Warning);
+    QVERIFY2(seen->text.contains(QStringLiteral("could not be exported to %1").arg(file)), qPrintable(seen->text));
+    QVERIFY2(status->text().startsWith(QStringLiteral("Not exported: ")), qPrintable(status->text()));
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), first);
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
 void TestStatistics::clearOnlyWhenConfirmed_data()
 {
     QTest::addColumn<QMessageBox::StandardButton>("answer");
@@ -350,6 +520,7 @@ void TestStatistics::clearOnlyWhenConfirmed()
     QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("ButtonClear")), Qt::LeftButton);
     QVERIFY(question->shown);
     QCOMPARE(question->title, QStringLiteral("Confirmation"));
+    QCOMPARE(question->defaultButton, QMessageBox::No);
     QVERIFY2(question->text.contains(QStringLiteral("Forget all 4 games played?")), qPrintable(question->text));
     if (refuse) {
         QVERIFY2(failure->shown && failure->text.contains(QStringLiteral("could not be cleared")), qPrintable(failure->text));

@@ -9,11 +9,13 @@
 #include "storedgroups.h"
 #include "storefixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 
 class TestWayland : public QObject
 {
@@ -69,6 +71,14 @@ void TestWayland::playsATurn()
     auto *advisor = form->findChild<QWidget *>(QStringLiteral("TAdvisorForm"));
     QVERIFY(advisor);
     QVERIFY(QTest::qWaitForWindowExposed(advisor));
+    // Tied to the game's window, so the compositor places it as a desktop places a tool window.
+    QCOMPARE(advisor->windowHandle()->transientParent(), form->windowHandle());
+
+    form->findChild<QAction *>(QStringLiteral("ActionStatistics"))->trigger();
+    QWidget *statistics = nullptr;
+    QTRY_VERIFY((statistics = form->findChild<QWidget *>(QStringLiteral("StatisticsFM"))) && statistics->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(statistics));
+    QCOMPARE(statistics->windowHandle()->transientParent(), form->windowHandle());
 }
 
 QTEST_MAIN(TestWayland)

@@ -607,14 +607,6 @@
         <translation>Export</translation>
     </message>
     <message>
-        <source>The games could not be exported to %1.
-
-%2</source>
-        <translation>Die Spiele konnten nicht nach %1 exportiert werden.
-
-%2</translation>
-    </message>
-    <message>
         <source>Forget all %1 games played? The statistics and the high-score table stay as they are.</source>
         <translation>Alle %1 gespielten Spiele vergessen? Die Statistik und die Bestenliste bleiben unverändert.</translation>
     </message>
@@ -625,6 +617,30 @@
     <message>
         <source>The history could not be cleared.</source>
         <translation>Der Verlauf konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Nothing to draw yet: the charts show your games once you finish one.</source>
+        <translation>Noch nichts zu zeichnen: Die Diagramme zeigen deine Spiele, sobald du eines beendest.</translation>
+    </message>
+    <message>
+        <source>1 game exported to %1.</source>
+        <translation>1 Spiel nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>%1 games exported to %2.</source>
+        <translation>%1 Spiele nach %2 exportiert.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1</source>
+        <translation>Nicht exportiert: %1</translation>
+    </message>
+    <message>
+        <source>The games could not be exported to %1. A file already there is left as it was.
+
+%2</source>
+        <translation>Die Spiele konnten nicht nach %1 exportiert werden. Eine dort vorhandene Datei bleibt unverändert.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -862,6 +878,10 @@
     <message>
         <source>Luck: %1%2 points</source>
         <translation>Glück: %1%2 Punkte</translation>
+    </message>
+    <message>
+        <source>You scored %1: the best choice.</source>
+        <translation>Du hast %1 gewählt: die beste Wahl.</translation>
     </message>
 </context>
 <context>

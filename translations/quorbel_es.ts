@@ -607,14 +607,6 @@
         <translation>Exportación</translation>
     </message>
     <message>
-        <source>The games could not be exported to %1.
-
-%2</source>
-        <translation>No se pudieron exportar las partidas a %1.
-
-%2</translation>
-    </message>
-    <message>
         <source>Forget all %1 games played? The statistics and the high-score table stay as they are.</source>
         <translation>¿Olvidar las %1 partidas jugadas? Las estadísticas y la tabla de récords no cambian.</translation>
     </message>
@@ -625,6 +617,30 @@
     <message>
         <source>The history could not be cleared.</source>
         <translation>No se pudo borrar el historial.</translation>
+    </message>
+    <message>
+        <source>Nothing to draw yet: the charts show your games once you finish one.</source>
+        <translation>Aún no hay nada que dibujar: los gráficos mostrarán tus partidas en cuanto termines una.</translation>
+    </message>
+    <message>
+        <source>1 game exported to %1.</source>
+        <translation>1 partida exportada a %1.</translation>
+    </message>
+    <message>
+        <source>%1 games exported to %2.</source>
+        <translation>%1 partidas exportadas a %2.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1</source>
+        <translation>No exportado: %1</translation>
+    </message>
+    <message>
+        <source>The games could not be exported to %1. A file already there is left as it was.
+
+%2</source>
+        <translation>No se pudieron exportar las partidas a %1. Un archivo que ya estaba allí queda como estaba.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -733,7 +749,7 @@
     </message>
     <message>
         <source>Show &amp;all choices</source>
-        <translation>Mostrar &amp;todas las opciones</translation>
+        <translation>Mo&amp;strar todas las opciones</translation>
     </message>
     <message>
         <source>The game just played</source>
@@ -862,6 +878,10 @@
     <message>
         <source>Luck: %1%2 points</source>
         <translation>Suerte: %1%2 puntos</translation>
+    </message>
+    <message>
+        <source>You scored %1: the best choice.</source>
+        <translation>Elegiste %1: la mejor opción.</translation>
     </message>
 </context>
 <context>

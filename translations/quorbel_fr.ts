@@ -607,14 +607,6 @@
         <translation>Exportation</translation>
     </message>
     <message>
-        <source>The games could not be exported to %1.
-
-%2</source>
-        <translation>Les parties n&apos;ont pas pu être exportées vers %1.
-
-%2</translation>
-    </message>
-    <message>
         <source>Forget all %1 games played? The statistics and the high-score table stay as they are.</source>
         <translation>Oublier les %1 parties jouées&#xa0;? Les statistiques et le tableau des meilleurs scores restent tels quels.</translation>
     </message>
@@ -625,6 +617,30 @@
     <message>
         <source>The history could not be cleared.</source>
         <translation>L&apos;historique n&apos;a pas pu être effacé.</translation>
+    </message>
+    <message>
+        <source>Nothing to draw yet: the charts show your games once you finish one.</source>
+        <translation>Rien à tracer pour l&apos;instant&#xa0;: les graphiques montreront vos parties dès que vous en aurez terminé une.</translation>
+    </message>
+    <message>
+        <source>1 game exported to %1.</source>
+        <translation>1 partie exportée vers %1.</translation>
+    </message>
+    <message>
+        <source>%1 games exported to %2.</source>
+        <translation>%1 parties exportées vers %2.</translation>
+    </message>
+    <message>
+        <source>Not exported: %1</source>
+        <translation>Non exporté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The games could not be exported to %1. A file already there is left as it was.
+
+%2</source>
+        <translation>Les parties n&apos;ont pas pu être exportées vers %1. Un fichier déjà présent reste tel quel.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -862,6 +878,10 @@
     <message>
         <source>Luck: %1%2 points</source>
         <translation>Chance&#xa0;: %1%2 points</translation>
+    </message>
+    <message>
+        <source>You scored %1: the best choice.</source>
+        <translation>Vous avez choisi %1&#xa0;: le meilleur choix.</translation>
     </message>
 </context>
 <context>

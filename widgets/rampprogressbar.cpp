@@ -1,6 +1,8 @@
 // A turn counter drawn as a sunken bar whose fill shows a colour ramp across the whole bar.
 #include "rampprogressbar.h"
 
+#include "readablecolor.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -60,12 +62,18 @@ void RampProgressBar::paintEvent(QPaintEvent *)
     painter.drawLine(outer.bottomLeft(), outer.bottomRight());
     painter.drawLine(outer.topRight(), outer.bottomRight());
 
+    // On a dark groove the ramp runs between lighter counterparts of its colours, so the fill
+    // stands out from the groove everywhere along it.
+    QPalette groove = palette();
+    groove.setColor(QPalette::Window, palette().color(QPalette::Button));
+    const QColor begin = ReadableColor(m_beginColor, groove);
+    const QColor end = ReadableColor(m_endColor, groove);
     const QRect inner = innerRect();
     const int fill = fillWidth();
     for (int x = 0; x < fill; ++x) {
-        const QColor column(ramp(m_beginColor.red(), m_endColor.red(), x, inner.width()),
-                            ramp(m_beginColor.green(), m_endColor.green(), x, inner.width()),
-                            ramp(m_beginColor.blue(), m_endColor.blue(), x, inner.width()));
+        const QColor column(ramp(begin.red(), end.red(), x, inner.width()),
+                            ramp(begin.green(), end.green(), x, inner.width()),
+                            ramp(begin.blue(), end.blue(), x, inner.width()));
         painter.fillRect(inner.left() + x, inner.top(), 1, inner.height(), column);
     }
 }

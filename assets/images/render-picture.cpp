@@ -3,7 +3,9 @@
 // decoder or a file read.
 //
 //   render-picture <out.cpp> <picture.svg>:<name>:<size>:<device pixel ratio> ...
+//   render-picture --icon <out.ico> <picture.svg> <size> ...   (a Windows icon file)
 #include <QBuffer>
+#include <QDataStream>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -39,11 +41,50 @@ QByteArray escaped(const QImage &image)
     return text;
 }
 
+// An icon file holding the picture at each size as PNG, which Windows reads since Vista.
+bool writeIconFile(const QString &file, const QString &svg, const QList<int> &sizes)
+{
+    QList<QByteArray> images;
+    for (int size : sizes) {
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        if (size < 1 || size > 256 || !QIcon(svg).pixmap(QSize(size, size), 1.0).save(&png, "PNG"))
+            return false;
+        images.append(png.data());
+    }
+    QByteArray icon;
+    QDataStream out(&icon, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(images.size());
+    quint32 offset = 6 + 16 * images.size();
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        // A size of 256 is written as 0; 32 bits a pixel, one plane.
+        const auto side = quint8(sizes[i] % 256);
+        out << side << side << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+            << quint32(images[i].size()) << offset;
+        offset += images[i].size();
+    }
+    for (const QByteArray &image : images)
+        out.writeRawData(image.constData(), int(image.size()));
+    QFile ico(file);
+    return ico.open(QIODevice::WriteOnly) && ico.write(icon) == icon.size();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    if (argc >= 5 && QByteArray(argv[1]) == "--icon") {
+        QList<int> sizes;
+        for (int i = 4; i < argc; ++i)
+            sizes.append(QByteArray(argv[i]).toInt());
+        if (!writeIconFile(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), sizes)) {
+            std::fprintf(stderr, "%s: could not draw %s into %s\n", argv[0], argv[3], argv[2]);
+            return 1;
+        }
+        return 0;
+    }
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s <out.cpp> <picture.svg>:<name>:<size>:<ratio> ...\n", argv[0]);
         return 2;

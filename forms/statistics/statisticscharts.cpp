@@ -1,15 +1,19 @@
 // The Statistics window's charts, each made from figures worked out beforehand.
 #include "statisticscharts.h"
 
+#include "readablecolor.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QCoreApplication>
+#include <QLegend>
 #include <QLineSeries>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,15 +23,41 @@ class ChartTexts
     Q_DECLARE_TR_FUNCTIONS(StatisticsCharts)
 };
 
-QLineSeries *lineOf(const QString &name, const std::vector<double> &across, const std::vector<double> &up)
+// More points than a chart has pixels across only cost time: a long line is drawn from the
+// lowest and the highest point of each stretch of games, which keeps its every peak.
+constexpr std::size_t MostPointsDrawn = 2000;
+
+QList<QPointF> pointsOf(const std::vector<double> &across, const std::vector<double> &up)
 {
     QList<QPointF> points;
-    points.reserve(qsizetype(up.size()));
-    for (std::size_t i = 0; i < up.size(); ++i)
-        points.append(QPointF(across[i], up[i]));
+    if (up.size() <= MostPointsDrawn) {
+        points.reserve(qsizetype(up.size()));
+        for (std::size_t i = 0; i < up.size(); ++i)
+            points.append(QPointF(across[i], up[i]));
+        return points;
+    }
+    const std::size_t stretches = MostPointsDrawn / 2;
+    points.reserve(qsizetype(MostPointsDrawn));
+    for (std::size_t stretch = 0; stretch < stretches; ++stretch) {
+        const std::size_t from = stretch * up.size() / stretches;
+        const std::size_t to = (stretch + 1) * up.size() / stretches;
+        const auto [low, high] = std::minmax_element(up.begin() + std::ptrdiff_t(from), up.begin() + std::ptrdiff_t(to));
+        const auto first = std::size_t(std::min(low, high) - up.begin());
+        const auto second = std::size_t(std::max(low, high) - up.begin());
+        points.append(QPointF(across[first], up[first]));
+        if (second != first)
+            points.append(QPointF(across[second], up[second]));
+    }
+    return points;
+}
+
+QLineSeries *lineOf(const QString &name, const std::vector<double> &across, const std::vector<double> &up)
+{
     auto *series = new QLineSeries;
     series->setName(name);
-    series->replace(points);
+    series->replace(pointsOf(across, up));
+    // A line of one game is a point: it shows as one.
+    series->setPointsVisible(up.size() == 1);
     return series;
 }
 
@@ -41,12 +71,34 @@ QChart *chartOf(const QString &title, std::initializer_list<QAbstractSeries *> s
     return chart;
 }
 
-// Game numbers along the bottom, points up the side.
-void addGameAxes(QChart *chart)
+// A step between marked game numbers that is a whole number, 1, 2 or 5 times a power of ten,
+// so that each number is marked once and about eight at most.
+double gameStep(double games)
+{
+    for (double power = 1;; power *= 10) {
+        for (const double step : {1.0, 2.0, 5.0}) {
+            if (games / (step * power) <= 8)
+                return step * power;
+        }
+    }
+}
+
+// The last game number marked: a whole number of steps, past the last game.
+double gamesAxisEnd(int games)
+{
+    const double step = gameStep(games);
+    return std::max(std::ceil(games / step), 2.0) * step;
+}
+
+// Game numbers along the bottom from 0, marked a whole step apart; points up the side.
+void addGameAxes(QChart *chart, int games)
 {
     auto *x = new QValueAxis;
     x->setTitleText(ChartTexts::tr("Game"));
     x->setLabelFormat(QStringLiteral("%d"));
+    const double end = gamesAxisEnd(games);
+    x->setRange(0, end);
+    x->setTickCount(int(std::lround(end / gameStep(games))) + 1);
     auto *y = new QValueAxis;
     y->setLabelFormat(QStringLiteral("%.0f"));
     y->setTitleText(ChartTexts::tr("Points"));
@@ -123,9 +175,11 @@ QChart *TotalsChart(const std::vector<double> &totals, const std::vector<double>
     const std::vector<double> games = gameNumbers(totals.size());
     QChart *chart = chartOf(ChartTexts::tr("Game totals"), {lineOf(ChartTexts::tr("Game total"), games, totals),
                                                 lineOf(ChartTexts::tr("Average of the last 10 games"), games, averages)});
+    // Across the whole axis, so that it shows beside a single game too.
     if (bestMean && !totals.empty())
-        chart->addSeries(lineOf(ChartTexts::tr("Best play's average"), {1, double(totals.size())}, {*bestMean, *bestMean}));
-    addGameAxes(chart);
+        chart->addSeries(lineOf(ChartTexts::tr("Best play's average"), {0, gamesAxisEnd(int(totals.size()))},
+                                {*bestMean, *bestMean}));
+    addGameAxes(chart, int(totals.size()));
     return chart;
 }
 
@@ -156,10 +210,11 @@ QChart *RowsChart(const std::vector<RowAverage> &lines, const QStringList &names
     }
     auto *series = barsOf<QBarSeries>(ChartTexts::tr("Your average"), ChartTexts::tr("Best play's average"), player, best, withBest);
     QChart *chart = chartOf(ChartTexts::tr("Average points per row: where points are lost"), {series});
-    // Columns in the sheet's order, left to right, their names slanted to fit.
+    // Columns in the sheet's order, left to right, their names upright: a slanted name reaches
+    // past the plot's edge, and the chart leaves out a name that does.
     auto *x = new QBarCategoryAxis;
     x->append(names);
-    x->setLabelsAngle(-45);
+    x->setLabelsAngle(-90);
     x->setTruncateLabels(false);
     auto *y = new QValueAxis;
     y->setTitleText(ChartTexts::tr("Points"));
@@ -174,6 +229,22 @@ QChart *TrendChart(const QString &title, const QString &perGame, const std::vect
 {
     QChart *chart = chartOf(title, {lineOf(perGame, games, values),
                                     lineOf(ChartTexts::tr("Average of the last 10 games"), games, trend)});
-    addGameAxes(chart);
+    addGameAxes(chart, games.empty() ? 0 : int(games.back()));
     return chart;
+}
+
+void DressForPalette(QChart *chart, const QPalette &palette)
+{
+    if (!IsDarkPalette(palette))
+        return;
+    chart->setTheme(QChart::ChartThemeDark);
+    const QColor text = palette.color(QPalette::WindowText);
+    chart->setBackgroundBrush(palette.color(QPalette::Window));
+    chart->setPlotAreaBackgroundVisible(false);
+    chart->setTitleBrush(text);
+    chart->legend()->setLabelColor(text);
+    for (QAbstractAxis *axis : chart->axes()) {
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+    }
 }

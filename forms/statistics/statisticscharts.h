@@ -9,6 +9,7 @@
 #include <vector>
 
 class QChart;
+class QPalette;
 
 // Each game's total and the average of the last games, by game number; best play's average
 // as a level line when known.
@@ -21,3 +22,6 @@ QChart *RowsChart(const std::vector<RowAverage> &lines, const QStringList &names
 // A figure per game (at the game numbers given) and its trend.
 QChart *TrendChart(const QString &title, const QString &perGame, const std::vector<double> &games,
                    const std::vector<double> &values, const std::vector<double> &trend);
+// On a dark palette the chart takes the window's background and text colours, and the dark
+// theme's lines and grid; on a light one it stays as drawn.
+void DressForPalette(QChart *chart, const QPalette &palette);

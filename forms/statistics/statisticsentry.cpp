@@ -1,17 +1,19 @@
 // The statistics module's entries: open the Statistics window, or bring the open one forward; read the games again.
 #include "statisticsfm.h"
 #include "statisticsmodule.h"
+#include "windowplace.h"
 
 extern "C" Q_DECL_EXPORT QWidget *QuorbelShowStatistics(QWidget *owner, HistorySource *source)
 {
     auto *window = owner->findChild<StatisticsFM *>(QString(), Qt::FindDirectChildrenOnly);
-    if (window)
+    if (window) {
         window->reload();
-    else
+    } else {
         window = new StatisticsFM(*source, owner);
-    window->show();
-    window->raise();
-    window->activateWindow();
+        // Beside the game, never over it where there is room, and wholly on the screen.
+        PlaceBeside(window, owner, window->size(), std::nullopt);
+    }
+    BringForward(window);
     return window;
 }
 

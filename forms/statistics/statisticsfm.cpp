@@ -3,6 +3,7 @@
 #include "ui_StatisticsFM.h"
 
 #include "figuretable.h"
+#include "figuretext.h"
 #include "historycsv.h"
 #include "historyfigures.h"
 #include "plainmessage.h"
@@ -17,8 +18,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTimer>
@@ -29,6 +32,11 @@ constexpr int AverageWindow = 10;
 constexpr int BandWidth = 25;
 // Best play passes 500 in about one game in a hundred.
 constexpr int BandsTop = 500;
+// The least room a chart reads in at every scale, and a table of a few lines.
+constexpr QSize MinimumChartSize(480, 340);
+constexpr int MinimumTableHeight = 120;
+// The lines a table's columns are measured on, besides those on show.
+constexpr int MeasuredLines = 50;
 
 QString points(double value)
 {
@@ -51,6 +59,9 @@ StatisticsFM::StatisticsFM(HistorySource &source, QWidget *owner)
     connect(ui->ButtonExport, &QPushButton::clicked, this, &StatisticsFM::ButtonExportClick);
     connect(ui->ButtonClear, &QPushButton::clicked, this, &StatisticsFM::ButtonClearClick);
     connect(ui->ButtonClose, &QPushButton::clicked, this, &QWidget::close);
+    // Closed from the keyboard as the help window is.
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
     connect(ui->TabCharts, &QTabWidget::currentChanged, this, &StatisticsFM::drawPage);
     reload();
 }
@@ -157,10 +168,24 @@ void StatisticsFM::fillPage(QBoxLayout *page, std::initializer_list<QChart *> ch
         delete item->widget();
         delete item;
     }
-    // The charts take most of the page.
-    const int chartShare = 6 / int(charts.size());
+    if (m_games.empty()) {
+        // Axes with nothing on them tell nothing: the page says so instead.
+        for (QChart *chart : charts)
+            delete chart;
+        auto *nothing = new QLabel(tr("Nothing to draw yet: the charts show your games once you finish one."));
+        nothing->setAlignment(Qt::AlignCenter);
+        nothing->setWordWrap(true);
+        page->addWidget(nothing, 3);
+    }
+    // The charts take the larger part of the page, the table the rest, with as many lines as fit.
+    const int chartShare = 3;
     for (QChart *chart : charts) {
+        if (m_games.empty())
+            break;
+        DressForPalette(chart, palette());
         auto *view = new QChartView(chart);
+        // Below this a chart cuts its labels short; a smaller window scrolls the page instead.
+        view->setMinimumSize(MinimumChartSize);
         view->setRenderHint(QPainter::Antialiasing);
         view->setAccessibleName(chart->title());
         view->setAccessibleDescription(tr("The same figures are in the table below."));
@@ -168,12 +193,19 @@ void StatisticsFM::fillPage(QBoxLayout *page, std::initializer_list<QChart *> ch
         page->addWidget(view, chartShare);
     }
     auto *view = new QTableView;
+    view->setMinimumHeight(MinimumTableHeight);
     view->setModel(table);
     table->setParent(view);
     view->setAccessibleName(tableName);
     view->verticalHeader()->hide();
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    page->addWidget(view, charts.size() > 1 ? 1 : 2);
+    // Every column as wide as its heading and the lines on show, in every language; a table
+    // wider than the page scrolls rather than cut a heading short.
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Measured on a few lines besides those on show: the lines of a long history are alike,
+    // and measuring them all would cost the opening what the lazy cells save. (None at all
+    // means every line while the table is not yet on show.)
+    view->horizontalHeader()->setResizeContentsPrecision(MeasuredLines);
+    page->addWidget(view, 2);
 }
 
 void StatisticsFM::drawTotals()
@@ -284,9 +316,9 @@ void StatisticsFM::drawSkill()
         case 1:
             return dateOf(advised[i]);
         case 2:
-            return points(costs[i]);
+            return FigureText(costs[i]);
         }
-        return points(luck[i]);
+        return FigureText(luck[i]);
     });
     fillPage(ui->LayoutSkill, {costChart, luckChart}, table, tr("Cost of choices and luck as a table"));
 }
@@ -303,11 +335,31 @@ void StatisticsFM::ButtonExportClick()
 bool StatisticsFM::exportTo(const QString &file)
 {
     QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly) && out.write(HistoryCsv(m_games)) >= 0 && out.commit())
+    const QByteArray csv = HistoryCsv(m_games);
+    // The last of the data is written out here and checked: a commit whose own flush fails
+    // would still put the unfinished file in place of the one already there.
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(csv) == csv.size() && out.flush()
+                         && out.error() == QFileDevice::NoError;
+    if (written && out.commit()) {
+        showExportStatus(m_games.size() == 1 ? tr("1 game exported to %1.").arg(QDir::toNativeSeparators(file))
+                                             : tr("%1 games exported to %2.")
+                                                   .arg(m_games.size())
+                                                   .arg(QDir::toNativeSeparators(file)));
         return true;
+    }
+    const QString reason = out.errorString();
+    out.cancelWriting();
+    showExportStatus(tr("Not exported: %1").arg(reason));
     ShowPlainMessage(this, QMessageBox::Warning, tr("Export"),
-                     tr("The games could not be exported to %1.\n\n%2").arg(file, out.errorString()));
+                     tr("The games could not be exported to %1. A file already there is left as it was.\n\n%2")
+                         .arg(QDir::toNativeSeparators(file), reason));
     return false;
+}
+
+void StatisticsFM::showExportStatus(const QString &status)
+{
+    ui->LabelExportStatus->setText(status);
+    ui->LabelExportStatus->setToolTip(status);
 }
 
 void StatisticsFM::ButtonClearClick()
@@ -315,7 +367,8 @@ void StatisticsFM::ButtonClearClick()
     const QString question = tr("Forget all %1 games played? The statistics and the high-score table "
                                 "stay as they are.")
                                  .arg(m_games.size());
-    if (QMessageBox::question(this, tr("Confirmation"), question) != QMessageBox::Yes)
+    if (QMessageBox::question(this, tr("Confirmation"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
         return;
     try {
         m_source.clear();

@@ -36,6 +36,8 @@ public:
 private:
     void ButtonExportClick();
     void ButtonClearClick();
+    // Where the last export went, or why it did not.
+    void showExportStatus(const QString &status);
     void reportRead(const HistoryRead &read);
     void showSummary();
     void drawPage(int page);

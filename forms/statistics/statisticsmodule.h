@@ -7,7 +7,7 @@
 
 class QWidget;
 
-inline constexpr auto StatisticsModuleFile = "quorbel-statistics.so";
+inline constexpr auto StatisticsModuleFile = "quorbel-statistics";
 inline constexpr auto StatisticsModuleEntry = "QuorbelShowStatistics";
 inline constexpr auto StatisticsReloadEntry = "QuorbelReloadStatistics";
 

@@ -17,7 +17,7 @@ void ShowProgramHelp(QWidget *owner, const QString &executablePath)
                          QCoreApplication::translate("ProgramHelp",
                                                      "The help cannot be opened: its module (%1 in the folder "
                                                      "\"modules\" beside the game) is missing or damaged.")
-                             .arg(QLatin1String(HelpModuleFile)));
+                             .arg(ProgramModuleFile(HelpModuleFile)));
         return;
     }
     show(owner, executablePath, InterfaceLanguage());

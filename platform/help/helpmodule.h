@@ -4,7 +4,7 @@
 class QString;
 class QWidget;
 
-inline constexpr auto HelpModuleFile = "quorbel-help.so";
+inline constexpr auto HelpModuleFile = "quorbel-help";
 inline constexpr auto HelpModuleEntry = "QuorbelShowHelp";
 
 // The module's one function: HelpViewer::showHelp on the help file of the given program in the

@@ -15,14 +15,14 @@ constexpr qint64 LargestModule = 512 * 1024 * 1024;
 
 } // namespace
 
-QString ProgramModulePath(const QString &executablePath, const char *moduleFile)
+QString ProgramModulePath(const QString &executablePath, const char *moduleName)
 {
-    return QFileInfo(executablePath).absolutePath() + QStringLiteral("/modules/") + QLatin1String(moduleFile);
+    return QFileInfo(executablePath).absolutePath() + QStringLiteral("/modules/") + ProgramModuleFile(moduleName);
 }
 
-QFunctionPointer ResolveProgramModule(const char *moduleFile, const char *function)
+QFunctionPointer ResolveProgramModule(const char *moduleName, const char *function)
 {
-    return ResolveModule(ProgramModulePath(QCoreApplication::applicationFilePath(), moduleFile), function);
+    return ResolveModule(ProgramModulePath(QCoreApplication::applicationFilePath(), moduleName), function);
 }
 
 QFunctionPointer ResolveModule(const QString &path, const char *function)
@@ -49,4 +49,9 @@ QFunctionPointer ResolveModule(const QString &path, const char *function)
     }
     resolved.insert(key, entry);
     return entry;
+}
+
+QString ProgramModuleFile(const char *moduleName)
+{
+    return QLatin1String(moduleName) + QLatin1String(QUORBEL_MODULE_SUFFIX);
 }

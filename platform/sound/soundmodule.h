@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-inline constexpr auto SoundModuleFile = "quorbel-sound.so";
+inline constexpr auto SoundModuleFile = "quorbel-sound";
 inline constexpr auto SoundModuleEntry = "QuorbelMakeSoundPlayer";
 
 // The module's one function: a new player that has already begun loading the sounds of
