@@ -5,6 +5,7 @@
 #include "historycolumns.h"
 #include "registry.h"
 #include "sqlitestatement.h"
+#include "stallwatch.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -100,12 +102,30 @@ std::unique_ptr<GameSession> newSession()
     return session;
 }
 
+// The games asked for as the window asks: the longest the window's thread stops until they
+// have come.
+double opened(GameSession &session, HistoryRead *read = nullptr)
+{
+    std::optional<HistoryRead> arrived;
+    const QMetaObject::Connection connection = QObject::connect(
+        &session, &GameSession::gameHistoryRead, [&arrived](const HistoryRead &games) { arrived = games; });
+    StallWatch watch;
+    double stall = 0;
+    if (!watch.watch([&session] { session.requestGameHistory(); }, [&arrived] { return arrived.has_value(); }, 60000,
+                     &stall))
+        std::printf("the games never came\n");
+    QObject::disconnect(connection);
+    if (read && arrived)
+        *read = *arrived;
+    return stall;
+}
+
 // The history opened a while after the first roll, as a player would: the reading ahead is done.
 double openedAfterTheFirstRoll(GameSession &session, double *roll)
 {
     *roll = timed([&] { session.rollDice(); });
     QThread::sleep(2);
-    return timed([&] { session.gameHistory(); });
+    return opened(session);
 }
 
 double longest(const std::vector<double> &values)
@@ -128,7 +148,7 @@ Stalls measure(int games)
         if (ahead)
             stalls.asideAhead = openedAfterTheFirstRoll(*session, &roll);
         else
-            stalls.asideOnThread = timed([&] { session->gameHistory(); });
+            stalls.asideOnThread = opened(*session);
         if (ahead)
             continue;
         // Openings in programs started afresh; then, with the window open, the end of a game
@@ -136,13 +156,13 @@ Stalls measure(int games)
         std::vector<double> onThread, rolls, aheads, ends, agains;
         for (int run = 0; run < 5; ++run) {
             session = newSession();
-            onThread.push_back(timed([&] { session->gameHistory(); }));
+            onThread.push_back(opened(*session));
             session = newSession();
             aheads.push_back(openedAfterTheFirstRoll(*session, &roll));
             rolls.push_back(roll);
             ends.push_back(endOfGame(*session));
             HistoryRead read;
-            agains.push_back(timed([&] { read = session->gameHistory(); }));
+            agains.push_back(opened(*session, &read));
             if (int(read.games.size()) != games + run + 1)
                 std::printf("read %zu of %d\n", read.games.size(), games + run + 1);
         }
@@ -171,10 +191,10 @@ int main(int argc, char *argv[])
     };
     std::printf("with %d games in the history, and as many damaged at first (the longest of 5):\n", games);
     line("setting the damaged ones aside", small.asideAhead, large.asideAhead);
-    line("  the same on the window's thread", small.asideOnThread, large.asideOnThread);
+    line("  the same opened before any roll", small.asideOnThread, large.asideOnThread);
     line("the first roll, which starts the reading", small.firstRoll, large.firstRoll);
     line("opening the history after it", small.readAhead, large.readAhead);
-    line("  reading it whole on the window's thread", small.readOnThread, large.readOnThread);
+    line("  opening it before any roll", small.readOnThread, large.readOnThread);
     line("the end of a game", small.endOfGame, large.endOfGame);
     line("reading it again after the game", small.readAgain, large.readAgain);
     return 0;

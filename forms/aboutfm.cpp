@@ -5,9 +5,9 @@
 
 #include "label.h"
 #include "pixelfonts.h"
+#include "shell.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QShortcut>
 #include <QUrl>
@@ -50,7 +50,7 @@ void TAboutForm::FormCreate()
 
 void TAboutForm::LabelWebSiteClick()
 {
-    QDesktopServices::openUrl(QUrl(ui->LabelWebSite->text()));
+    OpenInShell(this, QUrl(ui->LabelWebSite->text()));
 }
 
 void TAboutForm::LabelEmailClick()
@@ -61,6 +61,6 @@ void TAboutForm::LabelEmailClick()
     mail.setScheme(QStringLiteral("mailto"));
     mail.setPath(ui->LabelEmail->text());
     mail.setQuery(query);
-    QDesktopServices::openUrl(mail);
+    OpenInShell(this, mail);
 }
 

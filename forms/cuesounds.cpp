@@ -2,10 +2,10 @@
 #include "cuesounds.h"
 
 #include "firstframe.h"
-#include "loadedsoundplayer.h"
 #include "plainmessage.h"
 #include "programmodule.h"
 #include "soundmodule.h"
+#include "soundplayer.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -30,20 +30,15 @@ void SaySoundIsUnavailable(QWidget *window)
 
 CueSounds::CueSounds(QWidget *window, const TConfigRec &config)
     : m_config(config)
-    , m_player(std::make_unique<LoadedSoundPlayer>(
-          ProgramModulePath(QCoreApplication::applicationFilePath(), SoundModuleFile),
-          [window] { SaySoundIsUnavailable(window); }))
+    , m_player(MakeSystemSoundPlayer([window] { SaySoundIsUnavailable(window); }))
 {
     AfterFirstFrame(window, [this] {
-        auto *loaded = dynamic_cast<LoadedSoundPlayer *>(m_player.get());
-        if (!loaded)
-            return;
         QStringList files;
         for (const CueDeclaration &cue : SoundCues) {
             if (m_config.*cue.on)
                 files.append(m_config.*cue.file);
         }
-        loaded->loadAhead(files);
+        m_player->loadAhead(files);
     });
 }
 

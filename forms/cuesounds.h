@@ -11,8 +11,9 @@ class SoundPlayer;
 class CueSounds
 {
 public:
-    // Plays on the sound module, which is loaded once `window` has shown its first frame, so
-    // neither start-up nor the first cue waits for the audio stack.
+    // Plays on the system's player, which gets ready once `window` has shown its first frame
+    // (on Linux it loads the sound module then), so neither start-up nor the first cue waits
+    // for the audio stack.
     CueSounds(QWidget *window, const TConfigRec &config);
     ~CueSounds();
 

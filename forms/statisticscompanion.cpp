@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <utility>
+
 StatisticsCompanion::StatisticsCompanion(QWidget *mainWindow, GameSession &session, QAction *command,
                                          QStringList rowCaptions, GameKeys &keys)
     : QObject(mainWindow)
@@ -23,6 +25,10 @@ StatisticsCompanion::StatisticsCompanion(QWidget *mainWindow, GameSession &sessi
     connect(command, &QAction::triggered, this, [this] { RunGuarded(m_mainWindow, [this] { show(); }); });
     connect(&m_session, &GameSession::gameFinished, this,
             [this] { RunGuarded(m_mainWindow, [this] { gameFinished(); }); });
+    connect(&m_session, &GameSession::gameHistoryRead, this, [this](const HistoryRead &read) {
+        if (const auto arrived = std::exchange(m_arrived, {}))
+            RunGuarded(m_mainWindow, [&] { arrived(read); });
+    });
 }
 
 void StatisticsCompanion::show()
@@ -51,9 +57,10 @@ void StatisticsCompanion::gameFinished()
         reload(m_window);
 }
 
-HistoryRead StatisticsCompanion::read()
+void StatisticsCompanion::read(std::function<void(const HistoryRead &)> arrived)
 {
-    return m_session.gameHistory();
+    m_arrived = std::move(arrived);
+    m_session.requestGameHistory();
 }
 
 void StatisticsCompanion::clear()

@@ -27,7 +27,7 @@ public:
     // reported.
     void show();
 
-    HistoryRead read() override;
+    void read(std::function<void(const HistoryRead &)> arrived) override;
     void clear() override;
     QString bestPlayFile() const override;
     QStringList rowNames() const override { return m_rowCaptions; }
@@ -41,4 +41,6 @@ private:
     GameSession &m_session;
     QStringList m_rowCaptions;
     GameKeys &m_keys;
+    // Where the games asked for go when they arrive.
+    std::function<void(const HistoryRead &)> m_arrived;
 };

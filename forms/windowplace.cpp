@@ -28,7 +28,9 @@ bool FitsWithin(const QRect &area, QPoint topLeft, QSize size)
 // Keeps a new window's frame where it was placed. Before a window is first shown its frame is
 // unknown, and a window manager may take the place asked for as the inside's rather than the
 // frame's: the window would open a title bar lower, and climb by as much at every start from
-// the place it saved. Once the frame is known the window is moved back, once.
+// the place it saved. Once the frame is known the window is moved back, once. Where the window
+// manager put the inside exactly where the frame was asked for, no move follows: the frame is
+// first seen at the window's first paint.
 class FramePlace : public QObject
 {
 public:
@@ -42,7 +44,7 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && (event->type() == QEvent::Move || event->type() == QEvent::Show)
+        if (watched == m_window && (event->type() == QEvent::Move || event->type() == QEvent::Show || event->type() == QEvent::Paint)
             && m_window->isVisible() && m_window->frameGeometry() != m_window->geometry()) {
             m_window->removeEventFilter(this);
             if (m_window->frameGeometry().topLeft() != m_place)

@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <exception>
 #include <utility>
 
 namespace {
@@ -396,28 +397,60 @@ void GameSession::resetScores()
     trySave([this](TRegistry &store) { SaveResetScores(m_settings.Config, store); }, Patience);
 }
 
-// On a store connection of its own; one that fails leaves the reading to the window's thread.
 void GameSession::readHistoryAhead()
 {
-    if (std::exchange(m_historyReadAhead, true))
+    if (std::exchange(m_historyReadAhead, true) || m_historyReading.valid())
         return;
-    m_historyAhead = std::async(std::launch::async, [reader = m_history.get()] {
+    startHistoryReading();
+}
+
+void GameSession::requestGameHistory()
+{
+    m_historyReadAhead = true;
+    m_historyWanted = true;
+    if (m_historyReading.valid())
+        m_historyAgain = true;
+    else
+        startHistoryReading();
+}
+
+// One reading at a time, on a store connection of its own; its end is taken up on the
+// session's thread.
+void GameSession::startHistoryReading()
+{
+    // The session's own connection opens the file first (and makes it, the first time), so
+    // the reader's connection never races it to make the file the game's end then saves to.
+    store(Patience).Connection();
+    m_historyReading = std::async(std::launch::async, [this, reader = m_history.get()] {
         TRegistry own;
         own.SetPatience(Patience);
-        return reader->read(own);
+        HistoryRead read = reader->read(own);
+        QMetaObject::invokeMethod(this, &GameSession::historyReadingDone, Qt::QueuedConnection);
+        return read;
     });
 }
 
-// What the reading ahead set aside is reported with the games.
-HistoryRead GameSession::gameHistory()
+// Taken up from the event loop, so whatever the reading threw (it reports the store's own
+// failures in what it returns; this is memory running out) ends here, as a reading that failed.
+void GameSession::historyReadingDone()
 {
-    const HistoryRead ahead = m_historyAhead.valid() ? m_historyAhead.get() : HistoryRead();
-    HistoryRead read = m_history->read(store(Patience));
-    if (!ahead.failure) {
-        read.setAside += ahead.setAside;
-        read.tableSetAside = read.tableSetAside || ahead.tableSetAside;
+    HistoryRead read;
+    try {
+        read = m_historyReading.get();
+    } catch (const std::exception &error) {
+        read.failure = StoreFailure{StoreReason::Failed, QString::fromLocal8Bit(error.what())};
     }
-    return read;
+    m_historySetAside += read.setAside;
+    m_historyTableSetAside = m_historyTableSetAside || read.tableSetAside;
+    if (std::exchange(m_historyAgain, false)) {
+        startHistoryReading();
+        return;
+    }
+    if (!std::exchange(m_historyWanted, false))
+        return;
+    read.setAside = std::exchange(m_historySetAside, 0);
+    read.tableSetAside = std::exchange(m_historyTableSetAside, false);
+    emit gameHistoryRead(read);
 }
 
 void GameSession::clearGameHistory()

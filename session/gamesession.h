@@ -101,11 +101,13 @@ public:
     void saveSoundSettings(const TConfigRec &cues);
     // The default table and all statistics 0; throws when the store refuses, changing nothing.
     void resetScores();
-    // The games played, oldest first; damaged records are set aside and counted once. The
-    // games are first read on a thread of their own at the first roll, so the window that
-    // shows them does not wait for a long history, and are kept, so reading again reads only
-    // those added since.
-    HistoryRead gameHistory();
+    // Asks for the games played, oldest first; they arrive with gameHistoryRead. They are read
+    // on a thread of their own and a store connection of its own (first at the first roll, so
+    // a long history is mostly read before anyone asks), so the window never waits for them;
+    // the reading keeps what it read and reads again only the games added since. A request made
+    // while a reading runs is answered by one more reading after it, so nothing finished or
+    // cleared in between is missed. Damaged records are set aside and counted once.
+    void requestGameHistory();
     // Forgets every game played, leaving the statistics and the table; throws when the store
     // refuses, changing nothing.
     void clearGameHistory();
@@ -140,6 +142,8 @@ signals:
     void historyNotice(const HistoryAppended &appended);
     // Before the next game starts, so the result can be shown on the finished sheet.
     void gameFinished(const GameResult &result);
+    // The games asked for, with what the readings since the last answer set aside.
+    void gameHistoryRead(const HistoryRead &read);
 
 private:
     // A result waiting for the store, and whether the journal holds it too.
@@ -167,6 +171,8 @@ private:
     void settleFinishedGame();
     void reportHistoryAppend(const HistoryAppended &appended);
     void readHistoryAhead();
+    void startHistoryReading();
+    void historyReadingDone();
     Coach *followingCoach();
 
     const QString m_appDir;
@@ -191,6 +197,12 @@ private:
     QString m_adviceUnavailable;
 
     // Declared after the reader it fills, so that it is waited for before the reader goes.
-    std::future<HistoryRead> m_historyAhead;
+    std::future<HistoryRead> m_historyReading;
     bool m_historyReadAhead = false;
+    // Someone asked for the games, and asked again while a reading ran.
+    bool m_historyWanted = false;
+    bool m_historyAgain = false;
+    // What readings set aside that no answer has reported yet.
+    int m_historySetAside = 0;
+    bool m_historyTableSetAside = false;
 };

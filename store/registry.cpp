@@ -3,7 +3,6 @@
 
 #include "sqlitestatement.h"
 #include "storeconnection.h"
-#include "storefile.h"
 
 #include <sqlite3.h>
 
@@ -167,11 +166,6 @@ struct TRegistry::Private
     }
 };
 
-TRegistry::TRegistry()
-    : TRegistry(defaultDatabaseFile())
-{
-}
-
 TRegistry::TRegistry(const QString &databaseFile)
     : d(std::make_unique<Private>())
 {
@@ -187,11 +181,6 @@ TRegistry::~TRegistry()
 void TRegistry::SetPatience(int milliseconds)
 {
     d->patience.setRemainingTime(milliseconds);
-}
-
-QString TRegistry::defaultDatabaseFile()
-{
-    return defaultStoreFile();
 }
 
 bool TRegistry::OpenKey(const QString &path, bool create)
@@ -263,11 +252,6 @@ QString TRegistry::ReadString(const QString &name)
         && value->type != static_cast<int>(RegistryType::ExpandString))
         throw ERegistryException(StoreReason::Damaged, QStringLiteral("Invalid data type for %1").arg(valueText(name)));
     return value->text;
-}
-
-void TRegistry::WriteBool(const QString &name, bool value)
-{
-    WriteInteger(name, value ? 1 : 0);
 }
 
 void TRegistry::WriteInteger(const QString &name, qint32 value)

@@ -189,7 +189,9 @@ sqlite3 *openConnection(const QString &file, const QDeadlineTimer *patience, boo
             return openReadingConnection(file, patience);
         const bool emptyFile = QFileInfo(file).size() == 0;
         sqlite3 *db = nullptr;
-        const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db,
+        // SQLite takes names in UTF-8 on every system; Windows's own 8-bit code page would lose
+        // letters of a user's folder that it lacks.
+        const int rc = sqlite3_open_v2(file.toUtf8().constData(), &db,
                                         SQLITE_OPEN_READWRITE, nullptr);
         // SQLite falls back to reading alone when the file refuses writes.
         if (rc != SQLITE_OK || sqlite3_db_readonly(db, "main") != 0) {

@@ -8,8 +8,8 @@
 // password database; empty when neither names a folder other than the root. A config
 // folder whose name is not UTF-8 is made at once if missing and named through a handle
 // on it (/proc/self/fd/<n>), since Qt cannot hold its name; empty when that fails.
-// On Windows: Tamberlyn/registry.db in the user's local application data folder
-// (%LOCALAPPDATA%).
+// On Windows the registry holds the key tree, and the file (history.db in "Tamberlyn\Quorbel
+// Deluxe" under the user's local application data folder) only the tables beside it.
 QString defaultStoreFile();
 
 // Makes the folder (0700) and an empty file (0600) when they are missing; false for a

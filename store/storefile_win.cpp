@@ -9,11 +9,12 @@
 QString defaultStoreFile()
 {
     // The user's local application data folder, which Windows names in LOCALAPPDATA: nothing
-    // of the player's is kept beside the program.
+    // of the player's is kept beside the program. The registry keeps the key tree; this file
+    // holds the games played beside it.
     QString folder = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
     if (!QDir::isAbsolutePath(folder))
         folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Tamberlyn/registry.db");
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Tamberlyn/Quorbel Deluxe/history.db");
 }
 
 bool prepareStoreFile(const QString &file)

@@ -2,12 +2,45 @@
 #pragma once
 
 #include "registry.h"
-#include "sqlitestatement.h"
 
 #include <QString>
 
-#include <sqlite3.h>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include "sqlitestatement.h"
 
+#include <sqlite3.h>
+#endif
+
+#ifdef Q_OS_WIN
+// Whether the key is in the current user's registry; any access at all will do to see it.
+inline bool KeyExists(const QString &path)
+{
+    const QString clean = path.split(u'\\', Qt::SkipEmptyParts).join(u'\\');
+    HKEY found = nullptr;
+    const LONG rc = RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(clean.utf16()), 0,
+                                  KEY_QUERY_VALUE, &found);
+    if (rc == ERROR_SUCCESS)
+        RegCloseKey(found);
+    return !clean.isEmpty() && (rc == ERROR_SUCCESS || rc == ERROR_ACCESS_DENIED);
+}
+
+// A REG_EXPAND_SZ value, with its terminating zero, in the key at `keyPath`: another program may
+// leave one, the game reads it and never writes one.
+[[nodiscard]] inline bool WriteExpandString(TRegistry &, const QString &keyPath, const QString &name,
+                                            const QString &value)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(keyPath.utf16()), 0, KEY_SET_VALUE, &key)
+        != ERROR_SUCCESS)
+        return false;
+    const LONG rc = RegSetValueExW(key, reinterpret_cast<const wchar_t *>(name.utf16()), 0, REG_EXPAND_SZ,
+                                   reinterpret_cast<const BYTE *>(value.utf16()), DWORD((value.size() + 1) * 2));
+    RegCloseKey(key);
+    return rc == ERROR_SUCCESS;
+}
+#else
 // Whether the key is in the store, asked on a store object of its own.
 inline bool KeyExists(const QString &path)
 {
@@ -31,3 +64,4 @@ inline bool KeyExists(const QString &path)
     retype.step();
     return sqlite3_changes(registry.Connection()) == 1;
 }
+#endif

@@ -3,11 +3,25 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <sqlite3.h>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
+
+// On Windows the key tree is the user's registry, which every test shares: the game's key starts
+// and ends each test missing, as a config folder of its own does elsewhere.
+void removeGameKey()
+{
+#ifdef Q_OS_WIN
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Tamberlyn\\Quorbel Deluxe");
+#endif
+}
 
 bool runChattr(const QString &flag, const QString &path)
 {
@@ -25,12 +39,14 @@ void StoreFixture::setUp()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
     // Where the store lives on Windows.
     qputenv("LOCALAPPDATA", QFile::encodeName(configHome()));
+    removeGameKey();
 }
 
 void StoreFixture::tearDown()
 {
     liftImmutable();
     m_dir.reset();
+    removeGameKey();
 }
 
 QString StoreFixture::configHome() const
@@ -38,6 +54,18 @@ QString StoreFixture::configHome() const
     return m_dir->filePath(QStringLiteral("config"));
 }
 
+#ifdef Q_OS_WIN
+// Beside the registry, the file holds the games played.
+QString StoreFixture::storeFolder() const
+{
+    return configHome() + QStringLiteral("/Tamberlyn/Quorbel Deluxe");
+}
+
+QString StoreFixture::storeFile() const
+{
+    return storeFolder() + QStringLiteral("/history.db");
+}
+#else
 QString StoreFixture::storeFolder() const
 {
     return configHome() + QStringLiteral("/Tamberlyn");
@@ -47,6 +75,7 @@ QString StoreFixture::storeFile() const
 {
     return storeFolder() + QStringLiteral("/registry.db");
 }
+#endif
 
 bool StoreFixture::placeStore(const QString &fixture) const
 {
@@ -56,8 +85,8 @@ bool StoreFixture::placeStore(const QString &fixture) const
 
 QStringList StoreFixture::asideFiles() const
 {
-    return QDir(storeFolder()).entryList({QStringLiteral("registry.db.corrupt-*")}, QDir::Files,
-                                         QDir::Name);
+    return QDir(storeFolder()).entryList({QFileInfo(storeFile()).fileName() + QStringLiteral(".corrupt-*")},
+                                         QDir::Files, QDir::Name);
 }
 
 QString StoreFixture::execRaw(const char *sql) const

@@ -292,6 +292,11 @@ void TestAbout::linkClick()
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, releaseInside);
     QFETCH(QByteArray, url);
+#ifdef Q_OS_WIN
+    // There the links go to the shell itself, which opens the system's browser or mail program.
+    if (!url.isEmpty())
+        QSKIP("the Windows shell has no handler a test can stand in for");
+#endif
     m_form->show();
     QWidget *label = control(name);
     const QPoint inside = label->rect().center();

@@ -304,6 +304,9 @@ void TestAdvisorWindow::enterPlaysTheSelectedChoiceAtOnce()
 // closes, and the advisor's place is saved after it all the same.
 void TestAdvisorWindow::closingOnAStoreThatRefusesThePlace()
 {
+#ifdef Q_OS_WIN
+    QSKIP("On Windows the places are in the registry, which no trigger can make refuse them");
+#endif
     open();
     m_advisor->move(40, 50);
     QCOMPARE(m_store.execRaw("CREATE TRIGGER refuse_insert BEFORE INSERT ON key_values WHEN NEW.folded_name = 'ypos' "

@@ -4,6 +4,7 @@
 #include "fixeddice.h"
 #include "gamehistory.h"
 #include "gamesession.h"
+#include "sessionhistory.h"
 #include "storefixture.h"
 
 #include <QtTest>
@@ -198,7 +199,7 @@ void TestCoach::reviewOfAFinishedGame()
     QVERIFY(std::abs(review->expectedAfterTurn.front() - start) < 1e-4);
 
     // The history keeps the review's figures with the game, to the thousandth of a point.
-    const HistoryRead history = m_session->gameHistory();
+    const HistoryRead history = HistoryOf(*m_session);
     QCOMPARE(history.games.size(), std::size_t(1));
     QVERIFY(history.games[0].figures);
     QVERIFY(std::abs(history.games[0].figures->valueAtStart - start) < 1e-3);

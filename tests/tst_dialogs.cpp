@@ -639,6 +639,7 @@ void TestDialogs::scoresResetYes()
 
 void TestDialogs::scoresResetRefused()
 {
+    SKIP_UNLESS_KEYS_IN_STORE_FILE();
     TConfigRec config = playedConfig();
     SaveHighScores(config);
     SaveStatistics(config);
@@ -1209,6 +1210,7 @@ void TestDialogs::optionsPlaySwitchedOff()
 // the eight values changes; once the store takes writes again, OK stores them and closes.
 void TestDialogs::optionsRefusedWrite()
 {
+    SKIP_UNLESS_KEYS_IN_STORE_FILE();
     const TConfigRec before = soundConfig(m_sounds->path());
     SaveSoundSettings(before);
     QCOMPARE(m_store.execRaw("CREATE TRIGGER refuse_insert BEFORE INSERT ON key_values "

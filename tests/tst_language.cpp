@@ -336,6 +336,8 @@ private slots:
 
     void wantedLanguages_data();
     void wantedLanguages();
+    void displayLanguages_data();
+    void displayLanguages();
     void chooseLanguage_data();
     void chooseLanguage();
     void offeredLanguages();
@@ -403,6 +405,27 @@ void TestLanguage::wantedLanguages()
         return found == environment.end() ? QByteArray() : found->second;
     };
     QCOMPARE(WantedLanguages(lookUp), wanted);
+}
+
+// As Windows names the display languages of the player's account.
+void TestLanguage::displayLanguages_data()
+{
+    QTest::addColumn<QStringList>("display");
+    QTest::addColumn<QStringList>("wanted");
+    QTest::newRow("none") << QStringList{} << QStringList{u"en"_qs};
+    QTest::newRow("one") << QStringList{u"de-DE"_qs} << QStringList{u"de"_qs};
+    QTest::newRow("region and script") << QStringList{u"fr-CA"_qs, u"fr"_qs, u"sr-Latn-RS"_qs}
+                                       << QStringList{u"fr"_qs, u"sr"_qs};
+    QTest::newRow("ends at English") << QStringList{u"es-MX"_qs, u"en-US"_qs, u"de-DE"_qs}
+                                     << QStringList{u"es"_qs, u"en"_qs};
+    QTest::newRow("C locale") << QStringList{u"C"_qs} << QStringList{u"en"_qs};
+}
+
+void TestLanguage::displayLanguages()
+{
+    QFETCH(QStringList, display);
+    QFETCH(QStringList, wanted);
+    QCOMPARE(WantedLanguagesOf(display), wanted);
 }
 
 void TestLanguage::chooseLanguage_data()
@@ -709,9 +732,12 @@ void TestLanguage::collectMisfits(const QString &language, QStringList &found)
 
     // The statistics, from their module, on every page; a tab too narrow for its title
     // would cut it short.
+    // It opens saying it reads the games, and its pages are drawn once they have come.
     QTest::keyClick(main.get(), Qt::Key_T, Qt::ControlModifier);
-    QWidget *statistics = nullptr;
-    QTRY_VERIFY((statistics = main->findChild<QWidget *>(u"StatisticsFM"_qs)) && statistics->isVisible());
+    QWidget *statistics = main->findChild<QWidget *>(u"StatisticsFM"_qs);
+    QVERIFY(statistics && statistics->isVisible());
+    found << misfits(statistics);
+    QTRY_VERIFY(statistics->findChild<QTableView *>());
     auto *pages = statistics->findChild<QTabWidget *>(u"TabCharts"_qs);
     QVERIFY(pages);
     const QTabBar *tabs = pages->tabBar();

@@ -1,6 +1,6 @@
 // Tests of the registry-like key tree on a real SQLite file in a private config folder.
 #include "registry.h"
-#include "registrycalls.h"
+#include "registryrules.h"
 #include "storefixture.h"
 
 #include <sqlite3.h>
@@ -20,9 +20,6 @@
 #include <limits>
 
 namespace {
-
-enum class Stored { Missing, Dword, String, ExpandString };
-enum class ReadAs { Integer, String };
 
 const QString TestKey = QStringLiteral("Software\\Tamberlyn\\Tests");
 
@@ -295,68 +292,14 @@ void TestRegistry::firstSpellingIsKept()
 
 void TestRegistry::readRules_data()
 {
-    QTest::addColumn<Stored>("stored");
-    QTest::addColumn<ReadAs>("readAs");
-    QTest::addColumn<bool>("fails");
-    QTest::addColumn<QVariant>("expected");
-
-    QTest::newRow("missing, as string") << Stored::Missing << ReadAs::String << false
-                                        << QVariant(QString());
-    QTest::newRow("missing, as integer") << Stored::Missing << ReadAs::Integer << true << QVariant();
-    QTest::newRow("string, as string") << Stored::String << ReadAs::String << false
-                                       << QVariant(QStringLiteral("12"));
-    QTest::newRow("string, as integer") << Stored::String << ReadAs::Integer << true << QVariant();
-    QTest::newRow("expandable string, as string, unexpanded")
-        << Stored::ExpandString << ReadAs::String << false << QVariant(QStringLiteral("%HOME%\\12"));
-    QTest::newRow("expandable string, as integer")
-        << Stored::ExpandString << ReadAs::Integer << true << QVariant();
-    QTest::newRow("integer, as string") << Stored::Dword << ReadAs::String << true << QVariant();
-    QTest::newRow("integer, as integer") << Stored::Dword << ReadAs::Integer << false
-                                         << QVariant(12);
+    AddReadRules();
 }
 
 void TestRegistry::readRules()
 {
-    QFETCH(Stored, stored);
-    QFETCH(ReadAs, readAs);
-    QFETCH(bool, fails);
-    QFETCH(QVariant, expected);
-
-    const QString name = QStringLiteral("Value");
     TRegistry registry;
     QVERIFY(registry.OpenKey(TestKey, true));
-    switch (stored) {
-    case Stored::Missing:
-        break;
-    case Stored::Dword:
-        registry.WriteInteger(name, 12);
-        break;
-    case Stored::String:
-        registry.WriteString(name, QStringLiteral("12"));
-        break;
-    case Stored::ExpandString:
-        QVERIFY(WriteExpandString(registry, TestKey, name, QStringLiteral("%HOME%\\12")));
-        break;
-    }
-    QCOMPARE(registry.ValueExists(name), stored != Stored::Missing);
-
-    QVariant read;
-    bool failed = false;
-    try {
-        switch (readAs) {
-        case ReadAs::Integer:
-            read = registry.ReadInteger(name);
-            break;
-        case ReadAs::String:
-            read = registry.ReadString(name);
-            break;
-        }
-    } catch (const ERegistryException &) {
-        failed = true;
-    }
-    QCOMPARE(failed, fails);
-    if (!fails)
-        QCOMPARE(read, expected);
+    CheckReadRule(registry, TestKey);
 }
 
 void TestRegistry::integersRoundTrip_data()

@@ -1,12 +1,15 @@
 // The session without windows: whole games to their end, what the end decides and reports,
 // and saves the store refuses, each on a real store in a temporary folder.
 #include "endofgame.h"
+#include "eventqueue.h"
 #include "fixeddice.h"
 #include "gamehistory.h"
 #include "gameresults.h"
 #include "gamesession.h"
 #include "registry.h"
 #include "scriptedgame.h"
+#include "sessionhistory.h"
+#include "sessionplayer.h"
 #include "settings.h"
 #include "storedgroups.h"
 #include "storefixture.h"
@@ -16,6 +19,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <new>
 #include <sys/stat.h>
@@ -62,21 +66,6 @@ AdvisorWindowState storedAdvisor()
     return settings.advisor;
 }
 
-// The session's moves for playMoves, the dice drawn from the script.
-struct SessionPlayer
-{
-    void hold(int die, bool held) { session.holdDie(die, held); }
-    bool roll(const std::vector<int> &faces)
-    {
-        dice.script(faces);
-        return session.rollDice();
-    }
-    bool score(int row) { return session.scoreRow(row); }
-
-    GameSession &session;
-    FixedDice &dice;
-};
-
 } // namespace
 
 class TestSession : public QObject
@@ -109,6 +98,8 @@ private slots:
     void finishedGameJoinsTheHistory();
     void newerVersionsHistoryIsToldOnce();
     void historyReadAheadReportsWhatItSetAside();
+    void historyArrivesOnceWithWhatFinishedMeanwhile();
+    void historyThatCannotBeReadSaysWhy();
     void busyStoreRefusesClearingTheHistoryWithItsReason();
     void refusedPlacesSayNothing_data();
     void refusedPlacesSayNothing();
@@ -451,7 +442,7 @@ void TestSession::resultWaitingAtCloseIsSavedAtTheNextStart()
     QTRY_COMPARE_WITH_TIMEOUT(next.config().GamesPlayed, 1, 10000);
     QTRY_VERIFY(!QFileInfo::exists(keptFile()));
     QCOMPARE(failures.count(), 0);
-    QCOMPARE(next.gameHistory().games.size(), std::size_t(1));
+    QCOMPARE(HistoryOf(next).games.size(), std::size_t(1));
 }
 
 // Killed while the store was busy (the session goes without a word; another one starts on the
@@ -509,7 +500,7 @@ void TestSession::keptResultSurvivesAKill()
     QCOMPARE(stored.OneRollQuorbels, expected.OneRollQuorbels);
     QCOMPARE(stored.HighScores.count(HighScoreRow{QStringLiteral("Eve"), 280}), 1);
     QCOMPARE(next.config().GamesPlayed, 1);
-    const HistoryRead history = next.gameHistory();
+    const HistoryRead history = HistoryOf(next);
     QCOMPARE(history.games.size(), std::size_t(1));
     QCOMPARE(history.games[0], RecordOf(bonusGame(), history.games[0].finished));
 }
@@ -532,7 +523,7 @@ void TestSession::secondSessionSavesAKeptResultOnce()
     TConfigRec stored;
     LoadStatistics(stored);
     QCOMPARE(stored.GamesPlayed, 1);
-    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
+    QCOMPARE(HistoryOf(*m_session).games.size(), std::size_t(1));
     QCOMPARE(m_failures->count(), 0);
 }
 
@@ -554,7 +545,10 @@ void TestSession::damagedJournalIsSetAside_data()
     QTest::newRow("a high score without a name")
         << QByteArray(R"({"format": 1, "results": [{"id": "a", "highScore": {"total": 300}}]})") << false;
     QTest::newRow("a later format") << QByteArray(R"({"format": 2, "results": []})") << false;
+#ifdef Q_OS_UNIX
+    // Windows keeps its pipes out of the file system's folders.
     QTest::newRow("a pipe") << QByteArray() << true;
+#endif
 }
 
 void TestSession::damagedJournalIsSetAside()
@@ -635,7 +629,7 @@ void TestSession::finishedGameJoinsTheHistory()
     const QList<Turn> game = plainTurns();
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     play(game);
-    HistoryRead read = m_session->gameHistory();
+    HistoryRead read = HistoryOf(*m_session);
     QCOMPARE(read.games.size(), std::size_t(1));
     QCOMPARE(read.games[0].total, 130);
     QCOMPARE(read.games[0].row(Row::Six), 30);
@@ -651,13 +645,13 @@ void TestSession::finishedGameJoinsTheHistory()
     QCOMPARE(m_failures->count(), 0);
     QCOMPARE(notices.count(), 1);
     QCOMPARE(m_session->config().GamesPlayed, 3);
-    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(2));
+    QCOMPARE(HistoryOf(*m_session).games.size(), std::size_t(2));
 
     m_session->resetScores();
     QCOMPARE(m_session->config().GamesPlayed, 0);
-    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(2));
+    QCOMPARE(HistoryOf(*m_session).games.size(), std::size_t(2));
     m_session->clearGameHistory();
-    QVERIFY(m_session->gameHistory().games.empty());
+    QVERIFY(HistoryOf(*m_session).games.empty());
 }
 
 // A newer version's history is shown and left as it is; the player hears so once, and every
@@ -676,7 +670,7 @@ void TestSession::newerVersionsHistoryIsToldOnce()
     QCOMPARE(told.outcome, HistoryAppend::KeptByNewerVersion);
     QCOMPARE(told.failure.reason, StoreReason::NewerVersion);
     QCOMPARE(m_session->config().GamesPlayed, 5);
-    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(3));
+    QCOMPARE(HistoryOf(*m_session).games.size(), std::size_t(3));
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played"), 4);
     QVERIFY_THROWS_EXCEPTION(ERegistryException, m_session->clearGameHistory());
 }
@@ -688,7 +682,7 @@ void TestSession::historyReadAheadReportsWhatItSetAside()
     m_session->loadSettings();
     play(plainTurns());
     // This session's own reading ahead is over before the history is damaged.
-    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
+    QCOMPARE(HistoryOf(*m_session).games.size(), std::size_t(1));
     QCOMPARE(m_store.execRaw("INSERT INTO games_played (finished, total) VALUES ('not a date', 0)"), QString());
     auto later = std::make_unique<GameSession>(QStringLiteral("/opt/quorbel/"));
     auto dice = std::make_unique<FixedDice>();
@@ -696,13 +690,46 @@ void TestSession::historyReadAheadReportsWhatItSetAside()
     later->setRandomSource(std::move(dice));
     later->loadSettings();
     QVERIFY(later->rollDice());
-    HistoryRead read = later->gameHistory();
+    HistoryRead read = HistoryOf(*later);
     QCOMPARE(read.games.size(), std::size_t(1));
     QCOMPARE(read.setAside, 1);
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played_aside"), 1);
-    read = later->gameHistory();
+    read = HistoryOf(*later);
     QCOMPARE(read.games.size(), std::size_t(1));
     QCOMPARE(read.setAside, 0);
+}
+
+// The games arrive through the event loop, never inside the request; a request made while a
+// reading runs is answered once, with the game finished in between.
+void TestSession::historyArrivesOnceWithWhatFinishedMeanwhile()
+{
+    m_session->loadSettings();
+    play(plainTurns());
+    int answers = 0;
+    std::size_t games = 0;
+    connect(m_session.get(), &GameSession::gameHistoryRead, this, [&](const HistoryRead &read) {
+        QCOMPARE(QThread::currentThread(), thread());
+        ++answers;
+        games = read.games.size();
+    });
+    m_session->requestGameHistory();
+    QCOMPARE(answers, 0);
+    play(plainTurns());
+    m_session->requestGameHistory();
+    QTRY_COMPARE(answers, 1);
+    QCOMPARE(games, std::size_t(2));
+    QVERIFY(eventQueueIdle());
+    QCOMPARE(answers, 1);
+}
+
+// A store that cannot be opened gives no games and says why, through the same answer.
+void TestSession::historyThatCannotBeReadSaysWhy()
+{
+    QVERIFY(QDir().mkpath(m_store.storeFile()));
+    const HistoryRead read = HistoryOf(*m_session);
+    QVERIFY(read.failure);
+    QCOMPARE(read.failure->reason, StoreReason::Missing);
+    QVERIFY(read.games.empty());
 }
 
 // The session's store opened while another program held it: clearing the history is refused
@@ -727,9 +754,9 @@ void TestSession::busyStoreRefusesClearingTheHistoryWithItsReason()
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played"), 1);
 
     lock.release();
-    QCOMPARE(m_session->gameHistory().games.size(), std::size_t(1));
+    QCOMPARE(HistoryOf(*m_session).games.size(), std::size_t(1));
     m_session->clearGameHistory();
-    QVERIFY(m_session->gameHistory().games.empty());
+    QVERIFY(HistoryOf(*m_session).games.empty());
 }
 
 // As the game closes, the main window's place is saved and then the advisor's; a store that

@@ -3,7 +3,9 @@
 #include "modalguard.h"
 #include "modalwatcher.h"
 
+#include "gamehistory.h"
 #include "mainfm.h"
+#include "registry.h"
 #include "scriptedgame.h"
 #include "scriptedmainform.h"
 #include "statisticsfm.h"
@@ -37,11 +39,11 @@
 
 namespace {
 
-// Games kept in memory, with a store that can be told to refuse.
+// Games kept in memory, handed over at once, with a store that can be told to refuse.
 class MemorySource : public HistorySource
 {
 public:
-    HistoryRead read() override { return history; }
+    void read(std::function<void(const HistoryRead &)> arrived) override { arrived(history); }
     void clear() override
     {
         if (refuse)
@@ -114,6 +116,7 @@ private slots:
     void cleanup();
     void opensFromTheGameMenu();
     void finishedGameJoinsTheOpenWindow();
+    void opensWhileTheGamesAreRead();
     void chartsAndTheirTables();
     void withoutGamesOrBestPlay();
     void bestPlayThatIsNoFile_data();
@@ -165,9 +168,12 @@ void TestStatistics::opensFromTheGameMenu()
     QTRY_VERIFY((window = form.findChild<QWidget *>(QStringLiteral("StatisticsFM"))) && window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Statistics"));
     // No games yet: the page says so rather than draw empty axes.
+    const auto nothingToDraw = [window] {
+        const auto *label = window->findChild<QTabWidget *>()->currentWidget()->findChild<QLabel *>();
+        return label && label->text().startsWith(QStringLiteral("Nothing to draw yet"));
+    };
+    QTRY_VERIFY(nothingToDraw());
     QVERIFY(!window->findChild<QChartView *>());
-    QVERIFY(window->findChild<QTabWidget *>()->currentWidget()->findChild<QLabel *>()->text().startsWith(
-        QStringLiteral("Nothing to draw yet")));
     QTRY_COMPARE(QApplication::activeWindow(), window);
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!window->isVisible());
@@ -201,6 +207,7 @@ void TestStatistics::finishedGameJoinsTheOpenWindow()
     // The window is the module's: its class is known here by name only.
     QWidget *window = nullptr;
     QTRY_VERIFY((window = form->findChild<QWidget *>(QStringLiteral("StatisticsFM"))) && window->isVisible());
+    QTRY_VERIFY(window->findChild<QTableView *>());
     QCOMPARE(tablesOf(*window)[0]->model()->rowCount(), 0);
 
     const auto summary = whenModal<QDialog>([](QDialog *dialog) { dialog->accept(); });
@@ -213,9 +220,49 @@ void TestStatistics::finishedGameJoinsTheOpenWindow()
         QTest::mouseClick(form->findChild<QWidget *>(QLatin1String(row)), Qt::LeftButton);
     }
     QTRY_VERIFY(*summary);
-    const QList<QTableView *> tables = tablesOf(*window);
-    QCOMPARE(tables[0]->model()->rowCount(), 1);
-    QCOMPARE(cell(tables[0], 0, 2), QStringLiteral("62"));
+    QTRY_COMPARE(tablesOf(*window)[0]->model()->rowCount(), 1);
+    QCOMPARE(cell(tablesOf(*window)[0], 0, 2), QStringLiteral("62"));
+}
+
+// Opened before the first roll, the window shows at once and says it is reading; the games
+// fill it in once read, and only then can they be exported or cleared.
+void TestStatistics::opensWhileTheGamesAreRead()
+{
+    {
+        TRegistry store;
+        store.BeginTransaction();
+        for (const GameRecord &game : gamesOf(3))
+            AppendGameHistory(store, game);
+        store.CommitTransaction();
+    }
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QAction *>(QStringLiteral("ActionStatistics"))->trigger();
+    auto *window = form.findChild<QWidget *>(QStringLiteral("StatisticsFM"));
+    QVERIFY(window && window->isVisible());
+    auto *summary = window->findChild<QLabel *>(QStringLiteral("LabelSummary"));
+    auto *exportButton = window->findChild<QPushButton *>(QStringLiteral("ButtonExport"));
+    auto *clearButton = window->findChild<QPushButton *>(QStringLiteral("ButtonClear"));
+    QVERIFY2(summary->text().startsWith(QStringLiteral("Reading the games played…")), qPrintable(summary->text()));
+    QVERIFY(!exportButton->isEnabled() && !clearButton->isEnabled());
+    QVERIFY(!window->findChild<QTableView *>());
+    QTRY_VERIFY2(summary->text().startsWith(QStringLiteral("3 games recorded")), qPrintable(summary->text()));
+    QVERIFY(exportButton->isEnabled() && clearButton->isEnabled());
+    QCOMPARE(tablesOf(*window)[0]->model()->rowCount(), 3);
+
+    // Brought forward again, it reads what is new while the games it has stay on show.
+    {
+        TRegistry store;
+        store.BeginTransaction();
+        AppendGameHistory(store, gamesOf(4).back());
+        store.CommitTransaction();
+    }
+    form.findChild<QAction *>(QStringLiteral("ActionStatistics"))->trigger();
+    QVERIFY(summary->text().startsWith(QStringLiteral("3 games recorded")));
+    QVERIFY(!exportButton->isEnabled() && !clearButton->isEnabled());
+    QTRY_VERIFY2(summary->text().startsWith(QStringLiteral("4 games recorded")), qPrintable(summary->text()));
+    QVERIFY(exportButton->isEnabled() && clearButton->isEnabled());
 }
 
 void TestStatistics::chartsAndTheirTables()

@@ -350,6 +350,7 @@ void TestWholeGame::summaryWhenTheTableIsMissed()
 
 void TestWholeGame::refusedSavesStillEndTheGame()
 {
+    SKIP_UNLESS_KEYS_IN_STORE_FILE();
     TConfigRec earlier;
     earlier.GamesPlayed = 5;
     SaveStatistics(earlier);
@@ -508,6 +509,7 @@ void TestWholeGame::unwritableStoreShowsItsScoresAndReportsTheGame()
 
 void TestWholeGame::playingAndClosingStoresOnlyThePlace()
 {
+    SKIP_UNLESS_KEYS_IN_STORE_FILE();
     m_dice->script(std::array{1, 2, 3, 4, 5});
     m_form->findChild<QPushButton *>(QStringLiteral("ButtonRoll"))->click();
     QTest::mouseClick(m_form->findChild<Label *>(QStringLiteral("LabelChance")), Qt::LeftButton);
@@ -523,6 +525,7 @@ void TestWholeGame::playingAndClosingStoresOnlyThePlace()
 // shows it as not saved yet, and closes at once without a word; the next start saves it.
 void TestWholeGame::busyStoreKeepsTheGameThroughAClose()
 {
+    SKIP_UNLESS_KEYS_IN_STORE_FILE();
     StoreLock lock(m_store.storeFile(), false);
     QVERIFY(lock.held());
     QString kept;

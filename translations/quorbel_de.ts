@@ -642,6 +642,10 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Reading the games played…</source>
+        <translation>Die gespielten Spiele werden gelesen…</translation>
+    </message>
 </context>
 <context>
     <name>StoreWords</name>

@@ -642,6 +642,10 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Reading the games played…</source>
+        <translation>Lecture des parties jouées…</translation>
+    </message>
 </context>
 <context>
     <name>StoreWords</name>

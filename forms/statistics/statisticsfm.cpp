@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSaveFile>
 #include <QShortcut>
 #include <QTableView>
@@ -70,8 +71,19 @@ StatisticsFM::~StatisticsFM() = default;
 
 void StatisticsFM::reload()
 {
-    HistoryRead read = m_source.read();
-    m_games = std::move(read.games);
+    ui->ButtonExport->setEnabled(false);
+    ui->ButtonClear->setEnabled(false);
+    showSummary();
+    m_source.read([window = QPointer<StatisticsFM>(this)](const HistoryRead &read) {
+        if (window)
+            window->showGames(read);
+    });
+}
+
+void StatisticsFM::showGames(const HistoryRead &read)
+{
+    m_read = true;
+    m_games = read.games;
     m_readFailure = read.failure;
     showSummary();
     m_drawn.assign(std::size_t(ui->TabCharts->count()), false);
@@ -86,7 +98,8 @@ void StatisticsFM::reload()
 // the opening only the charts on show.
 void StatisticsFM::drawPage(int page)
 {
-    if (page < 0 || m_drawn[std::size_t(page)])
+    // Until the games arrive the summary alone says what is going on.
+    if (page < 0 || !m_read || m_drawn[std::size_t(page)])
         return;
     m_drawn[std::size_t(page)] = true;
     const QWidget *shown = ui->TabCharts->widget(page);
@@ -128,7 +141,9 @@ void StatisticsFM::showSummary()
     ui->LabelSummary->setToolTip(m_readFailure ? Qt::convertFromPlainText(m_readFailure->detail, Qt::WhiteSpaceNormal) : QString());
     if (m_readFailure)
         lines << tr("The games played could not be read: %1").arg(StoreReasonText(m_readFailure->reason));
-    if (m_games.empty()) {
+    if (!m_read) {
+        lines << tr("Reading the games played…");
+    } else if (m_games.empty()) {
         lines << tr("No finished games are recorded yet. Every game you finish from now on appears here.");
     } else {
         double sum = 0;

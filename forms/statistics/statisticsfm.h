@@ -27,7 +27,8 @@ public:
     StatisticsFM(HistorySource &source, QWidget *owner);
     ~StatisticsFM() override;
 
-    // Reads the games again and draws every chart and table afresh.
+    // Asks for the games again; every chart and table is drawn afresh when they arrive. Until
+    // then Clear and Export wait, and a window that has no games yet says it is reading them.
     void reload();
     // Writes the games as CSV, telling the player when the file cannot be written.
     bool exportTo(const QString &file);
@@ -38,6 +39,7 @@ private:
     void ButtonClearClick();
     // Where the last export went, or why it did not.
     void showExportStatus(const QString &status);
+    void showGames(const HistoryRead &read);
     void reportRead(const HistoryRead &read);
     void showSummary();
     void drawPage(int page);
@@ -56,6 +58,8 @@ private:
     std::optional<BestPlay> m_best;
     QString m_bestMissing;
     std::optional<StoreFailure> m_readFailure;
+    // Whether the games have arrived once.
+    bool m_read = false;
     // Which pages show the games as last read.
     std::vector<bool> m_drawn;
 };

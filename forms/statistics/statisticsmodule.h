@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 inline constexpr auto StatisticsModuleFile = "quorbel-statistics";
@@ -17,8 +19,10 @@ class HistorySource
 {
 public:
     virtual ~HistorySource() = default;
-    // The games played; damaged records are set aside and counted once.
-    virtual HistoryRead read() = 0;
+    // Asks for the games played, which are read off the window's thread and handed to
+    // `arrived` on it; damaged records are set aside and counted once. A request still
+    // unanswered is answered by a later one's answer alone.
+    virtual void read(std::function<void(const HistoryRead &)> arrived) = 0;
     // Forgets every game played; throws ERegistryException with the reason when the store refuses.
     virtual void clear() = 0;
     // Best play's figures file, made at build time beside the program.
@@ -28,7 +32,8 @@ public:
 };
 
 // The module's functions. Opens the Statistics window over the owner, or brings the open
-// one to the front with the games read again. The window lives until its owner goes.
+// one to the front with the games read again. It shows at once and fills in when the games
+// arrive. The window lives until its owner goes.
 using ShowStatisticsFunction = QWidget *(*)(QWidget *owner, HistorySource *source);
 // Reads the games again into a window the first function opened, where it is.
 using ReloadStatisticsFunction = void (*)(QWidget *window);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "builtfile.h"
+#include "helpfilename.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,9 +11,6 @@
 #include <optional>
 
 struct chmFile;
-
-// Far above our own help file; a larger file is not the one the build made.
-inline constexpr qint64 LargestHelpFile = 64 * 1024 * 1024;
 
 // Holds the help file open for as long as the object lives. chmlib crashes on a damaged file,
 // so only a file that passes CheckBuiltFile() is opened.

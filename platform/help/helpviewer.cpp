@@ -41,15 +41,6 @@ QString PagePath(const QUrl &url)
 
 } // namespace
 
-QString HelpFileFor(const QString &executablePath, const QString &language)
-{
-    const qsizetype nameStart = executablePath.lastIndexOf(u'/') + 1;
-    const qsizetype dot = executablePath.lastIndexOf(u'.');
-    const QString stem = dot >= nameStart ? executablePath.left(dot) : executablePath;
-    // English is the help file without a language.
-    return stem + (language == u"en" ? QString() : u'.' + language) + QStringLiteral(".chm");
-}
-
 HelpViewer *HelpViewer::showHelp(QWidget *owner, const QString &chmFile, const QString &standIn)
 {
     if (HelpViewer *viewer = OpenViewer()) {

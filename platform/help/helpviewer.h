@@ -1,6 +1,8 @@
 // The game's help window: the pages of the compiled help file with their table of contents.
 #pragma once
 
+#include "helpfilename.h"
+
 #include <QMainWindow>
 #include <QSize>
 
@@ -13,10 +15,6 @@ class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QUrl;
-
-// The help file of an executable in a language: its full path with the extension changed to
-// ".chm" for English, or to ".<language>.chm" for another.
-QString HelpFileFor(const QString &executablePath, const QString &language = QStringLiteral("en"));
 
 // One help window per program; it belongs to its owner and closes for good when closed.
 class HelpViewer : public QMainWindow

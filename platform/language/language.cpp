@@ -103,9 +103,18 @@ QStringList WantedLanguages(const std::function<QByteArray(const char *)> &envir
     return wanted;
 }
 
-QStringList WantedLanguages()
+QStringList WantedLanguagesOf(const QStringList &displayLanguages)
 {
-    return WantedLanguages([](const char *name) { return qgetenv(name); });
+    QStringList wanted;
+    for (const QString &name : displayLanguages) {
+        const QString language = LanguageOf(name.toLatin1());
+        if (IsPlainLocale(language) || wanted.contains(language))
+            continue;
+        wanted << language;
+        if (language == English)
+            break;
+    }
+    return wanted.isEmpty() ? QStringList{English} : wanted;
 }
 
 QString ChooseLanguage(const QStringList &wanted, const QStringList &offered)

@@ -11,6 +11,10 @@ class QCoreApplication;
 // The languages the environment asks for, most wanted first, as two-letter codes; a list that
 // reaches English ends with "en", and a C or POSIX locale asks for English alone.
 QStringList WantedLanguages(const std::function<QByteArray(const char *)> &environment);
+// The same from the display languages a system names, most wanted first ("de-DE", "en-US").
+QStringList WantedLanguagesOf(const QStringList &displayLanguages);
+// The player's: on Windows the display languages of the player's account, elsewhere the
+// environment's LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
 QStringList WantedLanguages();
 
 // The first of the wanted languages that is English or one of the offered ones; English when

@@ -4,7 +4,15 @@
 #include "programmodule.h"
 #include "soundmodule.h"
 
+#include <QCoreApplication>
+
 #include <utility>
+
+std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer(std::function<void()> unavailable)
+{
+    return std::make_unique<LoadedSoundPlayer>(
+        ProgramModulePath(QCoreApplication::applicationFilePath(), SoundModuleFile), std::move(unavailable));
+}
 
 LoadedSoundPlayer::LoadedSoundPlayer(const QString &modulePath, std::function<void()> unavailable)
     : m_modulePath(modulePath)

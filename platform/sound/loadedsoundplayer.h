@@ -19,7 +19,7 @@ public:
     ~LoadedSoundPlayer() override;
 
     // Loads the module now and begins loading the files' sounds; once loaded, it does nothing.
-    void loadAhead(const QStringList &files);
+    void loadAhead(const QStringList &files) override;
     void play(const QString &file) override;
 
 private:
