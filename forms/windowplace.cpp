@@ -93,7 +93,8 @@ QPoint PlaceWindow(const QRect &area, const std::optional<QPoint> &stored, const
     return {x, y};
 }
 
-void PlaceBeside(QWidget *window, QWidget *owner, QSize wanted, const std::optional<QPoint> &stored)
+void PlaceBeside(QWidget *window, QWidget *owner, QSize wanted, const std::optional<QPoint> &stored,
+                 int narrowest)
 {
     QWidget *ownerWindow = owner ? owner->window() : nullptr;
     const QRect area = AvailableArea(ownerWindow);
@@ -105,6 +106,13 @@ void PlaceBeside(QWidget *window, QWidget *owner, QSize wanted, const std::optio
     if (PlatformPlacesWindows())
         return;
     const QRect ownerFrame = ownerWindow ? ownerWindow->frameGeometry() : QRect(area.topLeft(), QSize());
+    if (ownerWindow && !stored) {
+        const int room = std::max(area.right() - ownerFrame.right() - GapBesideOwner,
+                                  ownerFrame.left() - GapBesideOwner - area.left());
+        const int width = window->width() + frame.width();
+        if (width > room && room >= narrowest + frame.width() && narrowest > 0)
+            window->resize(room - frame.width(), window->height());
+    }
     const QPoint place = PlaceWindow(area, stored, ownerFrame, window->size() + frame, GapBesideOwner);
     window->move(place);
     if (!window->isVisible())

@@ -27,8 +27,10 @@ QPoint PlaceWindow(const QRect &area, const std::optional<QPoint> &stored, const
 // the owner is on, and moves it by PlaceWindow to `stored` or beside the owner's window (or the
 // screen's top left without an owner); the place is the frame's, and a window not yet shown is
 // moved back there once its frame is known. Where the platform places windows itself, only
-// sizes it.
-void PlaceBeside(QWidget *window, QWidget *owner, QSize wanted, const std::optional<QPoint> &stored);
+// sizes it. With `narrowest` wide, a window that fits beside the owner on neither side narrows
+// to the wider side's room, down to that width, rather than opening over the owner.
+void PlaceBeside(QWidget *window, QWidget *owner, QSize wanted, const std::optional<QPoint> &stored,
+                 int narrowest = 0);
 
 // Moves a shown window that grew past the edge of its screen's available area back inside it,
 // the least way, except where the platform places windows itself.

@@ -153,6 +153,7 @@ private slots:
     void advisorOnTheScreen();
     void placeIsTheFrames_data();
     void placeIsTheFrames();
+    void statisticsOnTheScreen_data();
     void statisticsOnTheScreen();
     void advisorReviewOnTheScreen();
     void picturesDrawnForTheScale();
@@ -474,13 +475,23 @@ void TestDesktop::placeIsTheFrames()
 
 // The Statistics window opens beside a main window at the left of the screen, at a size that
 // fits, its buttons on the screen, whatever the scale this test runs at.
+void TestDesktop::statisticsOnTheScreen_data()
+{
+    QTest::addColumn<bool>("centred");
+    QTest::newRow("game in the corner") << false;
+    QTest::newRow("game in the middle") << true;
+}
+
 void TestDesktop::statisticsOnTheScreen()
 {
+    QFETCH(bool, centred);
     const std::unique_ptr<TMainForm> form = shownGame();
     QVERIFY(form);
     const QRect area = form->screen()->availableGeometry();
-    form->move(area.topLeft());
-    QTRY_COMPARE(form->frameGeometry().topLeft(), area.topLeft());
+    const QPoint place = centred ? area.center() - QPoint(form->frameGeometry().width(), form->frameGeometry().height()) / 2
+                                 : area.topLeft();
+    form->move(place);
+    QTRY_COMPARE(form->frameGeometry().topLeft(), place);
 
     QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
     QWidget *window = nullptr;
@@ -491,8 +502,12 @@ void TestDesktop::statisticsOnTheScreen()
         const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
         QVERIFY2(area.contains(onScreen), qPrintable(button->objectName()));
     }
-    if (area.width() >= form->frameGeometry().width() + 8 + window->frameGeometry().width())
-        QVERIFY(!window->frameGeometry().intersects(form->frameGeometry()));
+    // Beside the game wherever one side has room for the window at its least width.
+    const QRect game = form->frameGeometry();
+    const int room = std::max(area.right() - game.right(), game.left() - area.left()) - 8;
+    const int frame = window->frameGeometry().width() - window->width();
+    if (room >= window->minimumSizeHint().width() + frame)
+        QVERIFY2(!window->frameGeometry().intersects(game), qPrintable(PlaceIn(window, area)));
 }
 
 // The advisor at the end of a game, its review on show, stays wholly on the screen.

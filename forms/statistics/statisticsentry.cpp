@@ -10,8 +10,9 @@ extern "C" Q_DECL_EXPORT QWidget *QuorbelShowStatistics(QWidget *owner, HistoryS
         window->reload();
     } else {
         window = new StatisticsFM(*source, owner);
-        // Beside the game, never over it where there is room, and wholly on the screen.
-        PlaceBeside(window, owner, window->size(), std::nullopt);
+        // Beside the game, never over it where there is room at its layout's least width, and
+        // wholly on the screen.
+        PlaceBeside(window, owner, window->size(), std::nullopt, window->minimumSizeHint().width());
     }
     BringForward(window);
     return window;
