@@ -248,7 +248,17 @@ bool isRefusedByTable(const SqliteError &error)
 
 HistoryAppended AppendGameHistory(TRegistry &registry, const GameRecord &record)
 {
-    sqlite3 *db = registry.Connection();
+    sqlite3 *db = nullptr;
+    try {
+        db = registry.Connection();
+    } catch (const ERegistryException &refused) {
+        // Where the history has a file of its own beside the key tree, a file that takes no
+        // writes leaves the statistics to be saved as always; a busy one keeps the whole result
+        // waiting until it is free.
+        if (IsStoreBusy(refused))
+            throw;
+        return {HistoryAppend::NotAdded, refused.failure()};
+    }
     if (!db)
         throw ERegistryException(StoreReason::Missing, QStringLiteral("The store cannot be opened"));
     if (IsNewerVersionStore(db))

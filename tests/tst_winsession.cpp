@@ -71,6 +71,7 @@ private slots:
 
     void gameIsCountedWithItsRecord();
     void busyHistoryKeepsTheWholeResult();
+    void unwritableHistoryLeavesTheStatistics();
 
 private:
     void play(const QList<Turn> &turns);
@@ -153,6 +154,26 @@ void TestWinSession::busyHistoryKeepsTheWholeResult()
     QCOMPARE(storedNumber(u"GamesPlayed"_qs), DWORD(2));
     QCOMPARE(storedNumber(u"TotalScore"_qs), DWORD(260));
     QCOMPARE(HistoryOf(*m_session).games.size(), std::size_t(2));
+}
+
+// A history that cannot be written for good (a folder where its file should be): the game is
+// counted in the registry as always, and the player is told it is not added to the history.
+void TestWinSession::unwritableHistoryLeavesTheStatistics()
+{
+    const QString file = TRegistry::defaultDatabaseFile();
+    QVERIFY(QDir().mkpath(file));
+    QList<HistoryAppend> notices;
+    connect(m_session.get(), &GameSession::historyNotice, this,
+            [&notices](const HistoryAppended &appended) { notices << appended.outcome; });
+    QSignalSpy failed(m_session.get(), &GameSession::saveFailed);
+    m_session->loadSettings();
+    play(plainTurns());
+
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(notices, QList<HistoryAppend>{HistoryAppend::NotAdded});
+    QCOMPARE(storedNumber(u"GamesPlayed"_qs), DWORD(1));
+    QCOMPARE(storedNumber(u"TotalScore"_qs), DWORD(130));
+    QVERIFY(QFileInfo(file).isDir());
 }
 
 QTEST_GUILESS_MAIN(TestWinSession)
