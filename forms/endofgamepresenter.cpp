@@ -84,15 +84,12 @@ void EndOfGamePresenter::historyNotice(const HistoryAppended &appended)
         box.exec();
         return;
     }
-    QMessageBox box(appended.outcome == HistoryAppend::KeptByNewerVersion ? QMessageBox::Information
-                                                                          : QMessageBox::Warning,
-                    QApplication::applicationDisplayName(),
-                    tr("This game is not added to the history of games played. Its statistics and scores are "
-                       "saved as always."),
-                    QMessageBox::Ok, m_window);
-    box.setInformativeText(StoreReasonText(appended.failure.reason));
-    box.setDetailedText(appended.failure.detail);
-    box.exec();
+    ShowStoreFailure(m_window,
+                     tr("This game is not added to the history of games played. Its statistics and scores are "
+                        "saved as always."),
+                     appended.failure,
+                     appended.outcome == HistoryAppend::KeptByNewerVersion ? QMessageBox::Information
+                                                                           : QMessageBox::Warning);
 }
 
 // A game that enters the table shows the table, its new row in red; any other the summary.

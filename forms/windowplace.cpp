@@ -14,6 +14,14 @@ namespace {
 // The room left between a window and the one it opens beside.
 constexpr int GapBesideOwner = 8;
 
+// The place nearest `topLeft` where a window of `size` lies wholly inside `area`, or at its top
+// left edge where the window is the larger.
+QPoint SlideWithin(const QRect &area, QPoint topLeft, QSize size)
+{
+    return {std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+            std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()))};
+}
+
 // Whether a window of `size` with its top left at `topLeft` lies wholly inside `area`. Worked
 // out in 64 bits, so a stored place near the ends of the 32-bit range cannot overflow.
 bool FitsWithin(const QRect &area, QPoint topLeft, QSize size)
@@ -88,9 +96,7 @@ QPoint PlaceWindow(const QRect &area, const std::optional<QPoint> &stored, const
     if (FitsWithin(area, left, size))
         return left;
     // Neither side has room: slide it from the right side until it is wholly on the screen.
-    const int x = std::clamp(right.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
-    const int y = std::clamp(right.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
-    return {x, y};
+    return SlideWithin(area, right, size);
 }
 
 void PlaceBeside(QWidget *window, QWidget *owner, QSize wanted, const std::optional<QPoint> &stored,
@@ -125,10 +131,9 @@ void KeepOnScreen(QWidget *window)
     if (area.isEmpty() || !window->isVisible() || PlatformPlacesWindows())
         return;
     const QRect frame = window->frameGeometry();
-    const int x = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
-    const int y = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
-    if (QPoint(x, y) != frame.topLeft())
-        window->move(x, y);
+    const QPoint inside = SlideWithin(area, frame.topLeft(), frame.size());
+    if (inside != frame.topLeft())
+        window->move(inside);
 }
 
 void BringForward(QWidget *window)

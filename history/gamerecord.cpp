@@ -1,6 +1,7 @@
 // One finished game as the history keeps it: when it ended, its scores and the advisor's figures.
 #include "gamerecord.h"
 
+#include "endofgame.h"
 #include "sheet.h"
 
 #include <cmath>
@@ -85,4 +86,20 @@ bool IsPlausible(const GameRecord &record)
              && figurePossible(record.figures->luck)))
         return false;
     return true;
+}
+
+GameTally TallyOf(const GameRecord &record)
+{
+    const auto sum = [&record](int first, int last) {
+        qint32 total = 0;
+        for (int row = first; row <= last; ++row)
+            total += record.row(row);
+        return total;
+    };
+    return GameTally{record.total,
+                     record.quorbels,
+                     record.oneRollQuorbels,
+                     sum(Row::Ace, Row::Six) + record.leftBonus,
+                     sum(Row::ThreeOfAKind, Row::Chance),
+                     record.bonusRow};
 }

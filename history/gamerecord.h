@@ -13,6 +13,7 @@
 #include <vector>
 
 class Sheet;
+struct GameTally;
 
 // The advisor's look back on a game, in points: the expected total under best play at its
 // start, what the player's choices cost against best play, and what the dice gave or took.
@@ -57,6 +58,9 @@ struct HistoryRead
 
 // The record of a finished sheet; the advisor's figures are the caller's to add.
 GameRecord RecordOf(const Sheet &finished, const QDateTime &when);
+
+// What the game of a record adds to the statistics, as TallyOf does for its finished sheet.
+GameTally TallyOf(const GameRecord &record);
 
 // Whether the record could be one of a game played by the rules: every row a score its row
 // can take, the left bonus and the total as the rows make them, the counts and figures in

@@ -32,22 +32,6 @@ ResultPart partOf(const KeptResult &result)
     return std::holds_alternative<GameRecord>(result.save) ? ResultPart::Statistics : ResultPart::HighScore;
 }
 
-// What the game adds to the statistics, from its record as kept.
-GameTally tallyOf(const GameRecord &record)
-{
-    const auto sum = [&record](int first, int last) {
-        qint32 total = 0;
-        for (int row = first; row <= last; ++row)
-            total += record.row(row);
-        return total;
-    };
-    return GameTally{record.total,
-                     record.quorbels,
-                     record.oneRollQuorbels,
-                     sum(Row::Ace, Row::Six) + record.leftBonus,
-                     sum(Row::ThreeOfAKind, Row::Chance),
-                     record.bonusRow};
-}
 } // namespace
 
 GameSession::GameSession(const QString &appDir, QObject *parent)
@@ -128,7 +112,7 @@ int GameSession::saveKept(TRegistry &store, const KeptResult &result, const QStr
         // The game joins the history in the statistics' own transaction.
         HistoryAppended appended;
         SaveFinishedGame(
-            m_settings.Config, tallyOf(*record), store,
+            m_settings.Config, TallyOf(*record), store,
             [&](TRegistry &same) { appended = AppendGameHistory(same, *record); }, keptId);
         reportHistoryAppend(appended);
         return 0;
@@ -201,7 +185,6 @@ void GameSession::reportKeptSetAside()
 
 void GameSession::saveWhatIsPending()
 {
-    m_retry.stop();
     savePending(0);
     m_retry.stop();
     const bool lost = std::ranges::any_of(m_pendingSaves, [](const PendingSave &pending) { return !pending.onDisk; });

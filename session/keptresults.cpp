@@ -1,6 +1,8 @@
 // Results a busy store could not take yet, kept in a small file beside the store until they are saved.
 #include "keptresults.h"
 
+#include "historycolumns.h"
+
 #include "regularfile.h"
 
 #include <QDateTime>
@@ -26,7 +28,7 @@ constexpr int LockWait = 20;
 
 const QString FinishedKey = QStringLiteral("finished");
 
-// A whole number a game's figures can hold, or nothing.
+// A whole number that fits a 32-bit field, or nothing.
 std::optional<qint32> numberOf(const QJsonValue &value)
 {
     if (!value.isDouble())
@@ -43,7 +45,7 @@ QJsonObject gameObject(const GameRecord &record)
     QJsonArray rows;
     for (int32_t score : record.rows)
         rows.append(score);
-    QJsonObject game{{FinishedKey, record.finished.toUTC().toString(Qt::ISODateWithMs)},
+    QJsonObject game{{FinishedKey, FinishedText(record.finished)},
                      {QStringLiteral("total"), record.total},
                      {QStringLiteral("rows"), rows},
                      {QStringLiteral("leftBonus"), record.leftBonus},
@@ -59,7 +61,7 @@ QJsonObject gameObject(const GameRecord &record)
 std::optional<GameRecord> gameOf(const QJsonObject &game)
 {
     GameRecord record;
-    record.finished = QDateTime::fromString(game.value(FinishedKey).toString(), Qt::ISODateWithMs);
+    record.finished = FinishedFromText(game.value(FinishedKey).toString().toUtf8());
     const QJsonArray rows = game.value(QStringLiteral("rows")).toArray();
     if (!record.finished.isValid() || rows.size() != qsizetype(record.rows.size()))
         return std::nullopt;

@@ -24,7 +24,7 @@ const QChar Separator = QLatin1Char('\\');
 // an empty path would name the hive's root, which the game never opens or deletes.
 QString cleanPath(const QString &path)
 {
-    return path.split(Separator, Qt::SkipEmptyParts).join(Separator);
+    return splitKeyPath(path).join(Separator);
 }
 
 const wchar_t *wide(const QString &text)

@@ -28,9 +28,9 @@ QString StoreReasonText(StoreReason reason)
     return QApplication::translate("StoreWords", "The scores file could not be read or written.");
 }
 
-void ShowStoreFailure(QWidget *owner, const QString &what, const StoreFailure &failure)
+void ShowStoreFailure(QWidget *owner, const QString &what, const StoreFailure &failure, QMessageBox::Icon icon)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), what, QMessageBox::Ok, owner);
+    QMessageBox box(icon, QApplication::applicationDisplayName(), what, QMessageBox::Ok, owner);
     box.setInformativeText(StoreReasonText(failure.reason));
     box.setDetailedText(failure.detail);
     box.exec();

@@ -3,6 +3,7 @@
 
 #include "storefailure.h"
 
+#include <QMessageBox>
 #include <QString>
 
 class QWidget;
@@ -12,4 +13,5 @@ QString StoreReasonText(StoreReason reason);
 
 // An error owned by the window: what was not done, the reason's sentence beneath it, and the
 // store's own account in the details the player may open.
-void ShowStoreFailure(QWidget *owner, const QString &what, const StoreFailure &failure);
+void ShowStoreFailure(QWidget *owner, const QString &what, const StoreFailure &failure,
+                      QMessageBox::Icon icon = QMessageBox::Critical);

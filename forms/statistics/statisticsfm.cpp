@@ -136,8 +136,8 @@ void StatisticsFM::reportRead(const HistoryRead &read)
 void StatisticsFM::showSummary()
 {
     QStringList lines;
-    // The store's own account stays beneath the player's words, in the summary's tip.
-    // The store's own account, shown as it is: a tooltip would take tags in it for rich text.
+    // The store's own account, beneath the player's words in the summary's tip, as plain text:
+    // a tooltip would take tags in it for rich text.
     ui->LabelSummary->setToolTip(m_readFailure ? Qt::convertFromPlainText(m_readFailure->detail, Qt::WhiteSpaceNormal) : QString());
     if (m_readFailure)
         lines << tr("The games played could not be read: %1").arg(StoreReasonText(m_readFailure->reason));
@@ -191,21 +191,20 @@ void StatisticsFM::fillPage(QBoxLayout *page, std::initializer_list<QChart *> ch
         nothing->setAlignment(Qt::AlignCenter);
         nothing->setWordWrap(true);
         page->addWidget(nothing, 3);
-    }
-    // The charts take the larger part of the page, the table the rest, with as many lines as fit.
-    const int chartShare = 3;
-    for (QChart *chart : charts) {
-        if (m_games.empty())
-            break;
-        DressForPalette(chart, palette());
-        auto *view = new QChartView(chart);
-        // Below this a chart cuts its labels short; a smaller window scrolls the page instead.
-        view->setMinimumSize(MinimumChartSize);
-        view->setRenderHint(QPainter::Antialiasing);
-        view->setAccessibleName(chart->title());
-        view->setAccessibleDescription(tr("The same figures are in the table below."));
-        view->setFocusPolicy(Qt::NoFocus);
-        page->addWidget(view, chartShare);
+    } else {
+        // The charts take the larger part of the page, the table the rest, with as many lines as fit.
+        const int chartShare = 3;
+        for (QChart *chart : charts) {
+            DressForPalette(chart, palette());
+            auto *view = new QChartView(chart);
+            // Below this a chart cuts its labels short; a smaller window scrolls the page instead.
+            view->setMinimumSize(MinimumChartSize);
+            view->setRenderHint(QPainter::Antialiasing);
+            view->setAccessibleName(chart->title());
+            view->setAccessibleDescription(tr("The same figures are in the table below."));
+            view->setFocusPolicy(Qt::NoFocus);
+            page->addWidget(view, chartShare);
+        }
     }
     auto *view = new QTableView;
     view->setMinimumHeight(MinimumTableHeight);
