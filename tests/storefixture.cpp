@@ -103,10 +103,9 @@ bool copyValuesToRegistry(const QString &file)
 {
     sqlite3 *db = nullptr;
     sqlite3_stmt *statement = nullptr;
+    const char *const values = "SELECT k.path, v.name, v.type, v.data FROM key_values v JOIN keys k ON k.id = v.key";
     bool done = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-                && sqlite3_prepare_v2(db, "SELECT k.path, v.name, v.type, v.data FROM key_values v JOIN keys k ON k.id = v.key",
-                                      -1, &statement, nullptr)
-                       == SQLITE_OK;
+                && sqlite3_prepare_v2(db, values, -1, &statement, nullptr) == SQLITE_OK;
     while (done && sqlite3_step(statement) == SQLITE_ROW) {
         const auto text = [statement](int column) {
             return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)));

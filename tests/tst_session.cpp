@@ -563,6 +563,7 @@ void TestSession::damagedJournalIsSetAside()
     TConfigRec played;
     played.GamesPlayed = 4;
     SaveStatistics(played);
+    // The journal's folder, made with the store file.
     QVERIFY(TRegistry().Connection());
     if (pipe) {
 #ifdef Q_OS_WIN
@@ -623,14 +624,14 @@ void TestSession::busyStoreRefusesAChoiceWithItsReason()
     // file alone, as it leaves the history everywhere.
     m_session->resetScores();
     QCOMPARE(m_session->config().HighScores, DefaultHighScores());
-    return;
-#endif
+#else
     try {
         m_session->resetScores();
         QFAIL("the reset was taken by a busy store");
     } catch (const ERegistryException &error) {
         QCOMPARE(error.reason(), StoreReason::Busy);
     }
+#endif
 }
 
 // The game joins the history with its statistics; a history that cannot take a game is set
@@ -793,8 +794,8 @@ void TestSession::refusedPlacesSayNothing()
         // The registry refuses a key whole: the place's, which holds the statistics as well.
         QVERIFY(m_store.makeKeyReadOnly(QString::fromLatin1(MainKeyPath)));
 #else
-        QCOMPARE(m_store.execRaw("CREATE TRIGGER refuse_place BEFORE INSERT ON key_values WHEN NEW.folded_name = 'ypos' "
-                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;"),
+        QCOMPARE(m_store.execRaw("CREATE TRIGGER refuse_place BEFORE INSERT ON key_values "
+                                 "WHEN NEW.folded_name = 'ypos' BEGIN SELECT RAISE(ABORT, 'refused'); END;"),
                  QString());
 #endif
     }
