@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 
 void TestMainWindow::helpByF1()
 {
@@ -32,10 +31,5 @@ void TestMainWindow::helpByF1()
     QCOMPARE(m_form->findChildren<QMainWindow *>(QStringLiteral("HelpViewer")).size(), 1);
 
     // Closing the main window ends the program even with help still open.
-    QTimer::singleShot(0, m_form.get(), &QWidget::close);
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    giveUp.start(5000);
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(closingEndsTheProgram());
 }

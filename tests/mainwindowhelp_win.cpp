@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 #include <windows.h>
 
@@ -41,11 +40,6 @@ void TestMainWindow::helpByF1()
     QCOMPARE(helpViewers(), 1);
 
     // Closing the main window ends the program, and the viewer goes with it.
-    QTimer::singleShot(0, m_form.get(), &QWidget::close);
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    giveUp.start(5000);
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(closingEndsTheProgram());
     QTRY_COMPARE(helpViewers(), 0);
 }

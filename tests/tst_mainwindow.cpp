@@ -75,6 +75,16 @@ QString TestMainWindow::heard(const char *name) const
     return face->text(QAccessible::Name) + QStringLiteral(": ") + face->text(QAccessible::Value);
 }
 
+bool TestMainWindow::closingEndsTheProgram()
+{
+    QTimer::singleShot(0, m_form.get(), &QWidget::close);
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+    return QCoreApplication::exec() == 0;
+}
+
 void TestMainWindow::layout_data()
 {
     QTest::addColumn<QString>("name");

@@ -68,6 +68,8 @@ private:
     void showActive();
     // What a screen reader hears of a label: "name: value".
     QString heard(const char *name) const;
+    // Whether closing the shown main window ends the program's event loop within seconds.
+    bool closingEndsTheProgram();
 
     StoreFixture m_store;
     std::unique_ptr<TMainForm> m_form;
