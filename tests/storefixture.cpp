@@ -221,6 +221,9 @@ QString StoreFixture::allowWrites()
 {
 #ifdef Q_OS_WIN
     restoreKeys();
+    // Beside the registry, the file is made only once the store has a use for it.
+    if (!QFileInfo::exists(storeFile()))
+        return QString();
 #endif
     return execRaw("DROP TRIGGER IF EXISTS refuse_insert; DROP TRIGGER IF EXISTS refuse_update;");
 }

@@ -76,13 +76,3 @@ private:
     sqlite3 *m_db = nullptr;
     bool m_held = false;
 };
-
-// Whether the store's keys live in its file, where a test can refuse a write or hold a lock on
-// them; on Windows they are in the registry, and such a test is skipped there.
-#ifdef Q_OS_WIN
-#define SKIP_UNLESS_KEYS_IN_STORE_FILE() QSKIP("on Windows the store's keys are in the registry")
-#else
-#define SKIP_UNLESS_KEYS_IN_STORE_FILE() \
-    do {                                  \
-    } while (false)
-#endif
