@@ -1,9 +1,11 @@
-// Preloaded into each program bench_startup starts: reports the first painted frame, the
-// peak memory then and later, and can press a button (Roll, say, or F1's action) as soon as
-// the window shows and report when the window that press opens has painted its first frame.
+// Loaded into each program a benchmark starts: reports the first painted frame, the peak
+// memory then and later, and can press a button (Roll, say, or F1's action) as soon as the
+// window shows and report when the window that press opens has painted its first frame.
 //
 // It is told what to do through the environment:
-//   QUORBEL_BENCH_STARTED_NS   the driver's steady clock, in ns, just before it started us
+//   QUORBEL_BENCH_STARTED_NS   the driver's clock, in ns, just before it started us: its steady
+//                              clock on Linux; on Windows the time of day in ns since 1970, the
+//                              one clock a shell outside Wine shares with a program inside it
 //   QUORBEL_BENCH_SETTLE_MS    how long after the first frame to read the peak memory again
 //   QUORBEL_BENCH_CLICK        the object name of a button to click, or an action to trigger,
 //                              after the first frame; the time is reported as "click <ns>"
@@ -14,6 +16,8 @@
 //   QUORBEL_BENCH_EXIT_AT_FRAME  when set, ends the process right after "frame", so that a
 //                              profile of the start holds nothing that comes after it
 // and prints "frame <ms> <VmHWM KiB>", then "settled <VmHWM KiB>", then quits the program.
+#include "firstframeprobe.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -23,15 +27,34 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <psapi.h>
+#endif
+
 namespace {
 
-qint64 steadyNanoseconds()
+qint64 driverClockNanoseconds()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+#ifdef Q_OS_WIN
+    using Clock = std::chrono::system_clock;
+#else
+    using Clock = std::chrono::steady_clock;
+#endif
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
         .count();
 }
 
+#ifdef Q_OS_WIN
+// The peak working set; Wine reads it from the process's VmHWM.
+long peakResidentKib()
+{
+    PROCESS_MEMORY_COUNTERS counters;
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return -1;
+    return long(counters.PeakWorkingSetSize / 1024);
+}
+#else
 // VmHWM starts afresh with each process image; getrusage's ru_maxrss is carried over from
 // the parent through fork and exec on Linux, so it would show the driver's size.
 long peakResidentKib()
@@ -45,6 +68,7 @@ long peakResidentKib()
     }
     return -1;
 }
+#endif
 
 bool isTopLevel(QObject *object)
 {
@@ -99,7 +123,7 @@ private:
         deliver(watched, event);
         if (m_awaitedPainted) {
             m_opened = true;
-            std::printf("opened %lld\n", static_cast<long long>(steadyNanoseconds()));
+            std::printf("opened %lld\n", static_cast<long long>(driverClockNanoseconds()));
             std::fflush(stdout);
         }
         return true;
@@ -116,7 +140,7 @@ private:
     void report()
     {
         const qint64 startedAt = qgetenv("QUORBEL_BENCH_STARTED_NS").toLongLong();
-        const double ms = static_cast<double>(steadyNanoseconds() - startedAt) / 1e6;
+        const double ms = static_cast<double>(driverClockNanoseconds() - startedAt) / 1e6;
         std::printf("frame %.3f %ld\n", ms, peakResidentKib());
         std::fflush(stdout);
         if (qEnvironmentVariableIsSet("QUORBEL_BENCH_EXIT_AT_FRAME"))
@@ -127,7 +151,7 @@ private:
             const int afterMs = qEnvironmentVariableIntValue("QUORBEL_BENCH_CLICK_AFTER_MS");
             // A player's press counts from when it is made, even if the program is busy then
             // and handles it later.
-            const qint64 pressedAt = steadyNanoseconds() + qint64(afterMs) * 1000000;
+            const qint64 pressedAt = driverClockNanoseconds() + qint64(afterMs) * 1000000;
             QTimer::singleShot(afterMs, this, [this, click, pressedAt] {
                 QObject *button = m_window->findChild<QObject *>(click);
                 std::printf("click %lld\n", static_cast<long long>(pressedAt));
@@ -153,16 +177,13 @@ private:
     bool m_opened = false;
 };
 
-void installProbe()
-{
-    if (qEnvironmentVariableIsEmpty("QUORBEL_BENCH_STARTED_NS"))
-        return;
-    // Owned by the application, so it goes with it and a leak check at exit finds nothing.
-    auto *probe = new FirstFrameProbe;
-    probe->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(probe);
-}
-
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(installProbe)
+QObject *InstallFirstFrameProbe()
+{
+    if (qEnvironmentVariableIsEmpty("QUORBEL_BENCH_STARTED_NS"))
+        return nullptr;
+    auto *probe = new FirstFrameProbe;
+    QCoreApplication::instance()->installEventFilter(probe);
+    return probe;
+}

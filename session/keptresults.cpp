@@ -1,11 +1,11 @@
 // Results a busy store could not take yet, kept in a small file beside the store until they are saved.
 #include "keptresults.h"
 
+#include "asidename.h"
 #include "historycolumns.h"
 
 #include "regularfile.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -148,16 +148,6 @@ std::optional<QString> parse(const QByteArray &data, std::vector<KeptResult> &re
     return std::nullopt;
 }
 
-QString freeAsideName(const QString &file)
-{
-    const QString base = file + QStringLiteral(".damaged-")
-                         + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = base;
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = base + QLatin1Char('-') + QString::number(n);
-    return name;
-}
-
 } // namespace
 
 KeptResults::KeptResults(const QString &storeFile)
@@ -192,7 +182,7 @@ std::vector<KeptResult> KeptResults::load()
     file.close();
     if (!damage)
         return results;
-    const QString aside = freeAsideName(m_file);
+    const QString aside = FreeAsideName(m_file, QStringLiteral("damaged"));
     m_setAside = StoreFailure{StoreReason::Damaged, QStringLiteral("%1 (%2), set aside as %3").arg(m_file, *damage, aside)};
     // Renaming replaces nothing, and a pipe or a folder in the journal's place moves aside as a file does.
     if (!QFile::rename(m_file, aside))

@@ -7,7 +7,9 @@
 
 #include <initializer_list>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 enum class CopyDamage { None, Missing, BytesChanged, Truncated, Pipe, NoDigest, OthersDigest };
 Q_DECLARE_METATYPE(CopyDamage)
@@ -34,6 +36,13 @@ inline const char *DamageName(CopyDamage damage)
 }
 
 // A test's table: a column "damage" with a row for each of `damages`.
+// Windows keeps no pipes among the files of a folder: there a copy cannot be one.
+#ifdef Q_OS_WIN
+inline constexpr bool PipesAmongFiles = false;
+#else
+inline constexpr bool PipesAmongFiles = true;
+#endif
+
 inline void AddDamageRows(std::initializer_list<CopyDamage> damages)
 {
     QTest::addColumn<CopyDamage>("damage");
@@ -50,8 +59,13 @@ inline bool MakeDamagedCopy(const QString &original, const QString &path, CopyDa
     const QString digest = QStringLiteral(".sha256");
     if (damage == CopyDamage::Missing)
         return QFile::copy(original + digest, path + digest);
-    if (damage == CopyDamage::Pipe)
+    if (damage == CopyDamage::Pipe) {
+#ifdef Q_OS_WIN
+        return false;
+#else
         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 && QFile::copy(original + digest, path + digest);
+#endif
+    }
     if (!QFile::copy(original, path) || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
         return false;
     switch (damage) {

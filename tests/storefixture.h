@@ -39,9 +39,26 @@ public:
     bool makeImmutable(const QString &path);
     void liftImmutable();
 
+    // The store takes no more writes of a value, as one that is full or locked down: triggers
+    // refuse them in the file, and on Windows the registry refuses them in the game's keys as
+    // well. Empty on success, else why not.
+    QString refuseWrites();
+    // Takes writes again wherever they were refused.
+    QString allowWrites();
+#ifdef Q_OS_WIN
+    // A key of the registry that anyone may read and no one write, which the store, asking for
+    // full access, cannot open; false when the key cannot be made so.
+    bool makeKeyReadOnly(const QString &path);
+#endif
+
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QStringList m_immutable;
+#ifdef Q_OS_WIN
+    void restoreKeys();
+    // Each key made read-only, with its security as it was before.
+    QList<QPair<QString, QByteArray>> m_readOnlyKeys;
+#endif
 };
 
 // Another program holding the store: the write lock, or with readers shut out as well.
@@ -59,13 +76,3 @@ private:
     sqlite3 *m_db = nullptr;
     bool m_held = false;
 };
-
-// Whether the store's keys live in its file, where a test can refuse a write or hold a lock on
-// them; on Windows they are in the registry, and such a test is skipped there.
-#ifdef Q_OS_WIN
-#define SKIP_UNLESS_KEYS_IN_STORE_FILE() QSKIP("on Windows the store's keys are in the registry")
-#else
-#define SKIP_UNLESS_KEYS_IN_STORE_FILE() \
-    do {                                  \
-    } while (false)
-#endif

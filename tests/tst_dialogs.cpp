@@ -639,13 +639,18 @@ void TestDialogs::scoresResetYes()
 
 void TestDialogs::scoresResetRefused()
 {
-    SKIP_UNLESS_KEYS_IN_STORE_FILE();
     TConfigRec config = playedConfig();
     SaveHighScores(config);
     SaveStatistics(config);
+#ifdef Q_OS_WIN
+    // The registry refuses the statistics' key, which the reset writes after the table: the
+    // table's delete and its rows wait for the commit, and go with it.
+    QVERIFY(m_store.makeKeyReadOnly(QString::fromLatin1(MainKeyPath)));
+#else
     QCOMPARE(m_store.execRaw("CREATE TRIGGER refuse BEFORE INSERT ON key_values "
                              "BEGIN SELECT RAISE(ABORT, 'refused'); END;"),
              QString());
+#endif
     THighScoresForm form(config, 0, resetIn(config), m_parent.get());
     form.show();
 
@@ -659,6 +664,10 @@ void TestDialogs::scoresResetRefused()
     QCOMPARE(error->owner, &form);
     QVERIFY(form.isVisible());
 
+#ifdef Q_OS_WIN
+    // The store opens a key for full access, to read as well.
+    QCOMPARE(m_store.allowWrites(), QString());
+#endif
     TConfigRec stored;
     LoadHighScores(stored);
     LoadStatistics(stored);
@@ -1210,14 +1219,19 @@ void TestDialogs::optionsPlaySwitchedOff()
 // the eight values changes; once the store takes writes again, OK stores them and closes.
 void TestDialogs::optionsRefusedWrite()
 {
-    SKIP_UNLESS_KEYS_IN_STORE_FILE();
     const TConfigRec before = soundConfig(m_sounds->path());
     SaveSoundSettings(before);
+#ifdef Q_OS_WIN
+    // The registry refuses a key whole, not one of its values, and the store, asking for full
+    // access, cannot open a key that takes no writes.
+    QVERIFY(m_store.makeKeyReadOnly(QString::fromLatin1(MainKeyPath)));
+#else
     QCOMPARE(m_store.execRaw("CREATE TRIGGER refuse_insert BEFORE INSERT ON key_values "
                              "WHEN NEW.folded_name = 'gamefinishedsoundfile' BEGIN SELECT RAISE(ABORT, 'refused'); END;"
                              "CREATE TRIGGER refuse_update BEFORE UPDATE ON key_values "
                              "WHEN NEW.folded_name = 'gamefinishedsoundfile' BEGIN SELECT RAISE(ABORT, 'refused'); END;"),
              QString());
+#endif
 
     RecordingPlayer player;
     TOptionsForm form(before, player, SaveSoundSettings, m_parent.get());
@@ -1232,15 +1246,26 @@ void TestDialogs::optionsRefusedWrite()
     QVERIFY(seen->shown);
     QCOMPARE(seen->icon, QMessageBox::Critical);
     QCOMPARE(seen->owner, &form);
-    // The player's words for the reason; SQLite's own message only beneath them.
+    // The player's words for the reason; the store's own message only beneath them.
     QCOMPARE(seen->text, QStringLiteral("The change could not be saved."));
+#ifdef Q_OS_WIN
+    QCOMPARE(seen->informativeText, QStringLiteral("The scores file could not be read or written."));
+    QVERIFY2(seen->detailedText.contains(QLatin1String("cannot be opened")), qPrintable(seen->detailedText));
+#else
     QCOMPARE(seen->informativeText, QStringLiteral("The scores file refused the change."));
     QVERIFY2(seen->detailedText.contains(QLatin1String("refused")), qPrintable(seen->detailedText));
+#endif
     QVERIFY(form.isVisible());
     QCOMPARE(form.result(), -1);
-    QCOMPARE(storedSounds(), soundsOf(before));
 
+#ifdef Q_OS_WIN
+    // The store reads the key, too, only once it takes writes again.
+    QCOMPARE(m_store.allowWrites(), QString());
+    QCOMPARE(storedSounds(), soundsOf(before));
+#else
+    QCOMPARE(storedSounds(), soundsOf(before));
     QCOMPARE(m_store.execRaw("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;"), QString());
+#endif
     click(&form, "btnOK");
     QVERIFY(!form.isVisible());
     QCOMPARE(form.result(), int(QDialog::Accepted));

@@ -245,6 +245,10 @@ void TestHelp::parseSitemap_data()
         << QByteArray("<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"&quot;Quotes&quot; &#38; &#x41;&lt;&gt;\">"
                       "</OBJECT></UL>")
         << QList<HelpTopic>{{u"\"Quotes\" & A<>"_qs, QString(), 0}};
+    QTest::newRow("Latin-1's named letters")
+        << QByteArray("<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" "
+                      "value=\"Men&uuml;s&nbsp;&Eacute;t&eacute; &szlig;&yuml; &unknown; &Uuml\"></OBJECT></UL>")
+        << QList<HelpTopic>{{u"Menüs\u00a0Été ßÿ &unknown; &Uuml"_qs, QString(), 0}};
     QTest::newRow("site properties and comments skipped")
         << QByteArray("<!-- <UL><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Hidden\"></OBJECT> -->"
                       "<OBJECT type=\"text/site properties\"><param name=\"Name\" value=\"Props\"></OBJECT>"

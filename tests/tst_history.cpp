@@ -11,6 +11,7 @@
 #include "scriptedgame.h"
 #include "settings.h"
 #include "storedgroups.h"
+#include "storedvalues.h"
 #include "storefixture.h"
 
 #include <QMap>
@@ -147,12 +148,20 @@ void TestHistory::savedWithTheStatisticsOrNotAtAll()
         TRegistry registry;
         saveGame(registry, bonusRecord());
     }
+#ifdef Q_OS_WIN
+    QVERIFY(m_store.makeKeyReadOnly(QString::fromLatin1(MainKeyPath)));
+#else
     QCOMPARE(m_store.execRaw("CREATE TRIGGER refuse BEFORE UPDATE ON key_values "
                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
              QString());
+#endif
     TRegistry registry;
     QVERIFY_THROWS_EXCEPTION(ERegistryException, saveGame(registry, bonusRecord()));
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM games_played"), 1);
+#ifdef Q_OS_WIN
+    // The store cannot open a key it may not write, so the statistics are read once it may.
+    QCOMPARE(m_store.allowWrites(), QString());
+#endif
     TConfigRec stored;
     LoadStatistics(stored);
     QCOMPARE(stored.GamesPlayed, 1);

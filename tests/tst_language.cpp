@@ -5,7 +5,8 @@
 #include "damagedcopy.h"
 #include "fixeddice.h"
 #include "gamefont.h"
-#include "helpviewer.h"
+#include "helpfilename.h"
+#include "helpshown.h"
 #include "highscoresfm.h"
 #include "language.h"
 #include "mainfm.h"
@@ -27,8 +28,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QTreeWidget>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QRegularExpression>
@@ -341,6 +342,7 @@ private slots:
     void chooseLanguage_data();
     void chooseLanguage();
     void offeredLanguages();
+    void systemLanguageIsSpoken();
 
     void translationsAreComplete_data();
     void translationsAreComplete();
@@ -395,6 +397,9 @@ void TestLanguage::wantedLanguages_data()
 
 void TestLanguage::wantedLanguages()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows names the display languages itself; the locale's variables are Linux's");
+#endif
     QFETCH(QStringList, variables);
     QFETCH(QStringList, wanted);
     std::map<QByteArray, QByteArray> environment;
@@ -454,6 +459,26 @@ void TestLanguage::offeredLanguages()
     QCOMPARE(offered, expected);
 }
 
+// A start speaks the language the system asks for first, with Qt's own texts and the help in it:
+// English as the suite runs, German where it runs once more as a German system
+// (QUORBEL_SYSTEM_LANGUAGE).
+void TestLanguage::systemLanguageIsSpoken()
+{
+    const QString language = qEnvironmentVariable("QUORBEL_SYSTEM_LANGUAGE", u"en"_qs);
+    QCOMPARE(WantedLanguages().value(0), language);
+    QVERIFY(InstallTranslations(*QCoreApplication::instance(), TranslationsDir).isEmpty());
+    m_installed = QCoreApplication::instance()->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(InterfaceLanguage(), language);
+    const std::map<QString, std::pair<QString, QString>> words{
+        {u"en"_qs, {u"&Roll"_qs, u"&Yes"_qs}},
+        {u"de"_qs, {u"&Würfeln"_qs, u"&Ja"_qs}},
+    };
+    QVERIFY2(words.count(language), qPrintable(language));
+    const auto &[roll, yes] = words.at(language);
+    QCOMPARE(QCoreApplication::translate("TMainForm", "&Roll"), roll);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+}
+
 void TestLanguage::translationsAreComplete_data()
 {
     QTest::addColumn<QString>("language");
@@ -498,15 +523,24 @@ void TestLanguage::helpIsComplete()
     const QString translated = english + u'/' + language;
     QCOMPARE(pagesIn(translated), pagesIn(english));
 
+    // Windows's viewer reads the contents and the title in the language's code page, not as
+    // UTF-8: they are ASCII, other letters written as references.
+    const auto isAscii = [](const QByteArray &bytes) {
+        return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<uchar>(byte) < 0x80; });
+    };
     QFile contents(translated + QStringLiteral("/Contents.hhc"));
     QVERIFY(contents.open(QIODevice::ReadOnly));
-    const QString sitemap = QString::fromUtf8(contents.readAll());
+    const QByteArray sitemapBytes = contents.readAll();
+    QVERIFY(isAscii(sitemapBytes));
+    const QString sitemap = QString::fromUtf8(sitemapBytes);
     for (const QString &page : pagesIn(english))
         QVERIFY2(sitemap.contains(QStringLiteral("value=\"%1\"").arg(page)), qPrintable(page));
 
     QFile project(translated + QStringLiteral("/Quorbel.hhp"));
     QVERIFY(project.open(QIODevice::ReadOnly));
-    const QString projectText = QString::fromUtf8(project.readAll());
+    const QByteArray projectBytes = project.readAll();
+    QVERIFY(isAscii(projectBytes));
+    const QString projectText = QString::fromUtf8(projectBytes);
     QVERIFY(projectText.contains(QStringLiteral("Compiled file=Quorbel.%1.chm").arg(language)));
     for (const QString &page : pagesIn(english))
         QVERIFY2(projectText.contains(u'\n' + page + u'\n'), qPrintable(page));
@@ -565,15 +599,17 @@ void TestLanguage::helpFileFollowsTheLanguage()
     QCOMPARE(QFileInfo(chosen).fileName(), helpFile);
     QVERIFY(QFileInfo::exists(chosen + QStringLiteral(".sha256")));
 
-    auto *viewer = HelpViewer::showHelp(nullptr, chosen);
-    QVERIFY2(viewer, qPrintable(chosen));
-    const QString shownFirst = viewer->contents()->topLevelItem(0)->text(0);
-    viewer->close();
-    QCOMPARE(shownFirst, firstTopic);
+    QCOMPARE(FirstTopicShown(chosen), firstTopic);
 }
 
 QString TestLanguage::installFor(const QString &wanted, const QString &folder)
 {
+#ifdef Q_OS_WIN
+    // A program cannot change the display languages Windows names for it: the list goes in as
+    // they would give it.
+    const QString problem =
+        InstallTranslations(*QCoreApplication::instance(), folder, WantedLanguagesOf(wanted.split(u':')));
+#else
     const QByteArray language = qgetenv("LANGUAGE");
     const QByteArray all = qgetenv("LC_ALL");
     qputenv("LANGUAGE", wanted.toLatin1());
@@ -582,6 +618,7 @@ QString TestLanguage::installFor(const QString &wanted, const QString &folder)
     const QString problem = InstallTranslations(*QCoreApplication::instance(), folder);
     qputenv("LANGUAGE", language);
     qputenv("LC_ALL", all);
+#endif
     // The catalogues belong to the application; deleted, they leave it.
     m_installed = QCoreApplication::instance()->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly);
     return problem;
@@ -598,6 +635,8 @@ void TestLanguage::damagedCatalogueSpeaksEnglish_data()
 void TestLanguage::damagedCatalogueSpeaksEnglish()
 {
     QFETCH(CopyDamage, damage);
+    if (damage == CopyDamage::Pipe && !PipesAmongFiles)
+        QSKIP("Windows keeps no pipes among the files of a folder");
     QTemporaryDir folder;
     const QString catalogue = folder.filePath(u"quorbel_de.qm"_qs);
     if (damage == CopyDamage::Pipe) {
@@ -610,7 +649,7 @@ void TestLanguage::damagedCatalogueSpeaksEnglish()
     }
     const QString problem = installFor(u"de"_qs, folder.path());
     QCOMPARE(problem, QStringLiteral("The translation %1 is missing or damaged, so the game speaks English.")
-                          .arg(catalogue));
+                          .arg(QDir::toNativeSeparators(catalogue)));
     QCOMPARE(InterfaceLanguage(), u"en"_qs);
     QVERIFY(m_installed.isEmpty());
     QCOMPARE(QCoreApplication::translate("TMainForm", "&Roll"), u"&Roll"_qs);
@@ -703,6 +742,8 @@ void TestLanguage::collectMisfits(const QString &language, QStringList &found)
     auto main = ScriptedMainForm(&dice, &player);
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    // Measured in any other face, the texts would fit or not by chance.
+    QCOMPARE(QFontInfo(main->font()).family(), GameFontFamily());
     found << misfits(main.get());
     // Every offer shows after a roll.
     dice->script(std::array{6, 6, 6, 6, 6});

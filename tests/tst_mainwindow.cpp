@@ -1,13 +1,13 @@
 // The main window on screen: layout, a fresh game, commands, clicks, keys and what a screen reader hears.
+#include "tst_mainwindow.h"
+
 #include "aboutfm.h"
+#include "builtfile.h"
 #include "dieimage.h"
 #include "eventqueue.h"
 #include "gamefont.h"
-#include "helpbrowser.h"
-#include "builtfile.h"
-#include "helpviewer.h"
+#include "helpfilename.h"
 #include "label.h"
-#include "mainfm.h"
 #include "modalguard.h"
 #include "rampprogressbar.h"
 #include "scriptedmainform.h"
@@ -19,83 +19,16 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
-#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
-class TestMainWindow : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
-    void layout_data();
-    void layout();
-    void windowFrame();
-    void freshGame();
-    void focusOrder();
-    void keysAtEachRoll_data();
-    void keysAtEachRoll();
-    void focusMarkLeavesTheSheetAlone();
-    void sheetReadsNamesAndValues_data();
-    void sheetReadsNamesAndValues();
-    void newGameByF2();
-    void exitSavesPosition_data();
-    void exitSavesPosition();
-    void reopensWhereItClosed();
-    void storedPlace_data();
-    void storedPlace();
-    void doubleClick_data();
-    void doubleClick();
-    void progressBarFill_data();
-    void progressBarFill();
-    void wholeTurnByMouse();
-    void dieReleasedOutsideKeepsHold();
-    void clicksThatScoreNothing();
-    void undoByCtrlZ();
-    void altRRollsOnlyWhileEnabled();
-    void enterAndSpaceRoll();
-    void gameMenuByAltG();
-    void diceTellTheirFaces();
-    void cuesOfARoll();
-    void optionsReloadOnlyAfterOk_data();
-    void optionsReloadOnlyAfterOk();
-    void scoresByCtrlS();
-    void helpByF1();
-    void aboutFromHelpMenu();
-
-private:
-    template<typename T>
-    T *child(const char *name) const
-    {
-        T *found = m_form->findChild<T *>(QLatin1String(name));
-        Q_ASSERT_X(found, "child", name);
-        return found;
-    }
-    void roll(std::initializer_list<int> faces);
-    void showActive();
-    // What a screen reader hears of a label: "name: value".
-    QString heard(const char *name) const;
-
-    QTemporaryDir m_config;
-    std::unique_ptr<TMainForm> m_form;
-    FixedDice *m_dice = nullptr;
-    RecordingPlayer *m_player = nullptr;
-};
-
 void TestMainWindow::initTestCase()
 {
-    QVERIFY(m_config.isValid());
-    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    m_store.setUp();
     InstallGameFont();
     // The window looks for the help file named after its program.
     const QString help = HelpFileFor(QCoreApplication::applicationFilePath());
@@ -103,6 +36,11 @@ void TestMainWindow::initTestCase()
         QFile::remove(file);
     QVERIFY(QFile::copy(QStringLiteral(QUORBEL_HELP_FILE), help));
     QVERIFY(QFile::copy(DigestFileFor(QStringLiteral(QUORBEL_HELP_FILE)), DigestFileFor(help)));
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    m_store.tearDown();
 }
 
 void TestMainWindow::init()
@@ -135,6 +73,16 @@ QString TestMainWindow::heard(const char *name) const
     if (face->text(QAccessible::Description) != face->text(QAccessible::Value))
         return QStringLiteral("description differs");
     return face->text(QAccessible::Name) + QStringLiteral(": ") + face->text(QAccessible::Value);
+}
+
+bool TestMainWindow::closingEndsTheProgram()
+{
+    QTimer::singleShot(0, m_form.get(), &QWidget::close);
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+    return QCoreApplication::exec() == 0;
 }
 
 void TestMainWindow::layout_data()
@@ -800,39 +748,6 @@ void TestMainWindow::scoresByCtrlS()
     QCOMPARE(title, QStringLiteral("Scores & Stats"));
 }
 
-void TestMainWindow::helpByF1()
-{
-    showActive();
-    QTest::keyClick(m_form.get(), Qt::Key_F1);
-    // The window comes from the help module, which has its own copy of the viewer's classes,
-    // so it is found by its name.
-    auto *viewer = m_form->findChild<QMainWindow *>(QStringLiteral("HelpViewer"));
-    QVERIFY(viewer);
-    QTRY_VERIFY(viewer->isVisible());
-    QCOMPARE(viewer->findChild<QTextBrowser *>(QStringLiteral("HelpBrowser"))->source().fileName(),
-             QStringLiteral("Introduction.htm"));
-    // In front of the game, it leaves the game its keys.
-    viewer->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), viewer);
-    QTest::keyClick(viewer, Qt::Key_R, Qt::AltModifier);
-    QTRY_COMPARE(m_form->sheet().RollNumber(), 1u);
-    QTest::keyClick(viewer, Qt::Key_4);
-    QVERIFY(m_form->sheet().IsHeld(4));
-    // F1 again brings the same window forward instead of opening another.
-    QTest::keyClick(viewer, Qt::Key_F1);
-    m_form->activateWindow();
-    QTest::keyClick(m_form.get(), Qt::Key_F1);
-    QCOMPARE(m_form->findChildren<QMainWindow *>(QStringLiteral("HelpViewer")).size(), 1);
-
-    // Closing the main window ends the program even with help still open.
-    QTimer::singleShot(0, m_form.get(), &QWidget::close);
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    giveUp.start(5000);
-    QCOMPARE(QCoreApplication::exec(), 0);
-}
-
 void TestMainWindow::aboutFromHelpMenu()
 {
     showActive();
@@ -849,4 +764,3 @@ void TestMainWindow::aboutFromHelpMenu()
 }
 
 QTEST_MAIN(TestMainWindow)
-#include "tst_mainwindow.moc"

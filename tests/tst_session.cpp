@@ -12,6 +12,7 @@
 #include "sessionplayer.h"
 #include "settings.h"
 #include "storedgroups.h"
+#include "storedvalues.h"
 #include "storefixture.h"
 
 #include <QDir>
@@ -50,12 +51,6 @@ HighScoreList tableOf(qint32 lowest)
         rows.append({QStringLiteral("Row%1").arg(i + 1), lowest + (4 - i) * 10});
     return rows;
 }
-
-// Refuses every write of a value, as a store that takes no more writes does.
-const char *const RefuseWrites = "CREATE TRIGGER refuse_insert BEFORE INSERT ON key_values "
-                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
-                                 "CREATE TRIGGER refuse_update BEFORE UPDATE ON key_values "
-                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;";
 
 // The advisor's window as the store holds it.
 AdvisorWindowState storedAdvisor()
@@ -283,18 +278,25 @@ void TestSession::tableAsStoredWhenTheGameEnds()
 void TestSession::refusedSavesAreReportedAndTheGameGoesOn()
 {
     m_session->loadSettings();
-    QCOMPARE(m_store.execRaw(RefuseWrites), QString());
+    QCOMPARE(m_store.refuseWrites(), QString());
     m_prompt.answer = QStringLiteral("Cy");
     play(bonusTurns());
 
     QCOMPARE(m_failures->count(), 2);
     QCOMPARE(m_failures->at(0).at(0).value<ResultPart>(), ResultPart::Statistics);
     QCOMPARE(m_failures->at(1).at(0).value<ResultPart>(), ResultPart::HighScore);
-    // The reason for the windows to word, SQLite's message as its detail.
+    // The reason for the windows to word, the store's own message as its detail.
     for (const QList<QVariant> &failure : *m_failures) {
         const auto reported = failure.at(1).value<StoreFailure>();
+#ifdef Q_OS_WIN
+        // The store asks the registry for full access to a key, so one that takes no writes
+        // cannot be opened at all.
+        QCOMPARE(reported.reason, StoreReason::Failed);
+        QVERIFY2(reported.detail.contains(QStringLiteral("cannot be opened")), qPrintable(reported.detail));
+#else
         QCOMPARE(reported.reason, StoreReason::Refused);
         QVERIFY2(reported.detail.contains(QStringLiteral("refused")), qPrintable(reported.detail));
+#endif
     }
     // Nothing is reported as saved: no row is marked, memory keeps what the store holds.
     QCOMPARE(m_results.size(), 1);
@@ -310,10 +312,10 @@ void TestSession::refusedSavesAreReportedAndTheGameGoesOn()
 void TestSession::storeComesBackAfterAFailedSave()
 {
     m_session->loadSettings();
-    QCOMPARE(m_store.execRaw(RefuseWrites), QString());
+    QCOMPARE(m_store.refuseWrites(), QString());
     play(straightTurns({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     QCOMPARE(m_failures->count(), 1);
-    QCOMPARE(m_store.execRaw("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;"), QString());
+    QCOMPARE(m_store.allowWrites(), QString());
 
     play(straightTurns({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     QCOMPARE(m_failures->count(), 1);
@@ -340,7 +342,7 @@ void TestSession::soundSettingsSavedOrLeftWhole()
     QVERIFY(!stored.RollSound);
     QCOMPARE(stored.GameFinishedSoundFile, QStringLiteral("/tmp/end.wav"));
 
-    QCOMPARE(m_store.execRaw(RefuseWrites), QString());
+    QCOMPARE(m_store.refuseWrites(), QString());
     cues.RollSound = true;
     QVERIFY_THROWS_EXCEPTION(ERegistryException, m_session->saveSoundSettings(cues));
     QVERIFY(!m_session->config().RollSound);
@@ -356,10 +358,10 @@ void TestSession::resetScores()
     m_session->loadSettings();
     QCOMPARE(m_session->config().GamesPlayed, 7);
 
-    QCOMPARE(m_store.execRaw(RefuseWrites), QString());
+    QCOMPARE(m_store.refuseWrites(), QString());
     QVERIFY_THROWS_EXCEPTION(ERegistryException, m_session->resetScores());
     QCOMPARE(m_session->config().HighScores, tableOf(500));
-    QCOMPARE(m_store.execRaw("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;"), QString());
+    QCOMPARE(m_store.allowWrites(), QString());
 
     m_session->resetScores();
     QCOMPARE(m_session->config().HighScores, DefaultHighScores());
@@ -406,6 +408,8 @@ void TestSession::busyStoreAtStartFallsBack()
     TConfigRec played;
     played.GamesPlayed = 4;
     SaveStatistics(played);
+    // Where the statistics are in the registry, the file beside it is made as the game starts.
+    QVERIFY(TRegistry().Connection());
     StoreLock lock(m_store.storeFile(), true);
     QVERIFY(lock.held());
     m_session->loadSettings();
@@ -559,6 +563,8 @@ void TestSession::damagedJournalIsSetAside()
     TConfigRec played;
     played.GamesPlayed = 4;
     SaveStatistics(played);
+    // The journal's folder, made with the store file.
+    QVERIFY(TRegistry().Connection());
     if (pipe) {
 #ifdef Q_OS_WIN
         QSKIP("Windows keeps no pipes among the files of a folder");
@@ -575,7 +581,8 @@ void TestSession::damagedJournalIsSetAside()
     QTRY_COMPARE(setAside.count(), 1);
     QCOMPARE(setAside.at(0).at(0).value<StoreFailure>().reason, StoreReason::Damaged);
     QVERIFY(!QFileInfo::exists(keptFile()));
-    QCOMPARE(QDir(m_store.storeFolder()).entryList({QStringLiteral("registry.db.kept.damaged-*")}, QDir::AllEntries | QDir::System).size(), 1);
+    const QString aside = QFileInfo(keptFile()).fileName() + QStringLiteral(".damaged-*");
+    QCOMPARE(QDir(m_store.storeFolder()).entryList({aside}, QDir::AllEntries | QDir::System).size(), 1);
     QCOMPARE(m_session->config().GamesPlayed, 4);
 
     play(plainTurns());
@@ -612,12 +619,19 @@ void TestSession::busyStoreRefusesAChoiceWithItsReason()
     m_session->loadSettings();
     StoreLock lock(m_store.storeFile(), false);
     QVERIFY(lock.held());
+#ifdef Q_OS_WIN
+    // The Scores are in the registry, which no program holds; the reset leaves the busy history
+    // file alone, as it leaves the history everywhere.
+    m_session->resetScores();
+    QCOMPARE(m_session->config().HighScores, DefaultHighScores());
+#else
     try {
         m_session->resetScores();
         QFAIL("the reset was taken by a busy store");
     } catch (const ERegistryException &error) {
         QCOMPARE(error.reason(), StoreReason::Busy);
     }
+#endif
 }
 
 // The game joins the history with its statistics; a history that cannot take a game is set
@@ -763,33 +777,45 @@ void TestSession::busyStoreRefusesClearingTheHistoryWithItsReason()
 // refuses either says nothing, and what it takes is saved all the same.
 void TestSession::refusedPlacesSayNothing_data()
 {
-    QTest::addColumn<QByteArray>("refuse");
-    QTest::addColumn<bool>("advisorSaved");
-
-    QTest::newRow("main window's place refused")
-        << QByteArray("CREATE TRIGGER refuse_place BEFORE INSERT ON key_values WHEN NEW.folded_name = 'ypos' "
-                      "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
-        << true;
-    QTest::newRow("every write refused") << QByteArray(RefuseWrites) << false;
+    QTest::addColumn<bool>("everyWrite");
+    QTest::newRow("main window's place refused") << false;
+    QTest::newRow("every write refused") << true;
 }
 
 void TestSession::refusedPlacesSayNothing()
 {
-    QFETCH(QByteArray, refuse);
-    QFETCH(bool, advisorSaved);
+    QFETCH(bool, everyWrite);
 
     m_session->loadSettings();
-    QCOMPARE(m_store.execRaw(refuse.constData()), QString());
+    if (everyWrite) {
+        QCOMPARE(m_store.refuseWrites(), QString());
+    } else {
+#ifdef Q_OS_WIN
+        // The registry refuses a key whole: the place's, which holds the statistics as well.
+        QVERIFY(m_store.makeKeyReadOnly(QString::fromLatin1(MainKeyPath)));
+#else
+        QCOMPARE(m_store.execRaw("CREATE TRIGGER refuse_place BEFORE INSERT ON key_values "
+                                 "WHEN NEW.folded_name = 'ypos' BEGIN SELECT RAISE(ABORT, 'refused'); END;"),
+                 QString());
+#endif
+    }
     const AdvisorWindowState advisor{true, QPoint(40, 50), true};
     m_session->saveWindowPlace(QPoint(7, 8));
     m_session->saveAdvisorWindow(advisor);
     QCOMPARE(m_failures->count(), 0);
     QCOMPARE(m_session->settings().advisor, advisor);
     QCOMPARE(LoadWindowPosition(), std::optional<QPoint>());
-    QCOMPARE(storedAdvisor(), advisorSaved ? advisor : AdvisorWindowState());
+    QCOMPARE(storedAdvisor(), everyWrite ? AdvisorWindowState() : advisor);
 
-    if (!advisorSaved)
-        QCOMPARE(m_store.execRaw("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;"), QString());
+#ifdef Q_OS_WIN
+    const bool statisticsRefused = true;
+#else
+    const bool statisticsRefused = everyWrite;
+#endif
+    if (statisticsRefused)
+        QCOMPARE(m_store.allowWrites(), QString());
+    // Nor was the place written where the store could not be read.
+    QCOMPARE(LoadWindowPosition(), std::optional<QPoint>());
     play(straightTurns({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     QCOMPARE(m_failures->count(), 0);
     TConfigRec stored;

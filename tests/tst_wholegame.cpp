@@ -3,10 +3,12 @@
 #include "label.h"
 #include "mainfm.h"
 #include "modalwatcher.h"
+#include "registrycalls.h"
 #include "scriptedmainform.h"
 #include "endofgame.h"
 #include "settings.h"
 #include "storedgroups.h"
+#include "storedvalues.h"
 #include "storefixture.h"
 
 #include <QApplication>
@@ -23,6 +25,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -56,6 +62,26 @@ const Turn LowGame[] = {
 };
 // Left 1 + 2 + 3 + 4 + 0 + 6, right 30 + 16.
 constexpr int LowTotal = 62;
+
+#ifdef Q_OS_WIN
+// The names of a key's values in the current user's registry, sorted.
+QStringList valueNames(const QString &path)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()), 0, KEY_QUERY_VALUE, &key)
+        != ERROR_SUCCESS)
+        return {};
+    QStringList names;
+    wchar_t name[256];
+    for (DWORD length = 256;
+         RegEnumValueW(key, DWORD(names.size()), name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+         length = 256)
+        names << QString::fromWCharArray(name, int(length));
+    RegCloseKey(key);
+    names.sort();
+    return names;
+}
+#endif
 
 } // namespace
 
@@ -350,10 +376,14 @@ void TestWholeGame::summaryWhenTheTableIsMissed()
 
 void TestWholeGame::refusedSavesStillEndTheGame()
 {
-    SKIP_UNLESS_KEYS_IN_STORE_FILE();
     TConfigRec earlier;
     earlier.GamesPlayed = 5;
     SaveStatistics(earlier);
+#ifdef Q_OS_WIN
+    // The registry refuses a key whole, not one of its values: the statistics' key and the
+    // table's take no writes.
+    QCOMPARE(m_store.refuseWrites(), QString());
+#else
     // The store refuses the last value of the statistics and of the table.
     QCOMPARE(m_store.execRaw("CREATE TRIGGER refuse_insert BEFORE INSERT ON key_values "
                              "WHEN NEW.folded_name IN ('onerollquorbels', 'highscore5') "
@@ -362,6 +392,7 @@ void TestWholeGame::refusedSavesStillEndTheGame()
                              "WHEN NEW.folded_name IN ('onerollquorbels', 'highscore5') "
                              "BEGIN SELECT RAISE(ABORT, 'refused'); END;"),
              QString());
+#endif
     QStringList kinds;
     const auto note = [&](QWidget *modal) {
         kinds << QLatin1String(modal->metaObject()->className());
@@ -378,6 +409,11 @@ void TestWholeGame::refusedSavesStillEndTheGame()
     QCOMPARE(m_form->sheet().Progress(), 0);
     QCOMPARE(m_form->session().config().GamesPlayed, 0);
     QCOMPARE(m_form->session().config().HighScores, DefaultHighScores());
+#ifdef Q_OS_WIN
+    // The store opens a key for full access, to read as well: what the keys kept is read once
+    // they take writes again.
+    QCOMPARE(m_store.allowWrites(), QString());
+#endif
     TConfigRec stored;
     LoadStatistics(stored);
     QCOMPARE(stored.GamesPlayed, 5);
@@ -509,23 +545,33 @@ void TestWholeGame::unwritableStoreShowsItsScoresAndReportsTheGame()
 
 void TestWholeGame::playingAndClosingStoresOnlyThePlace()
 {
-    SKIP_UNLESS_KEYS_IN_STORE_FILE();
     m_dice->script(std::array{1, 2, 3, 4, 5});
     m_form->findChild<QPushButton *>(QStringLiteral("ButtonRoll"))->click();
     QTest::mouseClick(m_form->findChild<Label *>(QStringLiteral("LabelChance")), Qt::LeftButton);
     m_form->show();
     m_form->close();
+#ifdef Q_OS_WIN
+    // The place is in the registry, the file beside it keeps the game's own values: none yet.
+    QCOMPARE(valueNames(QString::fromLatin1(MainKeyPath)),
+             (QStringList{QStringLiteral("XPos"), QStringLiteral("YPos")}));
+    // The loads at start made the table's key, empty.
+    QVERIFY(KeyExists(QString::fromLatin1(ScoresKeyPath)));
+    QCOMPARE(valueNames(QString::fromLatin1(ScoresKeyPath)), QStringList());
+    QCOMPARE(m_store.rawNumber("SELECT count(*) FROM key_values"), 0);
+#else
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM key_values"), 2);
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM key_values WHERE folded_name IN ('xpos', 'ypos')"), 2);
     // The loads at start made the keys, empty.
     QCOMPARE(m_store.rawNumber("SELECT count(*) FROM keys WHERE folded_path LIKE '%quorbel deluxe%'"), 2);
+#endif
 }
 
 // Another program holds the store to the end of a game: the window says the result is kept,
-// shows it as not saved yet, and closes at once without a word; the next start saves it.
+// shows it as not saved yet, and closes at once without a word; the next start saves it. On
+// Windows the file held is the history beside the registry, and the statistics wait for the
+// game's record, so there too nothing of the game is saved until the file is free.
 void TestWholeGame::busyStoreKeepsTheGameThroughAClose()
 {
-    SKIP_UNLESS_KEYS_IN_STORE_FILE();
     StoreLock lock(m_store.storeFile(), false);
     QVERIFY(lock.held());
     QString kept;

@@ -3,6 +3,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Sitemaps are HTML 3 written by hand or by tools: tags in any case, loose quoting.
@@ -26,9 +29,23 @@ const QRegularExpression &AttributePattern()
     return pattern;
 }
 
+// HTML's names for the letters and signs of Latin-1, from U+00A0 on: sitemaps meant for Windows's
+// viewer, which reads them in a code page, write other letters so.
+constexpr const char *Latin1Names[] = {
+    "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",    "copy",   "ordf",
+    "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn", "sup2",   "sup3",   "acute",  "micro",
+    "para",   "middot", "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12", "frac34", "iquest", "Agrave",
+    "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",  "Euml",
+    "Igrave", "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",
+    "times",  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",  "agrave", "aacute",
+    "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil", "egrave", "eacute", "ecirc",  "euml",   "igrave",
+    "iacute", "icirc",  "iuml",   "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
+    "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml",
+};
+
 QString DecodeEntities(const QString &text)
 {
-    static const QRegularExpression entity(QStringLiteral(R"(&(#x[0-9a-fA-F]+|#[0-9]+|amp|lt|gt|quot|apos);)"));
+    static const QRegularExpression entity(QStringLiteral(R"(&(#x[0-9a-fA-F]+|#[0-9]+|[A-Za-z][A-Za-z0-9]*);)"));
     QString decoded;
     qsizetype done = 0;
     for (auto it = entity.globalMatch(text); it.hasNext();) {
@@ -45,7 +62,14 @@ QString DecodeEntities(const QString &text)
             decoded += u'"';
         else if (name == u"apos")
             decoded += u'\'';
-        else {
+        else if (!name.startsWith(u'#')) {
+            // A name of Latin-1's; one unknown stays as it is written.
+            const auto *latin1 = std::find(std::begin(Latin1Names), std::end(Latin1Names), name.toLatin1());
+            if (latin1 != std::end(Latin1Names))
+                decoded += QChar(0xA0 + int(latin1 - std::begin(Latin1Names)));
+            else
+                decoded += match.captured(0);
+        } else {
             bool ok = false;
             const char32_t code = name.startsWith(u"#x") ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
             if (ok && code > 0 && code <= 0x10FFFF)

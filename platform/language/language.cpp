@@ -135,10 +135,9 @@ QStringList OfferedLanguages(const QString &translationsFolder)
     return languages;
 }
 
-QString InstallTranslations(QCoreApplication &app, const QString &translationsFolder)
+QString InstallTranslations(QCoreApplication &app, const QString &translationsFolder, const QStringList &wanted)
 {
     Installed() = English;
-    const QStringList wanted = WantedLanguages();
     // English is the texts as written: no folder is read and no catalogue loaded.
     if (wanted.value(0) == English)
         return {};

@@ -24,11 +24,12 @@ QString ChooseLanguage(const QStringList &wanted, const QStringList &offered);
 // The languages the game's translations folder holds a catalogue for.
 QStringList OfferedLanguages(const QString &translationsFolder);
 
-// Loads the game's catalogue and Qt's own for the chosen language into the application; in
-// English nothing is loaded. A catalogue of the game is loaded only when it is the one the build
+// Loads the game's catalogue and Qt's own for the language chosen from `wanted` (the player's,
+// unless a caller names others) into the application; in English nothing is loaded. A catalogue of the game is loaded only when it is the one the build
 // made (see CheckBuiltFile: Qt's translator crashes on a damaged one); when it is not, the game
 // speaks English and the text returned says so, for the player. Empty when all went well.
-[[nodiscard]] QString InstallTranslations(QCoreApplication &app, const QString &translationsFolder);
+[[nodiscard]] QString InstallTranslations(QCoreApplication &app, const QString &translationsFolder,
+                                          const QStringList &wanted = WantedLanguages());
 
 // The language the windows speak: the one whose catalogue InstallTranslations loaded, or "en".
 // The help follows it.
