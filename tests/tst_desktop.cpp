@@ -1,6 +1,7 @@
 // The game on the desktops players use: its texts readable on a dark palette as on a light one,
 // and its windows placed wholly on the screen at every scale.
 #include "aboutfm.h"
+#include "formpicture.h"
 #include "gamefont.h"
 #include "highscoresfm.h"
 #include "label.h"
@@ -533,21 +534,39 @@ void TestDesktop::advisorReviewOnTheScreen()
                  qPrintable(PlaceIn(advisor, area)));
 }
 
-// The dice and command pictures come drawn for the screen's scale, not a bitmap scaled to it.
+// The dice and command pictures come drawn for the screen's scale, not a bitmap scaled to it;
+// so do the dialogs' pictures, from their SVG where the game draws them at run time, and from
+// the pixels drawn ahead where it cannot (Windows, which has no SVG renderer here).
 void TestDesktop::picturesDrawnForTheScale()
 {
     const double scale = qApp->devicePixelRatio();
-    for (const char *name : {"die1", "newgame", "help"}) {
-        const auto table = StartupPictureTable();
-        const auto drawn = std::find_if(table.begin(), table.end(), [&](const StartupPictureData &picture) {
+    const auto table = StartupPictureTable();
+    const auto drawnAhead = [&](const char *name) {
+        return std::find_if(table.begin(), table.end(), [&](const StartupPictureData &picture) {
             return QLatin1String(picture.name) == QLatin1String(name) && picture.ratio == scale;
         });
+    };
+    const auto expectedPixels = [](const StartupPictureData &drawn) {
+        return QImage(drawn.pixels, drawn.pixelSize, drawn.pixelSize, QImage::Format_ARGB32_Premultiplied);
+    };
+    for (const char *name : {"die1", "newgame", "help"}) {
+        const auto drawn = drawnAhead(name);
         QVERIFY2(drawn != table.end(), name);
         const QSize size(drawn->size, drawn->size);
         const QImage image = StartupIcon(QLatin1String(name)).pixmap(size, scale).toImage();
-        const QImage expected(drawn->pixels, drawn->pixelSize, drawn->pixelSize, QImage::Format_ARGB32_Premultiplied);
+        const QImage expected = expectedPixels(*drawn);
         QCOMPARE(image.size(), expected.size());
         QVERIFY2(image.convertToFormat(expected.format()) == expected, name);
+    }
+    for (const auto &[name, side] : {std::pair{"ok", 16}, std::pair{"score-row1", 14}}) {
+        const QSize size(side, side);
+        const QImage image = FormPicture(QLatin1String(name)).pixmap(size, scale).toImage();
+        QCOMPARE(image.size(), size * scale);
+        const auto drawn = drawnAhead(name);
+        if (drawn != table.end()) {
+            const QImage expected = expectedPixels(*drawn);
+            QVERIFY2(image.convertToFormat(expected.format()) == expected, name);
+        }
     }
 }
 
