@@ -25,9 +25,10 @@ QString ChooseLanguage(const QStringList &wanted, const QStringList &offered);
 QStringList OfferedLanguages(const QString &translationsFolder);
 
 // Loads the game's catalogue and Qt's own for the language chosen from `wanted` (the player's,
-// unless a caller names others) into the application; in English nothing is loaded. A catalogue of the game is loaded only when it is the one the build
-// made (see CheckBuiltFile: Qt's translator crashes on a damaged one); when it is not, the game
-// speaks English and the text returned says so, for the player. Empty when all went well.
+// unless a caller names others) into the application; in English nothing is loaded. A catalogue
+// of the game is loaded only when it is the one the build made (see CheckBuiltFile: Qt's
+// translator crashes on a damaged one); when it is not, the game speaks English and the text
+// returned says so, for the player. Empty when all went well.
 [[nodiscard]] QString InstallTranslations(QCoreApplication &app, const QString &translationsFolder,
                                           const QStringList &wanted = WantedLanguages());
 
