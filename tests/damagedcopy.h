@@ -35,19 +35,18 @@ inline const char *DamageName(CopyDamage damage)
     return "";
 }
 
-// A test's table: a column "damage" with a row for each of `damages`.
-// Windows keeps no pipes among the files of a folder: there a copy cannot be one.
-#ifdef Q_OS_WIN
-inline constexpr bool PipesAmongFiles = false;
-#else
-inline constexpr bool PipesAmongFiles = true;
-#endif
-
+// A test's table: a column "damage" with a row for each of `damages`. Windows keeps no pipes
+// among the files of a folder, so there a copy cannot be one and that row is left out.
 inline void AddDamageRows(std::initializer_list<CopyDamage> damages)
 {
     QTest::addColumn<CopyDamage>("damage");
-    for (const CopyDamage damage : damages)
+    for (const CopyDamage damage : damages) {
+#ifdef Q_OS_WIN
+        if (damage == CopyDamage::Pipe)
+            continue;
+#endif
         QTest::newRow(DamageName(damage)) << damage;
+    }
 }
 
 // Puts a copy of `original` and the digest beside it at `path`, spoilt as `damage` says:

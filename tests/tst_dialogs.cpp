@@ -1258,14 +1258,10 @@ void TestDialogs::optionsRefusedWrite()
     QVERIFY(form.isVisible());
     QCOMPARE(form.result(), -1);
 
-#ifdef Q_OS_WIN
-    // The store reads the key, too, only once it takes writes again.
+    // Nothing of the change was stored; on Windows the store reads the key, too, only once it
+    // takes writes again.
     QCOMPARE(m_store.allowWrites(), QString());
     QCOMPARE(storedSounds(), soundsOf(before));
-#else
-    QCOMPARE(storedSounds(), soundsOf(before));
-    QCOMPARE(m_store.execRaw("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;"), QString());
-#endif
     click(&form, "btnOK");
     QVERIFY(!form.isVisible());
     QCOMPARE(form.result(), int(QDialog::Accepted));

@@ -635,8 +635,6 @@ void TestLanguage::damagedCatalogueSpeaksEnglish_data()
 void TestLanguage::damagedCatalogueSpeaksEnglish()
 {
     QFETCH(CopyDamage, damage);
-    if (damage == CopyDamage::Pipe && !PipesAmongFiles)
-        QSKIP("Windows keeps no pipes among the files of a folder");
     QTemporaryDir folder;
     const QString catalogue = folder.filePath(u"quorbel_de.qm"_qs);
     if (damage == CopyDamage::Pipe) {

@@ -409,11 +409,9 @@ void TestWholeGame::refusedSavesStillEndTheGame()
     QCOMPARE(m_form->sheet().Progress(), 0);
     QCOMPARE(m_form->session().config().GamesPlayed, 0);
     QCOMPARE(m_form->session().config().HighScores, DefaultHighScores());
-#ifdef Q_OS_WIN
-    // The store opens a key for full access, to read as well: what the keys kept is read once
-    // they take writes again.
+    // On Windows the store opens a key for full access, to read as well: what the keys kept is
+    // read once they take writes again.
     QCOMPARE(m_store.allowWrites(), QString());
-#endif
     TConfigRec stored;
     LoadStatistics(stored);
     QCOMPARE(stored.GamesPlayed, 5);
